@@ -1,0 +1,20 @@
+# orv_module(NAME DEPS...) builds platform/NAME/*.cpp into the static library orv_NAME.
+# Sources are globbed so that adding a file to a module needs no edit here.
+function(orv_module name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(orv_${name} STATIC ${srcs})
+  target_include_directories(orv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/platform/include)
+  target_link_libraries(orv_${name} PUBLIC orv_api ${ARGN})
+endfunction()
+
+# orv_test(NAME LIBS...) builds tests/NAME/*.cpp into one GoogleTest executable test_NAME.
+function(orv_test name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${name} ${srcs})
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
