@@ -2,6 +2,9 @@
 # Sources are globbed so that adding a file to a module needs no edit here.
 function(orv_module name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()  # a module that has only headers so far
+  endif()
   add_library(orv_${name} STATIC ${srcs})
   target_include_directories(orv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/platform/include)
   target_link_libraries(orv_${name} PUBLIC orv_api ${ARGN})
