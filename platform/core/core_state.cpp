@@ -2,13 +2,19 @@
 
 namespace orv::core {
 
-CoreState& core_state() {
-    static CoreState state;
+namespace {
+std::unique_ptr<CoreState>& state_slot() {
+    static std::unique_ptr<CoreState> state = std::make_unique<CoreState>();
     return state;
 }
+}  // namespace
+
+CoreState& core_state() { return *state_slot(); }
 
 void reset_module() {
-    core_state() = CoreState{};
+    // The old state goes first so that its handles are back in the shared space.
+    state_slot().reset();
+    state_slot() = std::make_unique<CoreState>();
 }
 
 }  // namespace orv::core

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/memory.h"
 
 namespace orv::core {
 
@@ -29,11 +30,13 @@ struct ClockState {
 struct CoreState {
     DebugState debug;
     ClockState clock;
+    MemoryState memory;
 };
 
 CoreState& core_state();
 
-// Returns the whole core module to a fresh state (tests call it between cases).
+// Returns the whole core module to a fresh state (tests call it between cases). Blocks still
+// allocated are freed without leak reports; call it before the shared handle space is reset.
 void reset_module();
 
 }  // namespace orv::core
