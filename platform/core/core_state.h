@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/atoms.h"
 #include "core/clock.h"
 #include "core/memory.h"
 
@@ -31,6 +32,7 @@ struct CoreState {
     DebugState debug;
     ClockState clock;
     MemoryState memory;
+    AtomState atoms;
 };
 
 CoreState& core_state();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/atoms.h"
 #include "core/core_state.h"
 #include "core/debug.h"
 
@@ -184,6 +185,7 @@ HTASK current_task() { return mem().current_task; }
 
 std::size_t free_task_memory(HTASK task) {
     bool report = kDebugBuild || debug_enabled("heap");
+    free_task_atoms(task);  // local atoms live in the task's own heap
     return mem().global.free_task(task, report) + mem().local.free_task(task, report);
 }
 

@@ -80,7 +80,7 @@ struct MemoryState {
 // Owner bookkeeping. Every block records the task that was current when it was allocated.
 void set_current_task(HTASK task);
 HTASK current_task();
-// Frees every global and local block of a task (at its end). In debug builds, and whenever the
+// Frees every global and local block and the local atoms of a task (at its end). In debug builds, and whenever the
 // "heap" debug channel is on, each freed block is reported as a leak. Returns the count freed.
 std::size_t free_task_memory(HTASK task);
 // Hands a GMEM_DDESHARE block to another task, which then owns it: it survives the end of the

@@ -82,3 +82,24 @@ UINT LocalSize(HLOCAL mem);
 UINT LocalFlags(HLOCAL mem);
 HLOCAL LocalHandle(const void* pointer);
 UINT LocalCompact(UINT min_free);
+
+// ---- Atoms ----
+//
+// String atoms are 0xC000..0xFFFF, matched case-insensitively and counted: each AddAtom needs a
+// DeleteAtom. "#123" and MAKEINTATOM(123) are integer atoms, the value itself (1..0xBFFF).
+// AddAtom and friends use the calling task's own table; the Global forms one table for all.
+
+inline LPCSTR MAKEINTATOM(WORD value) {
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(value));
+}
+
+BOOL InitAtomTable(int size);
+ATOM AddAtom(LPCSTR name);  // 0 on failure
+ATOM FindAtom(LPCSTR name);  // 0 when absent
+ATOM DeleteAtom(ATOM atom);  // 0 on success, the atom itself on failure
+// Copies at most size-1 characters and a zero; returns the number copied (0 for a bad atom).
+UINT GetAtomName(ATOM atom, LPSTR buffer, int size);
+ATOM GlobalAddAtom(LPCSTR name);
+ATOM GlobalFindAtom(LPCSTR name);
+ATOM GlobalDeleteAtom(ATOM atom);
+UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, int size);
