@@ -1,0 +1,33 @@
+#include "gdi/state.h"
+
+#include "gdi/font_hooks.h"
+
+namespace orv::gdi {
+
+GdiState& state() {
+    static GdiState s;
+    return s;
+}
+
+Bitmap& screen() { return state().screen; }
+
+void set_screen_size(int width, int height) {
+    state().screen.resize(width, height);  // DCs notice the new size when they next draw
+}
+
+void reset_module() {
+    GdiState& s = state();
+    s.dcs.clear();
+    s.pens.clear();
+    s.brushes.clear();
+    s.bitmaps.clear();
+    s.regions.clear();
+    s.icons.clear();
+    s.cursors.clear();
+    s.stock.fill(0);
+    s.default_bitmap = 0;
+    s.screen.resize(800, 600);
+    reset_fonts();
+}
+
+}  // namespace orv::gdi
