@@ -1,6 +1,14 @@
 // KERNEL: the clock, memory blocks, atoms, text helpers and profile files.
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
 #include "win16/types.h"
 
 // Milliseconds since the session started, wrapping after about 49.7 days.
@@ -103,3 +111,95 @@ ATOM GlobalAddAtom(LPCSTR name);
 ATOM GlobalFindAtom(LPCSTR name);
 ATOM GlobalDeleteAtom(ATOM atom);
 UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, int size);
+
+// ---- ANSI text ----
+//
+// Text is single-byte ANSI (code page 1252); every step through a string goes through AnsiNext
+// and AnsiPrev so that a double-byte code page could be added behind them.
+
+LPSTR AnsiNext(LPCSTR current);  // at the terminating zero: the same pointer
+LPSTR AnsiPrev(LPCSTR start, LPCSTR current);  // at start: start
+BOOL IsDBCSLeadByte(BYTE c);  // always FALSE
+// In place; returns the string. Passing a character in the low word of a null-based pointer
+// (the target's single-character form) returns the mapped character the same way; the char
+// overloads are the typed spelling of that form.
+LPSTR AnsiUpper(LPSTR text);
+LPSTR AnsiLower(LPSTR text);
+char AnsiUpper(char c);
+char AnsiLower(char c);
+// Maps exactly `length` bytes (zeros included); returns the length.
+UINT AnsiUpperBuff(LPSTR text, UINT length);
+UINT AnsiLowerBuff(LPSTR text, UINT length);
+BOOL IsCharAlpha(char c);
+BOOL IsCharAlphaNumeric(char c);
+BOOL IsCharUpper(char c);
+BOOL IsCharLower(char c);
+
+int lstrlen(LPCSTR text);
+LPSTR lstrcpy(LPSTR destination, LPCSTR source);
+// Copies at most max_count-1 characters and always ends with a zero (when max_count > 0).
+LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int max_count);
+LPSTR lstrcat(LPSTR destination, LPCSTR source);
+// A language collation: blank and punctuation before digits, digits before letters, accented
+// letters with their base letter. lstrcmp is case-sensitive and a total order (case decides only
+// between otherwise equal strings, lower case first); lstrcmpi ignores case. -1, 0 or 1.
+int lstrcmp(LPCSTR a, LPCSTR b);
+int lstrcmpi(LPCSTR a, LPCSTR b);
+
+// OEM (code page 437) <-> ANSI, in place allowed. Characters below 0x20 pass unchanged; a
+// character the other code page lacks becomes its closest look-alike.
+void OemToAnsi(LPCSTR source, LPSTR destination);
+void AnsiToOem(LPCSTR source, LPSTR destination);
+void OemToAnsiBuff(LPCSTR source, LPSTR destination, UINT length);
+void AnsiToOemBuff(LPCSTR source, LPSTR destination, UINT length);
+
+// ---- wsprintf ----
+//
+// Conversions: %d %i %u %x %X take 16-bit values (a wider argument is cut to its low 16 bits, as
+// the target read one word); %ld %li %lu %lx %lX take 32-bit values; %c one character; %s a
+// zero-ended string (%ls the same); %% a percent sign. Flags '-' (left-justify), '0' (pad numbers
+// with zeros) and '#' (0x/0X before hexadecimal); a width; a precision, which limits %s and gives
+// the minimum digits of a number. The output holds at most 1,024 bytes with its zero; the result
+// is its length without the zero. An unknown conversion prints its character.
+//
+// Arguments are type-checked: wsprintf is a variadic template that wraps each argument in a
+// FormatArg (any integer, char, or string), and wvsprintf takes a span of them. A conversion
+// without a matching argument prints nothing and is logged on the "format" debug channel.
+
+namespace win16 {
+
+class FormatArg {
+public:
+    enum class Kind { Integer, String };
+
+    template <std::integral T>
+    FormatArg(T value) : kind_(Kind::Integer), bits_(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))) {
+        if constexpr (std::is_unsigned_v<T>) bits_ = static_cast<std::uint64_t>(value);
+    }
+    FormatArg(const char* text) : kind_(Kind::String), text_(text ? std::string_view(text) : std::string_view()), null_(!text) {}
+    FormatArg(const std::string& text) : kind_(Kind::String), text_(text) {}
+    FormatArg(std::string_view text) : kind_(Kind::String), text_(text) {}
+
+    Kind kind() const { return kind_; }
+    std::uint64_t bits() const { return bits_; }
+    std::string_view text() const { return text_; }
+    bool is_null_string() const { return null_; }
+
+private:
+    Kind kind_;
+    std::uint64_t bits_ = 0;
+    std::string_view text_;
+    bool null_ = false;
+};
+
+inline constexpr int kWsprintfLimit = 1024;
+
+}  // namespace win16
+
+int wvsprintf(LPSTR output, LPCSTR format, std::span<const win16::FormatArg> args);
+
+template <class... Args>
+int wsprintf(LPSTR output, LPCSTR format, const Args&... args) {
+    const std::array<win16::FormatArg, sizeof...(Args)> list{win16::FormatArg(args)...};
+    return wvsprintf(output, format, std::span<const win16::FormatArg>(list.data(), list.size()));
+}
