@@ -30,6 +30,7 @@ public:
     bool strike_out() const { return strike_out_; }
     BYTE charset() const { return charset_; }
     const std::string& family_name() const { return face_.metrics().family; }
+    const std::string& face_path() const { return face_.path(); }
     // The glyph of one text byte, read in the font's character set.
     const Glyph& glyph(BYTE c) {
         const Glyph* g = glyphs_[c];
