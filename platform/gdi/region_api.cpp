@@ -1,9 +1,9 @@
 // Region objects and the DC's clip region.
 #include <algorithm>
-#include <cmath>
 
 #include "gdi/dc.h"
 #include "gdi/objects.h"
+#include "gdi/raster.h"
 #include "gdi/state.h"
 
 using namespace orv::gdi;
@@ -21,19 +21,11 @@ HRGN add_region(Region region) {
     return state().regions.add(std::move(object));
 }
 
-// The rows of an ellipse inscribed in `box` (right and bottom excluded), one rectangle a row.
+// The rows of an ellipse inscribed in `box`, the same pixels Ellipse fills.
 Region ellipse_region(RECT box) {
-    box = rect_normalised(box);
     std::vector<RECT> rows;
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double a = (box.right - box.left) / 2.0, b = (box.bottom - box.top) / 2.0;
-    if (a <= 0 || b <= 0) return Region{};
-    for (int y = box.top; y < box.bottom; ++y) {
-        double dy = (y + 0.5 - cy) / b;
-        double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        int left = static_cast<int>(std::lround(cx - half)), right = static_cast<int>(std::lround(cx + half));
-        if (left < right) rows.push_back(RECT{left, y, right, y + 1});
-    }
+    for (auto& [y, runs] : ellipse_spans(rect_normalised(box)).rows())
+        for (auto [l, r] : runs) rows.push_back(RECT{l, y, r, y + 1});
     return Region(rows);
 }
 
