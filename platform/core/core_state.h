@@ -10,6 +10,7 @@
 #include "core/atoms.h"
 #include "core/clock.h"
 #include "core/memory.h"
+#include "core/profile.h"
 
 namespace orv::core {
 
@@ -33,6 +34,7 @@ struct CoreState {
     ClockState clock;
     MemoryState memory;
     AtomState atoms;
+    ProfileState profile;
 };
 
 CoreState& core_state();

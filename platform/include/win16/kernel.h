@@ -203,3 +203,23 @@ int wsprintf(LPSTR output, LPCSTR format, const Args&... args) {
     const std::array<win16::FormatArg, sizeof...(Args)> list{win16::FormatArg(args)...};
     return wvsprintf(output, format, std::span<const win16::FormatArg>(list.data(), list.size()));
 }
+
+// ---- Profile files ----
+//
+// WIN.INI lives in the Windows directory; a private profile named without a directory too.
+// Section and key names match case-insensitively. GetProfileString copies at most size-1
+// characters of the value (or of the default when the key is missing) and returns the count.
+// With a null key it lists the section's keys, with a null section the sections: each name ends
+// with a zero and the list with one more, and the result counts the characters without that last
+// zero; a list that does not fit is cut after size-2 characters and ended with two zeros, and the
+// result is then size-2. GetProfileInt reads leading digits with an optional sign (0 when there
+// are none) and gives the default for a missing key; the result is 16 bits wide, as on the target.
+// WriteProfileString with a null value deletes the key, with a null key the whole section; it
+// keeps every other line, comment and line ending of the file.
+
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size);
+UINT GetProfileInt(LPCSTR section, LPCSTR key, int default_value);
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size, LPCSTR file);
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file);
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);

@@ -1,0 +1,205 @@
+#include "core/profile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/ansi_case.h"
+#include "core/core_state.h"
+#include "core/debug.h"
+#include "core/profile_document.h"
+#include "win16/kernel.h"
+
+namespace orv::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ProfileState& st() { return core_state().profile; }
+
+std::optional<fs::path> default_resolve(std::string_view name) {
+    if (!name.empty() && name.front() == '/') return fs::path(std::string(name));
+    if (name.find_first_of("\\/:") != std::string_view::npos) {
+        fixme("profile name with a directory (" + std::string(name) + ") needs the DOS layer's resolver");
+        return std::nullopt;
+    }
+    if (st().windows_directory.empty() || name.empty()) return std::nullopt;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(st().windows_directory, ec)) {
+        if (ansi_equal_nocase(entry.path().filename().string(), name)) return entry.path();
+    }
+    return st().windows_directory / std::string(name);
+}
+
+// nullopt when the file exists but cannot be read; an empty text when it does not exist.
+std::optional<std::string> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        return fs::exists(path, ec) ? std::nullopt : std::optional<std::string>(std::string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Writes beside the file and renames, so a failed write leaves the old file whole.
+bool write_file(const fs::path& path, const std::string& text) {
+    fs::path temp = path;
+    temp += ".orv-tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::optional<ProfileDocument> load(std::string_view name) {
+    auto path = resolve_profile_path(name);
+    if (!path) return std::nullopt;
+    auto text = read_file(*path);
+    if (!text) return std::nullopt;
+    return ProfileDocument::parse(*text);
+}
+
+// Copies a list of names, each ended by a zero, the list by one more. When it does not fit, the
+// list is cut after size-2 characters and ended by two zeros, and the result is size-2.
+int copy_list(const std::vector<std::string>& names, char* buffer, int size) {
+    if (size <= 0) return 0;
+    std::string list;
+    for (const std::string& n : names) {
+        list += n;
+        list.push_back('\0');
+    }
+    if (size == 1) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::size_t room = static_cast<std::size_t>(size) - 2;
+    std::size_t n = list.size() <= room + 1 ? list.size() : room;
+    std::memcpy(buffer, list.data(), n);
+    buffer[n] = '\0';
+    if (n < list.size()) buffer[n + 1] = '\0';
+    return static_cast<int>(n);
+}
+
+int copy_value(std::string_view value, char* buffer, int size) {
+    if (size <= 0) return 0;
+    std::size_t n = std::min(value.size(), static_cast<std::size_t>(size) - 1);
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+void set_profile_path_resolver(ProfilePathResolver resolver) { st().resolver = std::move(resolver); }
+void set_profile_change_listener(ProfileChangeListener listener) { st().listener = std::move(listener); }
+void set_windows_directory_host(fs::path folder) { st().windows_directory = std::move(folder); }
+
+std::optional<fs::path> resolve_profile_path(std::string_view name) {
+    return st().resolver ? st().resolver(name) : default_resolve(name);
+}
+
+int get_profile_string(const char* section, const char* key, const char* def, char* buffer, int size,
+                       std::string_view file) {
+    if (!buffer || size <= 0) return 0;
+    auto doc = load(file);
+    if (!section) return copy_list(doc ? doc->sections() : std::vector<std::string>{}, buffer, size);
+    if (!key) {
+        auto keys = doc ? doc->keys(section) : std::nullopt;
+        return copy_list(keys ? *keys : std::vector<std::string>{}, buffer, size);
+    }
+    auto value = doc ? doc->value(section, key) : std::nullopt;
+    return copy_value(value ? std::string_view(*value) : std::string_view(def ? def : ""), buffer, size);
+}
+
+UINT get_profile_int(const char* section, const char* key, int def, std::string_view file) {
+    if (!section || !key) return static_cast<UINT>(def);
+    auto doc = load(file);
+    auto value = doc ? doc->value(section, key) : std::nullopt;
+    if (!value) return static_cast<UINT>(def);
+    std::string_view v = *value;
+    bool negative = !v.empty() && v.front() == '-';
+    if (!v.empty() && (v.front() == '-' || v.front() == '+')) v.remove_prefix(1);
+    long long n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') break;
+        n = std::min<long long>(n * 10 + (c - '0'), 0xFFFFFFFFll);
+    }
+    return static_cast<UINT>(negative ? -n : n);
+}
+
+BOOL write_profile_string(const char* section, const char* key, const char* value, std::string_view file,
+                          bool announce) {
+    if (!section) {
+        // The target used a call with everything null to flush its cache; we keep none.
+        if (!key && !value && announce && st().listener) st().listener(nullptr);
+        return !key && !value ? TRUE : FALSE;
+    }
+    auto path = resolve_profile_path(file);
+    if (!path) return FALSE;
+    auto text = read_file(*path);
+    if (!text) return FALSE;
+    ProfileDocument doc = ProfileDocument::parse(*text);
+    bool changed = !key ? doc.remove_section(section) : !value ? doc.remove_key(section, key) : doc.set(section, key, value);
+    if (!changed) return TRUE;
+    if (!write_file(*path, doc.serialize())) {
+        debug_log("profile", "cannot write " + path->string());
+        return FALSE;
+    }
+    if (announce && st().listener) st().listener(section);
+    return TRUE;
+}
+
+}  // namespace orv::core
+
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size) {
+    return orv::core::get_profile_string(section, key, default_value, buffer, size, orv::core::kWinIni);
+}
+
+UINT GetProfileInt(LPCSTR section, LPCSTR key, int default_value) {
+    return orv::core::get_profile_int(section, key, default_value, orv::core::kWinIni);
+}
+
+BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
+    return orv::core::write_profile_string(section, key, value, orv::core::kWinIni, true);
+}
+
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size,
+                            LPCSTR file) {
+    if (!file) return GetProfileString(section, key, default_value, buffer, size);
+    return orv::core::get_profile_string(section, key, default_value, buffer, size, file);
+}
+
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file) {
+    if (!file) return GetProfileInt(section, key, default_value);
+    return orv::core::get_profile_int(section, key, default_value, file);
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
+    if (!file) return WriteProfileString(section, key, value);
+    // WIN.INI named as a private profile is still WIN.INI.
+    bool is_win_ini = orv::core::ansi_equal_nocase(file, orv::core::kWinIni);
+    return orv::core::write_profile_string(section, key, value, file, is_win_ini);
+}
