@@ -132,7 +132,7 @@ BOOL blit(HDC dest_handle, int x, int y, int w, int h, HDC src_handle, int sx, i
         if (!pattern) pattern = solid_pattern(0);  // a null brush acts as black
     }
     if (!uses_source) {
-        paint_rect(*dest, dest_box, *pattern, rop);
+        paint_rect(*dest, dest_box, pattern.value_or(solid_pattern(0)), rop);
         return TRUE;
     }
 
