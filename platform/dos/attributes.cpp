@@ -1,0 +1,90 @@
+#include "dos/attributes.h"
+
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dos/state.h"
+#include "win16/dos.h"
+
+namespace orv::dos {
+
+namespace {
+
+constexpr BYTE kKeptBits = _A_HIDDEN | _A_SYSTEM | _A_ARCH;
+
+std::optional<BYTE> stored_bits(const std::string& host_path) {
+    char buf[16] = {};
+    ssize_t n = getxattr(host_path.c_str(), kAttribXattr, buf, sizeof buf - 1);
+    if (n <= 0) return std::nullopt;
+    buf[n] = 0;
+    char* end = nullptr;
+    long v = std::strtol(buf, &end, 0);
+    if (end == buf || v < 0 || v > 0xFF) return std::nullopt;
+    return static_cast<BYTE>(v & kKeptBits);
+}
+
+bool store_bits(const std::string& host_path, BYTE bits) {
+    char text[8];
+    int n = std::snprintf(text, sizeof text, "0x%02X", bits & kKeptBits);
+    return setxattr(host_path.c_str(), kAttribXattr, text, static_cast<std::size_t>(n), 0) == 0;
+}
+
+BYTE default_bits(std::string_view host_name, bool is_dir) {
+    BYTE bits = 0;
+    if (!host_name.empty() && host_name[0] == '.') bits |= _A_HIDDEN;
+    if (!is_dir) bits |= _A_ARCH;
+    return bits;
+}
+
+}  // namespace
+
+bool probe_xattr(const std::string& host_dir) {
+    char c;
+    if (getxattr(host_dir.c_str(), kAttribXattr, &c, 0) >= 0) return true;
+    return errno == ENODATA || errno == ERANGE;
+}
+
+bool xattrs_usable(const Drive& drive) {
+    return drive.xattr_supported && !dos_state().faults.xattr_disabled;
+}
+
+BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
+                     std::string_view host_name) {
+    bool is_dir = S_ISDIR(st.st_mode);
+    BYTE a = is_dir ? _A_SUBDIR : 0;
+    if (!(st.st_mode & S_IWUSR)) a |= _A_RDONLY;
+    std::optional<BYTE> stored;
+    if (xattrs_usable(drive)) stored = stored_bits(host_path);
+    a |= stored ? *stored : default_bits(host_name, is_dir);
+    return a;
+}
+
+WORD write_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
+                      std::string_view host_name, BYTE attrib) {
+    if (attrib & ~(kKeptBits | _A_RDONLY)) return ERROR_ACCESS_DENIED;
+    if (!drive.writable()) return ERROR_ACCESS_DENIED;
+    bool usable = xattrs_usable(drive);
+    BYTE kept = attrib & kKeptBits;
+    if (!usable && kept != default_bits(host_name, S_ISDIR(st.st_mode))) return ERROR_ACCESS_DENIED;
+    if (usable && !store_bits(host_path, kept)) return ERROR_ACCESS_DENIED;
+    mode_t mode = st.st_mode & 07777;
+    mode_t wanted = (attrib & _A_RDONLY) ? (mode & ~mode_t{0222}) : (mode | S_IWUSR);
+    if (wanted != mode && chmod(host_path.c_str(), wanted) != 0) return ERROR_ACCESS_DENIED;
+    return 0;
+}
+
+void mark_archive(const Drive& drive, const std::string& host_path) {
+    if (!xattrs_usable(drive)) return;
+    auto stored = stored_bits(host_path);
+    if (stored && !(*stored & _A_ARCH)) store_bits(host_path, *stored | _A_ARCH);
+}
+
+void store_new_file_attributes(const Drive& drive, const std::string& host_path, BYTE attrib) {
+    if (!xattrs_usable(drive)) return;
+    store_bits(host_path, static_cast<BYTE>((attrib & kKeptBits) | _A_ARCH));
+}
+
+}  // namespace orv::dos

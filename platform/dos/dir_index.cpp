@@ -1,0 +1,142 @@
+#include "dos/dir_index.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+#include "core/codepage.h"
+#include "dos/names.h"
+
+namespace orv::dos {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
+std::int64_t to_ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+// File times come from a coarse kernel clock. A directory changed within this margin of the
+// moment its index was read might change again without a new time, so such an index is not
+// trusted.
+constexpr std::int64_t kTimeMarginNs = 50'000'000;
+
+// Cached indexes kept at most; past it the cache starts again.
+constexpr std::size_t kMaxCachedDirs = 512;
+
+}  // namespace
+
+const IndexEntry* DirIndex::find(std::string_view dos_upper) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), dos_upper,
+                               [](const IndexEntry& e, std::string_view n) { return e.dos < n; });
+    return it != entries.end() && it->dos == dos_upper ? &*it : nullptr;
+}
+
+bool NameCache::fresh(const Cached& c, const struct stat& st) const {
+    return c.dev == st.st_dev && c.ino == st.st_ino && to_ns(c.mtime) == to_ns(st.st_mtim) &&
+           to_ns(c.built) - to_ns(c.mtime) > kTimeMarginNs;
+}
+
+const DirIndex* NameCache::index(const std::string& host_dir) {
+    struct stat st{};
+    if (stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    auto it = cache_.find(host_dir);
+    if (it != cache_.end() && fresh(it->second, st)) return &it->second.index;
+
+    Cached c;
+    clock_gettime(CLOCK_REALTIME, &c.built);
+    c.dev = st.st_dev;
+    c.ino = st.st_ino;
+    c.mtime = st.st_mtim;
+    c.index = build(host_dir);
+    if (cache_.size() >= kMaxCachedDirs && it == cache_.end()) cache_.clear();
+    auto& slot = cache_[host_dir];
+    slot = std::move(c);
+    return &slot.index;
+}
+
+DirIndex NameCache::build(const std::string& host_dir) {
+    std::vector<IndexEntry> found;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(host_dir.c_str()));
+    if (!dir) return {};
+    while (dirent* d = readdir(dir.get())) {
+        std::string_view name = d->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = d->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st{};
+            if (fstatat(dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+        }
+        found.push_back({std::string(name), {}, type});
+    }
+    std::sort(found.begin(), found.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.host < b.host; });
+
+    auto& given = given_[host_dir];
+    std::unordered_set<std::string> taken;
+    std::vector<std::optional<std::string>> natural(found.size());
+    auto assign = [&](IndexEntry& e, const std::string& dos) {
+        e.dos = dos;
+        taken.insert(dos);
+    };
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        natural[i] = natural_dos_name(found[i].host);
+        if (natural[i] && core::oem_to_utf8(*natural[i]) == found[i].host) assign(found[i], *natural[i]);
+    }
+    for (auto& e : found) {
+        if (!e.dos.empty()) continue;
+        auto g = given.find(e.host);
+        if (g != given.end() && !taken.count(g->second)) assign(e, g->second);
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i].dos.empty() && natural[i] && !taken.count(*natural[i])) assign(found[i], *natural[i]);
+    }
+    // The next number to try per alias stem, so that many names of one stem stay linear.
+    std::map<std::pair<std::string, std::string>, unsigned> next_number;
+    for (auto& e : found) {
+        if (!e.dos.empty()) continue;
+        AliasStem stem = alias_stem(e.host);
+        unsigned& n = next_number[{stem.base, stem.ext}];
+        if (n == 0) n = 1;
+        std::string alias = make_alias(stem, n);
+        while (taken.count(alias)) alias = make_alias(stem, ++n);
+        ++n;
+        assign(e, alias);
+    }
+    for (auto& e : found) given[e.host] = e.dos;
+
+    std::sort(found.begin(), found.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.dos < b.dos; });
+    return DirIndex{std::move(found)};
+}
+
+std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::string_view dos_upper) {
+    // A host name written exactly as the DOS name always owns it: no need to read the directory.
+    if (is_valid_83(dos_upper)) {
+        std::string host = core::oem_to_utf8(dos_upper);
+        struct stat st{};
+        if (lstat((host_dir + "/" + host).c_str(), &st) == 0) {
+            unsigned char type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+            return IndexEntry{host, std::string(dos_upper), type};
+        }
+    }
+    const DirIndex* idx = index(host_dir);
+    if (!idx) return std::nullopt;
+    const IndexEntry* e = idx->find(dos_upper);
+    if (!e) return std::nullopt;
+    return *e;
+}
+
+void NameCache::invalidate(const std::string& host_dir) { cache_.erase(host_dir); }
+
+void NameCache::clear() {
+    cache_.clear();
+    given_.clear();
+}
+
+}  // namespace orv::dos

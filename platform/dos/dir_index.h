@@ -1,0 +1,63 @@
+// The DOS names of the entries of host directories.
+//
+// A host name that is a valid 8.3 name in code page 437 shows as itself in upper case; the others
+// get NAME~N.EXT aliases. Names are handed out in this order, so that the same directory content
+// gives the same names, and names stay with their files for the whole session:
+//   1. a host name written exactly as its upper-case DOS name owns that name;
+//   2. a host name keeps the DOS name it had before in this session, while that name is free;
+//   3. the other valid 8.3 names take their upper-case form, in byte order of the host names
+//      (so of two case twins the first in byte order wins);
+//   4. the rest get aliases, in byte order of the host names, each with the lowest free number.
+// The index of a directory is cached and checked against the directory's change time; the layer
+// drops it itself whenever it changes the directory.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orv::dos {
+
+struct IndexEntry {
+    std::string host;  // the host name (UTF-8)
+    std::string dos;   // the DOS name (OEM, upper case)
+    unsigned char type = 0;  // DT_REG, DT_DIR, DT_LNK, ... from the directory
+};
+
+struct DirIndex {
+    std::vector<IndexEntry> entries;  // in ascending byte order of the DOS names
+    const IndexEntry* find(std::string_view dos_upper) const;
+};
+
+class NameCache {
+public:
+    // The index of a host directory; nullptr when it cannot be read.
+    const DirIndex* index(const std::string& host_dir);
+    // The entry whose DOS name is dos_upper (an upper-case OEM name).
+    std::optional<IndexEntry> lookup(const std::string& host_dir, std::string_view dos_upper);
+    void invalidate(const std::string& host_dir);
+    void clear();
+
+private:
+    struct Cached {
+        DirIndex index;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        timespec mtime{};
+        timespec built{};
+    };
+    bool fresh(const Cached& c, const struct stat& st) const;
+    DirIndex build(const std::string& host_dir);
+
+    std::unordered_map<std::string, Cached> cache_;
+    // Per host directory: host name -> the DOS name it was given.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> given_;
+};
+
+}  // namespace orv::dos

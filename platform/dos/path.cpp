@@ -1,0 +1,136 @@
+#include "dos/path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/codepage.h"
+#include "dos/names.h"
+#include "dos/state.h"
+#include "win16/dos.h"
+
+namespace orv::dos {
+
+std::string DosPath::text(std::size_t n) const {
+    n = std::min(n, parts.size());
+    std::string out;
+    out += static_cast<char>('A' + drive);
+    out += ':';
+    if (n == 0) out += '\\';
+    for (std::size_t i = 0; i < n; ++i) {
+        out += '\\';
+        out += oem_upper(parts[i]);
+    }
+    return out;
+}
+
+std::size_t DosPath::chars_after_drive(std::size_t n) const {
+    n = std::min(n, parts.size());
+    if (n == 0) return 1;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < n; ++i) total += 1 + parts[i].size();
+    return total;
+}
+
+Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern) {
+    auto& st = dos_state();
+    DosPath path;
+    if (oem.empty()) return DosError{ERROR_PATH_NOT_FOUND};
+    if (oem.size() >= 2 && oem[1] == ':') {
+        char letter = static_cast<char>(oem_upper(static_cast<std::uint8_t>(oem[0])));
+        if (letter < 'A' || letter > 'Z') return DosError{ERROR_INVALID_DRIVE};
+        path.drive = letter - 'A';
+        oem.remove_prefix(2);
+    } else {
+        path.drive = st.current_drive;
+    }
+    Drive* drive = find_drive(path.drive);
+    if (!drive) return DosError{ERROR_INVALID_DRIVE};
+
+    bool absolute = !oem.empty() && (oem[0] == '\\' || oem[0] == '/');
+    if (!absolute) path.parts = drive->cwd;
+    else oem.remove_prefix(1);
+
+    std::vector<std::string_view> tokens;
+    while (!oem.empty()) {
+        auto sep = oem.find_first_of("\\/");
+        tokens.push_back(oem.substr(0, sep));
+        if (sep == std::string_view::npos) break;
+        oem.remove_prefix(sep + 1);
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::string_view t = tokens[i];
+        bool last = i + 1 == tokens.size();
+        if (t.empty()) return DosError{ERROR_PATH_NOT_FOUND};
+        if (t == ".") continue;
+        if (t == "..") {
+            if (path.parts.empty()) return DosError{ERROR_PATH_NOT_FOUND};
+            path.parts.pop_back();
+            continue;
+        }
+        if (last && allow_pattern && has_wildcards(t)) {
+            path.parts.emplace_back(t);
+            continue;
+        }
+        auto name = normalize_83(t);
+        if (!name) return DosError{ERROR_PATH_NOT_FOUND};
+        path.parts.push_back(std::move(*name));
+    }
+    return path;
+}
+
+WORD check_ready(const Drive& drive) { return drive_ready(drive) ? 0 : ERROR_NOT_READY; }
+
+bool inside_drive(const Drive& drive, const std::string& host_path) {
+    if (drive.options.allow_outside_links) return true;
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(host_path.c_str(), nullptr), &std::free);
+    if (!real) return false;
+    std::string_view r(real.get());
+    std::string root = drive.real_root.string();
+    if (r == root) return true;
+    if (!root.empty() && root.back() == '/') return r.starts_with(root);
+    return r.starts_with(root) && r.size() > root.size() && r[root.size()] == '/';
+}
+
+Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
+    Drive* drive = find_drive(path.drive);
+    if (!drive) return DosError{ERROR_INVALID_DRIVE};
+    if (WORD e = check_ready(*drive)) return DosError{e};
+    auto& names = dos_state().names;
+    std::string dir = drive->root.string();
+    n = std::min(n, path.parts.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& part = path.parts[i];
+        if (has_wildcards(part)) return DosError{ERROR_PATH_NOT_FOUND};
+        auto e = names.lookup(dir, oem_upper(part));
+        if (!e) return DosError{ERROR_PATH_NOT_FOUND};
+        std::string next = dir + "/" + e->host;
+        if (e->type == DT_LNK && !inside_drive(*drive, next)) return DosError{ERROR_PATH_NOT_FOUND};
+        if (e->type != DT_DIR) {
+            struct stat st{};
+            if (stat(next.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DosError{ERROR_PATH_NOT_FOUND};
+        }
+        dir = std::move(next);
+    }
+    return dir;
+}
+
+Result<Located> locate(const DosPath& path) {
+    auto dir = resolve_dir(path, path.parts.size() - 1);
+    if (!dir) return DosError{dir.error()};
+    Located loc;
+    loc.drive = find_drive(path.drive);
+    loc.host_dir = std::move(*dir);
+    loc.entry = dos_state().names.lookup(loc.host_dir, oem_upper(path.leaf()));
+    if (loc.entry) {
+        loc.host_name = loc.entry->host;
+        if (loc.entry->type == DT_LNK) loc.refused = !inside_drive(*loc.drive, loc.host_path());
+    } else {
+        loc.host_name = core::oem_to_utf8(path.leaf());
+    }
+    return loc;
+}
+
+}  // namespace orv::dos

@@ -1,0 +1,62 @@
+// DOS paths: parsing against the current drive and directories, and finding the host folder and
+// entry a path names.
+//
+// A path never leaves its drive: ".." stops at the root (going above it fails, as DOS failed),
+// and a symbolic link that leads outside the drive's folder is refused unless the drive allows
+// it. Directories may be at most 64 characters long after the drive letter and colon
+// ("\DIR\SUB" counts its backslashes), as in DOS.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/dir_index.h"
+#include "dos/drives.h"
+#include "dos/result.h"
+
+namespace orv::dos {
+
+inline constexpr std::size_t kMaxDirChars = 64;
+
+struct DosPath {
+    int drive = 0;  // 0 = A:
+    // Components from the root: valid 8.3 names with the caller's letter case, cut as DOS cut
+    // them; the last one may be a pattern when the parse allowed it.
+    std::vector<std::string> parts;
+
+    bool is_root() const { return parts.empty(); }
+    const std::string& leaf() const { return parts.back(); }
+    // "C:\DIR\NAME.TXT" in upper case, of the first n components (all by default).
+    std::string text(std::size_t n = std::string::npos) const;
+    // The characters after "C:" of the first n components ("\" for the root).
+    std::size_t chars_after_drive(std::size_t n = std::string::npos) const;
+};
+
+// Errors: 15 for a drive that is not mounted, 3 for a malformed path or ".." above the root.
+Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern = false);
+
+// 21 when the drive is not ready.
+WORD check_ready(const Drive& drive);
+
+// The host folder of the first n components; 3 when one of them is missing, not a directory,
+// or a link that leads outside the drive.
+Result<std::string> resolve_dir(const DosPath& path, std::size_t n);
+
+struct Located {
+    Drive* drive = nullptr;
+    std::string host_dir;  // the host folder holding the last component
+    std::optional<IndexEntry> entry;  // the last component, when it exists
+    bool refused = false;  // it exists but is a link that leads outside the drive (or nowhere)
+    std::string host_name;  // the host name of the last component (new names: as the caller wrote it)
+    std::string host_path() const { return host_dir + "/" + host_name; }
+};
+// Resolves all components but the last and looks the last one up. The path must not be a root.
+Result<Located> locate(const DosPath& path);
+
+// Whether a host path stays inside the drive's folder once its links are followed (false also
+// for a link that leads nowhere).
+bool inside_drive(const Drive& drive, const std::string& host_path);
+
+}  // namespace orv::dos

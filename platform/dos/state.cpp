@@ -1,0 +1,26 @@
+#include "dos/state.h"
+
+namespace orv::dos {
+
+DosState& dos_state() {
+    static DosState state;
+    return state;
+}
+
+void reset_module() {
+    auto& s = dos_state();
+    s.files.clear();
+    s.finds.clear();
+    s.names.clear();
+    s.faults = {};
+    for (auto& d : s.drives) d.reset();
+    s.current_drive = -1;
+    s.last_error = 0;
+}
+
+WORD record_error(WORD code) {
+    if (code != 0) dos_state().last_error = code;
+    return code;
+}
+
+}  // namespace orv::dos
