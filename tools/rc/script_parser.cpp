@@ -68,6 +68,10 @@ void ScriptParser::statement() {
         for (auto u : unsupported)
             if (keyword_equal(k, u)) throw CompileError(type.pos, std::string(u) + " resources are not supported");
         // Any other name is a type of the program's own, whose data comes from a file.
+        skip_memory_options();
+        if (!in_.peek() || in_.peek()->kind != TokenKind::String)
+            throw CompileError(type.pos, "unknown resource type '" + k +
+                                             "' (a type of the program's own takes a quoted file name)");
         return raw_file(std::move(name), ResourceKey::named(k), at);
     }
     if (type.kind == TokenKind::Number) {
