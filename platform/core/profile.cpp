@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/ansi_case.h"
@@ -30,11 +32,35 @@ std::optional<fs::path> default_resolve(std::string_view name) {
         return std::nullopt;
     }
     if (st().windows_directory.empty() || name.empty()) return std::nullopt;
+    // The folder is scanned for a case-insensitive match only when the name found last is gone.
+    std::string key = ansi_fold(name);
+    if (auto it = st().found_names.find(key); it != st().found_names.end()) {
+        struct stat info{};
+        if (::stat(it->second.c_str(), &info) == 0) return it->second;
+        st().found_names.erase(it);
+    }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(st().windows_directory, ec)) {
-        if (ansi_equal_nocase(entry.path().filename().string(), name)) return entry.path();
+        if (ansi_equal_nocase(entry.path().filename().string(), name)) {
+            st().found_names[key] = entry.path();
+            return entry.path();
+        }
     }
     return st().windows_directory / std::string(name);
+}
+
+// nullopt when the file exists but cannot be stated; a zero stamp when it does not exist.
+std::optional<ProfileFileStamp> stamp_of(const fs::path& path) {
+    struct stat info{};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ProfileFileStamp{};
+        return std::nullopt;
+    }
+    ProfileFileStamp stamp;
+    stamp.size = static_cast<std::uint64_t>(info.st_size);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.modified = info.st_mtim;
+    return stamp;
 }
 
 // nullopt when the file exists but cannot be read; an empty text when it does not exist.
@@ -74,12 +100,35 @@ bool write_file(const fs::path& path, const std::string& text) {
     return true;
 }
 
-std::optional<ProfileDocument> load(std::string_view name) {
+// Whether a file stamped so long ago cannot change again without its stamp changing.
+bool old_enough(const ProfileFileStamp& stamp) {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - stamp.modified.tv_sec > 1;
+}
+
+// The parsed file, reused while the file is unchanged; nullptr when it cannot be read.
+const ProfileDocument* load_path(const fs::path& path) {
+    static const ProfileDocument kEmpty{};
+    auto stamp = stamp_of(path);
+    if (!stamp) return nullptr;
+    if (stamp->inode == 0) {
+        st().parsed.erase(path);
+        return &kEmpty;  // no file yet: an empty profile
+    }
+    auto it = st().parsed.find(path);
+    if (it != st().parsed.end() && it->second.trusted && it->second.stamp == *stamp) return &it->second.document;
+    auto text = read_file(path);
+    if (!text) return nullptr;
+    CachedProfile& entry = st().parsed[path];
+    entry = CachedProfile{*stamp, ProfileDocument::parse(*text), old_enough(*stamp)};
+    return &entry.document;
+}
+
+const ProfileDocument* load(std::string_view name) {
     auto path = resolve_profile_path(name);
-    if (!path) return std::nullopt;
-    auto text = read_file(*path);
-    if (!text) return std::nullopt;
-    return ProfileDocument::parse(*text);
+    if (!path) return nullptr;
+    return load_path(*path);
 }
 
 // Copies a list of names, each ended by a zero, the list by one more. When it does not fit, the
@@ -124,7 +173,7 @@ std::optional<fs::path> resolve_profile_path(std::string_view name) {
 int get_profile_string(const char* section, const char* key, const char* def, char* buffer, int size,
                        std::string_view file) {
     if (!buffer || size <= 0) return 0;
-    auto doc = load(file);
+    const ProfileDocument* doc = load(file);
     if (!section) return copy_list(doc ? doc->sections() : std::vector<std::string>{}, buffer, size);
     if (!key) {
         auto keys = doc ? doc->keys(section) : std::nullopt;
@@ -136,7 +185,7 @@ int get_profile_string(const char* section, const char* key, const char* def, ch
 
 UINT get_profile_int(const char* section, const char* key, int def, std::string_view file) {
     if (!section || !key) return static_cast<UINT>(def);
-    auto doc = load(file);
+    const ProfileDocument* doc = load(file);
     auto value = doc ? doc->value(section, key) : std::nullopt;
     if (!value) return static_cast<UINT>(def);
     std::string_view v = *value;
@@ -159,9 +208,9 @@ BOOL write_profile_string(const char* section, const char* key, const char* valu
     }
     auto path = resolve_profile_path(file);
     if (!path) return FALSE;
-    auto text = read_file(*path);
-    if (!text) return FALSE;
-    ProfileDocument doc = ProfileDocument::parse(*text);
+    const ProfileDocument* loaded = load_path(*path);
+    if (!loaded) return FALSE;
+    ProfileDocument doc = *loaded;
     bool changed = !key ? doc.remove_section(section) : !value ? doc.remove_key(section, key) : doc.set(section, key, value);
     if (!changed) return TRUE;
     if (!write_file(*path, doc.serialize())) {

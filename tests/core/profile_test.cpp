@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,24 @@ TEST_F(Profile, WritesKeepTheRestOfTheFile) {
     EXPECT_EQ(get("Extensions", "txt", "gone"), "gone");
     EXPECT_EQ(get("intl", "iDate"), "1");
     EXPECT_EQ(read("WIN.INI").find("[Extensions]"), std::string::npos);
+}
+
+TEST_F(Profile, ChangesByOthersAreSeenAtOnce) {
+    // Rewritten in place with the same size, within the host's time step: no stale reads.
+    write("WIN.INI", "[intl]\r\nsDate=/\r\n");
+    EXPECT_EQ(get("intl", "sDate"), "/");
+    write("WIN.INI", "[intl]\r\nsDate=.\r\n");
+    EXPECT_EQ(get("intl", "sDate"), ".");
+    // An old file is cached, and still seen to change.
+    fs::last_write_time(dir_ / "WIN.INI", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(get("intl", "sDate"), ".");
+    EXPECT_EQ(get("intl", "sDate"), ".");
+    write("WIN.INI", "[intl]\r\nsDate=-\r\n");
+    EXPECT_EQ(get("intl", "sDate"), "-");
+    fs::remove(dir_ / "WIN.INI");
+    EXPECT_EQ(get("intl", "sDate", "gone"), "gone");
+    write("win.ini", "[intl]\r\nsDate=:\r\n");  // comes back under another case
+    EXPECT_EQ(get("intl", "sDate"), ":");
 }
 
 TEST_F(Profile, PrivateProfilesKeepTheirLineEndings) {
