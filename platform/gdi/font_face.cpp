@@ -10,8 +10,8 @@ namespace orv::gdi {
 
 namespace {
 
-// The one FreeType library of the process. It is made on first use, before any face, so as a
-// function-local static it is also destroyed after every face that outlives a test.
+// The one FreeType library of the process. Every face holds a share of it, so the library is
+// released only after the last face, whatever order static objects are destroyed in at exit.
 class FreeTypeLibrary {
 public:
     FreeTypeLibrary() {
@@ -28,9 +28,9 @@ private:
     FT_Library library_ = nullptr;
 };
 
-FT_Library freetype() {
-    static FreeTypeLibrary library;
-    return library.get();
+std::shared_ptr<FreeTypeLibrary> freetype() {
+    static const auto library = std::make_shared<FreeTypeLibrary>();
+    return library;
 }
 
 int round_26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
@@ -39,6 +39,7 @@ int ceil_26_6(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
 }  // namespace
 
 struct FontFace::Impl {
+    std::shared_ptr<FreeTypeLibrary> library;
     FT_Face face = nullptr;
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -52,10 +53,10 @@ FontFace::~FontFace() = default;
 
 std::unique_ptr<FontFace> FontFace::open(const std::string& path, int char_height, int cell_height,
                                          bool embolden) {
-    FT_Library library = freetype();
-    if (!library) return nullptr;
     auto impl = std::make_unique<Impl>();
-    if (FT_New_Face(library, path.c_str(), 0, &impl->face) != 0) {
+    impl->library = freetype();
+    if (!impl->library->get()) return nullptr;
+    if (FT_New_Face(impl->library->get(), path.c_str(), 0, &impl->face) != 0) {
         impl->face = nullptr;
         return nullptr;
     }
