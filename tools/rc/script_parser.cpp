@@ -23,6 +23,20 @@ namespace {
 
 std::optional<std::int64_t> builtin(const Token& t) { return builtin_constant(t.text); }
 
+std::string type_label(const ResourceKey& type) {
+    if (type.is_name) return type.name;
+    switch (type.ordinal) {
+        case fmt::kTypeCursor: return "CURSOR";
+        case fmt::kTypeBitmap: return "BITMAP";
+        case fmt::kTypeIcon: return "ICON";
+        case fmt::kTypeMenu: return "MENU";
+        case fmt::kTypeDialog: return "DIALOG";
+        case fmt::kTypeAccelerator: return "ACCELERATORS";
+        case fmt::kTypeRcData: return "RCDATA";
+        default: return "type " + std::to_string(type.ordinal);
+    }
+}
+
 bool is_memory_option(const Token& t) {
     static constexpr std::string_view options[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE",
                                                    "DISCARDABLE", "PURE",   "IMPURE", "SHARED", "NONSHARED"};
@@ -112,7 +126,7 @@ bool ScriptParser::accept_end() { return in_.accept_keyword("END") || in_.accept
 void ScriptParser::add(ResourceKey type, ResourceKey name, std::vector<std::uint8_t> data, const SourcePos& at) {
     for (const auto& r : out_) {
         if (r.type == type && r.name == name)
-            throw CompileError(at, "duplicate resource " + name.describe() + " of type " + type.describe() +
+            throw CompileError(at, "duplicate " + type_label(type) + " resource " + name.describe() +
                                        " (first defined at " + r.defined_at.to_string() + ")");
     }
     out_.push_back(CompiledResource{std::move(type), std::move(name), std::move(data), at});
