@@ -133,6 +133,8 @@ TEST(OemAnsi, ConvertsAndKeepsControlCharacters) {
     EXPECT_EQ(std::string(ansi, 3), std::string("\x81\0\x94", 3));
 }
 
+enum Ids { kDrive = 1013 };
+
 TEST(Wsprintf, ConversionsTable) {
     auto f = [](auto... args) {
         char buf[1100];
@@ -160,6 +162,7 @@ TEST(Wsprintf, ConversionsTable) {
         {f("%#x|%#X|%#x", 255, 255, 0), "0xff|0XFF|0"},
         {f("%.3d|%.0d|", 5, 0), "005||"},
         {f("100%%"), "100%"},
+        {f("%u|%d", Ids::kDrive, HANDLE{0xFFFF}), "1013|-1"},
         {f("%y|%"), "y|"},
         {f("%s", static_cast<const char*>(nullptr)), "(null)"},
         {f("%d|%s|%d", 1), "1||"},               // missing arguments print nothing

@@ -163,7 +163,7 @@ void AnsiToOemBuff(LPCSTR source, LPSTR destination, UINT length);
 // is its length without the zero. An unknown conversion prints its character.
 //
 // Arguments are type-checked: wsprintf is a variadic template that wraps each argument in a
-// FormatArg (any integer, char, or string), and wvsprintf takes a span of them. A conversion
+// FormatArg (any integer or enumeration, char, or string), and wvsprintf takes a span of them. A conversion
 // without a matching argument prints nothing and is logged on the "format" debug channel.
 
 namespace win16 {
@@ -176,6 +176,9 @@ public:
     FormatArg(T value) : kind_(Kind::Integer), bits_(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))) {
         if constexpr (std::is_unsigned_v<T>) bits_ = static_cast<std::uint64_t>(value);
     }
+    template <class E>
+        requires std::is_enum_v<E>
+    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
     FormatArg(const char* text) : kind_(Kind::String), text_(text ? std::string_view(text) : std::string_view()), null_(!text) {}
     FormatArg(const std::string& text) : kind_(Kind::String), text_(text) {}
     FormatArg(std::string_view text) : kind_(Kind::String), text_(text) {}
