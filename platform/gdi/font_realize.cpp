@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/codepage.h"
+#include "core/debug.h"
 #include "gdi/font_state.h"
 
 namespace orv::gdi {
@@ -146,6 +147,8 @@ RealizedFont* realize(const Font& font) {
         return share_realization(*face, lf.lfCharSet == OEM_CHARSET ? OEM_CHARSET : ANSI_CHARSET, false,
                                  false, false, lf.lfPitchAndFamily & 0xF0, resolution_of(path));
     }
+    if (lf.lfEscapement != 0 || lf.lfOrientation != 0)
+        core::fixme("fonts: rotated text (lfEscapement, lfOrientation) is drawn horizontally");
     const Resolved want = resolve(lf);
     FontCatalog& catalog = font_state().font_catalog();
     auto cell_of = [](const CatalogEntry& e) {

@@ -2,6 +2,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/core_state.h"
+#include "core/debug.h"
 #include "gdi/font_catalog.h"
 #include "gdi/font_hooks.h"
 #include "gdi/font_object.h"
@@ -197,6 +199,16 @@ TEST_F(FontTest, EmboldenedFacesAreOnePixelWider) {
     EXPECT_EQ(a, 6);
     EXPECT_EQ(b, 7);
     DeleteDC(dc);
+}
+
+TEST_F(FontTest, RotatedTextIsMarkedAsNotDone) {
+    orv::core::reset_module();
+    HFONT level = CreateFont(-10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+    ASSERT_NE(realize_font(level), nullptr);
+    EXPECT_EQ(orv::core::fixme_count(), 0u);
+    HFONT rotated = CreateFont(-10, 0, 900, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
+    ASSERT_NE(realize_font(rotated), nullptr);  // drawn, but horizontally
+    EXPECT_EQ(orv::core::fixme_count(), 1u);
 }
 
 TEST_F(FontTest, TheCatalogKeepsOnlyUnicodeFilesOfKnownFamilies) {
