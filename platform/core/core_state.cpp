@@ -1,5 +1,7 @@
 #include "core/core_state.h"
 
+#include "core/resource_table.h"
+
 namespace orv::core {
 
 namespace {
@@ -15,6 +17,7 @@ void reset_module() {
     // The old state goes first so that its handles are back in the shared space.
     state_slot().reset();
     state_slot() = std::make_unique<CoreState>();
+    reset_resources();  // the resource tables keep their own state beside this one
 }
 
 }  // namespace orv::core

@@ -39,7 +39,8 @@ struct CoreState {
 
 CoreState& core_state();
 
-// Returns the whole core module to a fresh state (tests call it between cases). Blocks still
+// Returns the whole core module, resource tables included, to a fresh state (tests call it
+// between cases). Blocks still
 // allocated are freed without leak reports; call it before the shared handle space is reset.
 void reset_module();
 
