@@ -1,5 +1,5 @@
 // Where the profile calls find WIN.INI and private profile files: through the drives.
-#include "core/debug.h"
+#include "core/profile.h"
 #include "dos/drives.h"
 #include "dos/ops.h"
 
@@ -15,7 +15,9 @@ std::optional<std::filesystem::path> resolve_profile_name(std::string_view ansi_
 }
 
 void install_profile_resolver() {
-    core::fixme("dos: the profile path resolver is not installed yet (core has no hook for it)");
+    std::filesystem::path windows = host_path_of("C:\\WINDOWS");
+    if (!windows.empty()) core::set_windows_directory_host(windows);
+    core::set_profile_path_resolver(resolve_profile_name);
 }
 
 }  // namespace orv::dos

@@ -2,6 +2,8 @@
 // block-device parameters, the CD-ROM query and drives that are not ready.
 #include <sys/statvfs.h>
 
+#include "core/profile.h"
+#include "win16/kernel.h"
 #include "dos_fixture.h"
 
 namespace orv::dos::test {
@@ -41,6 +43,16 @@ TEST(DosDefaults, FirstRunDrivesAndTheWindowsDirectory) {
     EXPECT_EQ(resolve_profile_name("win.ini").value_or(""), data / "drive_c" / "WINDOWS" / "WIN.INI");
     EXPECT_EQ(resolve_profile_name("D:\\NOTES.TXT").value_or(""), home / "notes.txt");
     EXPECT_FALSE(resolve_profile_name("Q:\\X.INI"));
+    // The profile calls use the same resolver.
+    EXPECT_EQ(core::resolve_profile_path("WIN.INI").value_or(""), data / "drive_c" / "WINDOWS" / "WIN.INI");
+    write_host_file(home / "app.ini", "[s]\r\nk=v\r\n");
+    EXPECT_EQ(core::resolve_profile_path("d:\\APP.INI").value_or(""), home / "app.ini");
+    char value[32] = {};
+    EXPECT_EQ(GetProfileString("intl", "sDate", "", value, sizeof value), 1);
+    EXPECT_STREQ(value, "/");
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", value, sizeof value, "D:\\APP.INI"), 1);
+    EXPECT_STREQ(value, "v");
+    core::set_profile_path_resolver({});
     reset_module();
 }
 
