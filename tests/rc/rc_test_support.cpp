@@ -59,7 +59,8 @@ void write_png(const fs::path& file, const TestPng& png) {
                          : png.color_type == PNG_COLOR_TYPE_RGBA ? 4
                          : png.color_type == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
                                                                     : 1;
-    std::vector<png_byte> row(static_cast<std::size_t>(png.width) * channels);
+    const int sample_bytes = png.bit_depth == 16 ? 2 : 1;
+    std::vector<png_byte> row(static_cast<std::size_t>(png.width) * channels * sample_bytes);
     png_color_16 key{};
     if (png.gray_key) key.gray = static_cast<png_uint_16>(*png.gray_key);
 

@@ -43,7 +43,7 @@ struct TestPng {
     std::vector<std::array<std::uint8_t, 3>> palette;
     std::vector<std::uint8_t> palette_alpha;  // tRNS for palette pictures
     std::optional<int> gray_key;              // tRNS for grey pictures
-    std::vector<std::uint8_t> samples;        // row by row, one byte per sample (values of the bit depth)
+    std::vector<std::uint8_t> samples;        // row by row, one byte per sample (two, high first, at 16 bits)
     std::vector<std::pair<std::string, std::string>> texts;
 };
 void write_png(const std::filesystem::path& file, const TestPng& png);
