@@ -1,0 +1,346 @@
+// Invalidation, WM_PAINT, window DCs and scrolling.
+//
+// Windows draw straight into the screen bitmap through DCs cut to their visible region (what no
+// window above covers), as on the target: nothing keeps a copy of a covered window, so whatever a
+// move or a hide uncovers is invalidated and repainted by its owner. Each window keeps the
+// bounding box of its invalid area; BeginPaint hands it out as the paint rectangle.
+#include <algorithm>
+
+#include "gdi/bitmap.h"
+#include "gdi/dc.h"
+#include "gdi/region.h"
+#include "user/frame.h"
+#include "user/paint.h"
+#include "user/queue.h"
+#include "win16/gdi.h"
+
+namespace orv::user {
+
+namespace {
+
+using orv::gdi::Region;
+
+bool rect_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+RECT unite(const RECT& a, const RECT& b) {
+    if (rect_empty(a)) return b;
+    if (rect_empty(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+// Where a shown top-level window covers the screen: its rectangle, or its icon and title.
+Region top_level_cover(const Window& w) {
+    if (w.minimized) return Region(std::vector<RECT>{icon_rect_screen(w), icon_title_rect_screen(w)});
+    return Region(window_rect_screen(w));
+}
+
+void invalidate_window_area(Window& w, const RECT& screen_area, bool erase) {
+    RECT c = client_rect_screen(w);
+    RECT wr = window_rect_screen(w);
+    RECT in_client = orv::gdi::rect_intersection(screen_area, c);
+    if (!rect_empty(in_client)) {
+        w.update = unite(w.update, offset(in_client, -c.left, -c.top));
+        w.needs_paint = true;
+        if (erase) w.needs_erase = true;
+    }
+    RECT in_window = orv::gdi::rect_intersection(screen_area, wr);
+    bool touches_frame = !rect_empty(in_window) &&
+                         (in_window.left < c.left || in_window.top < c.top || in_window.right > c.right ||
+                          in_window.bottom > c.bottom);
+    if (touches_frame) {
+        w.needs_ncpaint = true;
+        w.needs_paint = true;
+    }
+}
+
+void invalidate_tree(HWND hwnd, const RECT& area) {
+    Window* w = window(hwnd);
+    if (!w || !paintable(*w)) return;
+    RECT wr = window_rect_screen(*w);
+    if (rect_empty(orv::gdi::rect_intersection(wr, area))) return;
+    invalidate_window_area(*w, area, true);
+    for (HWND k : w->children) invalidate_tree(k, area);
+}
+
+}  // namespace
+
+bool paintable(const Window& w) {
+    if (w.hwnd == state().desktop) return true;
+    if (!(w.style & WS_VISIBLE) || !w.redraw) return false;
+    Window* p = window(w.parent);
+    if (!p) return false;
+    if (p->hwnd == state().desktop) return true;
+    if (p->minimized) return false;
+    return paintable(*p);
+}
+
+Region visible_region(const Window& w, bool client_only) {
+    auto& s = state();
+    if (!paintable(w)) return Region();
+    RECT base = client_only ? client_rect_screen(w) : window_rect_screen(w);
+    if (w.minimized && is_top_level(w)) base = icon_rect_screen(w);
+    Region vis(base);
+    vis = vis.intersected(RECT{0, 0, s.screen_width, s.screen_height});
+    // Up the tree: cut to each ancestor's client area and remove the siblings stacked above.
+    const Window* cur = &w;
+    while (cur && cur->hwnd != s.desktop) {
+        Window* parent = window(cur->parent);
+        if (!parent) break;
+        if (parent->hwnd != s.desktop) vis = vis.intersected(client_rect_screen(*parent));
+        bool clip_siblings = parent->hwnd == s.desktop || (cur->style & WS_CLIPSIBLINGS);
+        if (clip_siblings) {
+            for (HWND sib : parent->children) {
+                if (sib == cur->hwnd) break;
+                Window* o = window(sib);
+                if (!o || !paintable(*o)) continue;
+                Region cover = parent->hwnd == s.desktop ? top_level_cover(*o) : Region(window_rect_screen(*o));
+                vis = Region::combine(vis, cover, Region::Op::Diff);
+            }
+        }
+        cur = parent;
+    }
+    if (w.hwnd == s.desktop) {
+        for (HWND h : w.children) {
+            Window* o = window(h);
+            if (o && paintable(*o) && !o->minimized) vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
+        }
+    } else if ((w.style & WS_CLIPCHILDREN) || !client_only) {
+        if (w.style & WS_CLIPCHILDREN) {
+            for (HWND h : w.children) {
+                Window* o = window(h);
+                if (o && paintable(*o)) vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
+            }
+        }
+    }
+    return vis;
+}
+
+void invalidate_screen_area(const RECT& area) {
+    auto& s = state();
+    RECT a = orv::gdi::rect_intersection(area, RECT{0, 0, s.screen_width, s.screen_height});
+    if (rect_empty(a)) return;
+    mark_dirty(a);
+    Window* d = window(s.desktop);
+    d->update = unite(d->update, a);
+    d->needs_paint = true;
+    for (HWND h : top_level_list()) {
+        Window* w = window(h);
+        if (!w || !paintable(*w)) continue;
+        if (w->minimized) continue;  // the desktop draws icons
+        invalidate_tree(h, a);
+    }
+}
+
+void invalidate_below(const Window& w) { invalidate_screen_area(window_rect_screen(w)); }
+
+HWND window_to_paint(const Task& t, HWND filter) {
+    // Parents paint before their children.
+    std::vector<HWND> order;
+    for (HWND h : top_level_list()) order.push_back(h);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Window* w = window(order[i]);
+        if (!w) continue;
+        if (w->task == t.htask && w->needs_paint && !w->minimized && paintable(*w) &&
+            (filter == 0 || matches_window_filter(w->hwnd, filter)))
+            return w->hwnd;
+        if (!w->minimized)
+            for (HWND k : w->children) order.push_back(k);
+    }
+    return 0;
+}
+
+HDC make_window_dc(HWND hwnd, bool client_only, const RECT* extra_clip_client) {
+    Window* w = window(hwnd);
+    if (!w) return 0;
+    RECT origin_rect = client_only ? client_rect_screen(*w) : window_rect_screen(*w);
+    if (w->minimized && is_top_level(*w)) origin_rect = icon_rect_screen(*w);
+    Region vis = visible_region(*w, client_only);
+    if (extra_clip_client) {
+        RECT c = client_rect_screen(*w);
+        vis = vis.intersected(offset(*extra_clip_client, c.left, c.top));
+    }
+    vis.offset(-origin_rect.left, -origin_rect.top);
+    HDC dc = orv::gdi::create_surface_dc(orv::gdi::screen(), POINT{origin_rect.left, origin_rect.top}, vis);
+    if (orv::gdi::DC* d = orv::gdi::dc_from_handle(dc)) d->window = hwnd;
+    // Whatever the DC draws will change the screen there.
+    RECT b = vis.bounds();
+    mark_dirty(offset(b, origin_rect.left, origin_rect.top));
+    return dc;
+}
+
+HBRUSH class_brush(const Window& w, bool* temporary) {
+    *temporary = false;
+    HBRUSH b = w.cls ? w.cls->background : 0;
+    // A system colour index + 1 stands for a brush of that colour.
+    if (b != 0 && b <= COLOR_ENDCOLORS + 1 && GetObject(b, 0, nullptr) == 0) {
+        *temporary = true;
+        return CreateSolidBrush(GetSysColor(b - 1));
+    }
+    return b;
+}
+
+void paint_desktop() {
+    auto& s = state();
+    Window* d = window(s.desktop);
+    if (!d->needs_paint) return;
+    d->needs_paint = false;
+    RECT area = d->update;
+    d->update = RECT{};
+    HDC dc = make_window_dc(s.desktop, true, &area);
+    HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+    ReleaseDC(0, dc);
+    // Minimized windows: their icon and title.
+    for (auto it = top_level_list().rbegin(); it != top_level_list().rend(); ++it) {
+        Window* w = window(*it);
+        if (!w || !w->minimized || !paintable(*w)) continue;
+        RECT ir = icon_title_rect_screen(*w);
+        RECT pic = icon_rect_screen(*w);
+        if (rect_empty(orv::gdi::rect_intersection(unite(ir, pic), area))) continue;
+        draw_desktop_icon(*w);
+    }
+}
+
+}  // namespace orv::user
+
+using namespace orv::user;
+
+void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
+    auto& s = state();
+    if (hwnd == 0 || hwnd == s.desktop) {
+        RECT all{0, 0, s.screen_width, s.screen_height};
+        invalidate_screen_area(rect ? *rect : all);
+        return;
+    }
+    Window* w = window(hwnd);
+    if (!w || !paintable(*w)) return;
+    RECT c = client_rect_screen(*w);
+    RECT r = rect ? offset(*rect, c.left, c.top) : c;
+    r = orv::gdi::rect_intersection(r, c);
+    if (rect_empty(r)) return;
+    w->update = unite(w->update, offset(r, -c.left, -c.top));
+    w->needs_paint = true;
+    if (erase) w->needs_erase = true;
+}
+
+void ValidateRect(HWND hwnd, const RECT* rect) {
+    Window* w = window(hwnd);
+    if (!w) return;
+    if (!rect) {
+        w->update = RECT{};
+        w->needs_paint = w->needs_ncpaint;
+        w->needs_erase = false;
+        return;
+    }
+    // Only a rectangle covering the whole invalid box validates it; a bounding box cannot be cut.
+    if (rect->left <= w->update.left && rect->top <= w->update.top && rect->right >= w->update.right &&
+        rect->bottom >= w->update.bottom) {
+        w->update = RECT{};
+        w->needs_paint = w->needs_ncpaint;
+        w->needs_erase = false;
+    }
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
+    Window* w = window(hwnd);
+    if (!w) return FALSE;
+    if (rect) *rect = w->update;
+    return rect_empty(w->update) ? FALSE : TRUE;
+}
+
+void UpdateWindow(HWND hwnd) {
+    Window* w = window(hwnd);
+    if (!w) return;
+    if (w->needs_paint && paintable(*w) && !w->minimized) SendMessage(hwnd, WM_PAINT, 0, 0);
+    w = window(hwnd);
+    if (!w) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND k : kids) UpdateWindow(k);
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
+    Window* w = window(hwnd);
+    if (!w || !ps) return 0;
+    if (w->needs_ncpaint) {
+        w->needs_ncpaint = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        if (!(w = window(hwnd))) return 0;
+    }
+    RECT area = w->update;
+    bool erase = w->needs_erase;
+    w->update = RECT{};
+    w->needs_paint = false;
+    w->needs_erase = false;
+    w->in_paint = true;
+    HDC dc = make_window_dc(hwnd, true, &area);
+    ps->hdc = dc;
+    ps->rcPaint = area;
+    ps->fErase = TRUE;
+    if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
+    return dc;
+}
+
+void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
+    if (Window* w = window(hwnd)) w->in_paint = false;
+    if (ps && ps->hdc) DeleteDC(ps->hdc);
+}
+
+HDC GetDC(HWND hwnd) {
+    if (hwnd == 0) return make_window_dc(state().desktop, false, nullptr);
+    return make_window_dc(hwnd, true, nullptr);
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    if (hwnd == 0) return make_window_dc(state().desktop, false, nullptr);
+    return make_window_dc(hwnd, false, nullptr);
+}
+
+int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
+
+void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
+    Window* w = window(hwnd);
+    if (!w || (dx == 0 && dy == 0)) return;
+    RECT c = client_rect_screen(*w);
+    RECT area = scroll ? offset(*scroll, c.left, c.top) : c;
+    area = orv::gdi::rect_intersection(area, c);
+    if (clip) area = orv::gdi::rect_intersection(area, offset(*clip, c.left, c.top));
+    if (rect_empty(area)) return;
+    orv::gdi::Region vis = visible_region(*w, true).intersected(area);
+    // Pixels move only where both their old and their new place are visible.
+    orv::gdi::Region src = vis;
+    src.offset(dx, dy);
+    orv::gdi::Region moved = orv::gdi::Region::combine(src, vis, orv::gdi::Region::Op::And);
+    auto& bmp = orv::gdi::screen();
+    RECT mb = moved.bounds();
+    if (!moved.empty()) {
+        int bw = mb.right - mb.left, bh = mb.bottom - mb.top;
+        std::vector<std::uint32_t> copy(static_cast<std::size_t>(bw) * bh);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                int sx = mb.left + x - dx, sy = mb.top + y - dy;
+                copy[static_cast<std::size_t>(y) * bw + x] = bmp.contains(sx, sy) ? bmp.value_at(sx, sy) : 0;
+            }
+        for (const RECT& r : moved.rects())
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    if (bmp.contains(x, y)) bmp.set_value(x, y, copy[static_cast<std::size_t>(y - mb.top) * bw + (x - mb.left)]);
+        mark_dirty(mb);
+    }
+    // The uncovered strip (and whatever could not be copied) is repainted.
+    orv::gdi::Region exposed = orv::gdi::Region::combine(orv::gdi::Region(area), moved, orv::gdi::Region::Op::Diff);
+    if (w->needs_paint && !rect_empty(w->update)) w->update = offset(w->update, dx, dy);
+    for (const RECT& r : exposed.rects()) {
+        RECT rc = offset(r, -c.left, -c.top);
+        InvalidateRect(hwnd, &rc, TRUE);
+    }
+    if (!scroll) {
+        for (HWND k : std::vector<HWND>(w->children)) {
+            Window* kw = window(k);
+            if (kw) SetWindowPos(k, 0, kw->rect.left + dx, kw->rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
