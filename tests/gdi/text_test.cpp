@@ -358,3 +358,16 @@ TEST_F(TextTest, PrefixedLabelsUnderlineTheMarkedCharacter) {
     // "&&" is one "&", not a mark.
     EXPECT_EQ(prefixed_text_extent(marked, "a&&b").cx, width_of(plain, "a&b"));
 }
+
+TEST_F(TextTest, TextDrawsOnMonochromeBitmapsToo) {
+    // Masks for transparent drawing are made by drawing text onto 1-bit bitmaps.
+    HDC dc = memory_dc(30, 14, 1);
+    SelectObject(dc, system_fixed_font());
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 0, 0, "HI", 2);
+    HDC colour = text_dc(30, 14, system_fixed_font());
+    SetBkMode(colour, TRANSPARENT);
+    TextOut(colour, 0, 0, "HI", 2);
+    EXPECT_EQ(picture(dc), picture(colour));
+    EXPECT_GT(count_of(dc, kBlack), 0);
+}
