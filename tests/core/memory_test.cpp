@@ -179,7 +179,9 @@ TEST_F(Memory, TaskEndFreesBlocksExceptSharedOnesTaken) {
     EXPECT_EQ(LocalSize(own_local), 0u);
     EXPECT_EQ(GlobalSize(taken), 10u);
     EXPECT_EQ(GlobalSize(other), 10u);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(free_task_memory(0x30), 2u);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("0x0030"), std::string::npos);
     EXPECT_EQ(memory_in_use(), 0u);
 }
 
