@@ -9,24 +9,24 @@ namespace orv::core {
 
 namespace {
 
-struct Spec {
+struct Conversion {
     bool left = false;
     bool zero = false;
     bool alternate = false;
     int width = 0;
     int precision = -1;
     bool is_long = false;
-    char conversion = 0;
+    char letter = 0;
 };
 
-void pad_to(std::string& out, std::string_view body, const Spec& spec, std::string_view prefix = {}) {
+void pad_to(std::string& out, std::string_view body, const Conversion& conv, std::string_view prefix = {}) {
     std::size_t len = prefix.size() + body.size();
-    std::size_t fill = spec.width > 0 && static_cast<std::size_t>(spec.width) > len ? spec.width - len : 0;
-    if (spec.left) {
+    std::size_t fill = conv.width > 0 && static_cast<std::size_t>(conv.width) > len ? conv.width - len : 0;
+    if (conv.left) {
         out += prefix;
         out += body;
         out.append(fill, ' ');
-    } else if (spec.zero) {
+    } else if (conv.zero) {
         out += prefix;  // the sign or 0x goes before the zeros
         out.append(fill, '0');
         out += body;
@@ -48,13 +48,13 @@ std::string digits_of(std::uint64_t value, unsigned base, bool upper) {
     return s;
 }
 
-void format_number(std::string& out, const win16::FormatArg& arg, const Spec& spec) {
+void format_number(std::string& out, const win16::FormatArg& arg, const Conversion& conv) {
     std::uint64_t bits = arg.bits();
-    bool is_signed = spec.conversion == 'd' || spec.conversion == 'i';
-    unsigned base = spec.conversion == 'x' || spec.conversion == 'X' ? 16 : 10;
+    bool is_signed = conv.letter == 'd' || conv.letter == 'i';
+    unsigned base = conv.letter == 'x' || conv.letter == 'X' ? 16 : 10;
     std::uint64_t magnitude;
     bool negative = false;
-    if (spec.is_long) {
+    if (conv.is_long) {
         auto v32 = static_cast<std::uint32_t>(bits);
         if (is_signed && static_cast<std::int32_t>(v32) < 0) {
             negative = true;
@@ -71,52 +71,52 @@ void format_number(std::string& out, const win16::FormatArg& arg, const Spec& sp
             magnitude = v16;
         }
     }
-    std::string body = digits_of(magnitude, base, spec.conversion == 'X');
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && magnitude == 0) body.clear();
-        if (body.size() < static_cast<std::size_t>(spec.precision)) body.insert(0, spec.precision - body.size(), '0');
+    std::string body = digits_of(magnitude, base, conv.letter == 'X');
+    if (conv.precision >= 0) {
+        if (conv.precision == 0 && magnitude == 0) body.clear();
+        if (body.size() < static_cast<std::size_t>(conv.precision)) body.insert(0, conv.precision - body.size(), '0');
     }
     std::string prefix;
     if (negative) prefix = "-";
-    if (spec.alternate && base == 16 && magnitude != 0) prefix += spec.conversion == 'X' ? "0X" : "0x";
-    Spec padding = spec;
-    padding.zero = spec.zero && spec.precision < 0;
+    if (conv.alternate && base == 16 && magnitude != 0) prefix += conv.letter == 'X' ? "0X" : "0x";
+    Conversion padding = conv;
+    padding.zero = conv.zero && conv.precision < 0;
     pad_to(out, body, padding, prefix);
 }
 
-// Reads flags, width, precision and size of one conversion; `i` is just after the '%'.
-Spec parse_spec(std::string_view format, std::size_t& i) {
-    Spec spec;
+// Reads flags, width, precision and size of one letter; `i` is just after the '%'.
+Conversion parse_conversion(std::string_view format, std::size_t& i) {
+    Conversion conv;
     for (; i < format.size(); ++i) {
         char c = format[i];
-        if (c == '-') spec.left = true;
-        else if (c == '0') spec.zero = true;
-        else if (c == '#') spec.alternate = true;
+        if (c == '-') conv.left = true;
+        else if (c == '0') conv.zero = true;
+        else if (c == '#') conv.alternate = true;
         else break;
     }
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-        spec.width = std::min(spec.width * 10 + (format[i] - '0'), win16::kWsprintfLimit);
+        conv.width = std::min(conv.width * 10 + (format[i] - '0'), win16::kWsprintfLimit);
         ++i;
     }
     if (i < format.size() && format[i] == '.') {
         ++i;
-        spec.precision = 0;
+        conv.precision = 0;
         while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-            spec.precision = std::min(spec.precision * 10 + (format[i] - '0'), win16::kWsprintfLimit);
+            conv.precision = std::min(conv.precision * 10 + (format[i] - '0'), win16::kWsprintfLimit);
             ++i;
         }
     }
     if (i < format.size() && (format[i] == 'l' || format[i] == 'L')) {
-        spec.is_long = true;
+        conv.is_long = true;
         ++i;
     } else if (i < format.size() && format[i] == 'h') {
         ++i;
     }
-    if (i < format.size()) spec.conversion = format[i++];
-    return spec;
+    if (i < format.size()) conv.letter = format[i++];
+    return conv;
 }
 
-bool expects_string(char conversion) { return conversion == 's'; }
+bool expects_string(char letter) { return letter == 's'; }
 
 }  // namespace
 
@@ -130,8 +130,8 @@ std::string format_win16(std::string_view format, std::span<const win16::FormatA
             out.push_back(c);
             continue;
         }
-        Spec spec = parse_spec(format, i);
-        switch (spec.conversion) {
+        Conversion conv = parse_conversion(format, i);
+        switch (conv.letter) {
         case 0:
             break;  // a lone '%' at the end
         case '%':
@@ -139,33 +139,33 @@ std::string format_win16(std::string_view format, std::span<const win16::FormatA
             break;
         case 'd': case 'i': case 'u': case 'x': case 'X': case 'c': case 's': {
             if (next_arg >= args.size()) {
-                debug_log("format", "missing argument for %" + std::string(1, spec.conversion));
+                debug_log("format", "missing argument for %" + std::string(1, conv.letter));
                 break;
             }
             const win16::FormatArg& arg = args[next_arg++];
-            bool want_string = expects_string(spec.conversion);
+            bool want_string = expects_string(conv.letter);
             if (want_string != (arg.kind() == win16::FormatArg::Kind::String)) {
-                debug_log("format", "argument of the wrong kind for %" + std::string(1, spec.conversion));
+                debug_log("format", "argument of the wrong kind for %" + std::string(1, conv.letter));
                 break;
             }
-            if (spec.conversion == 's') {
+            if (conv.letter == 's') {
                 std::string_view text = arg.is_null_string() ? std::string_view("(null)") : arg.text();
-                if (spec.precision >= 0) text = text.substr(0, static_cast<std::size_t>(spec.precision));
-                Spec padding = spec;
+                if (conv.precision >= 0) text = text.substr(0, static_cast<std::size_t>(conv.precision));
+                Conversion padding = conv;
                 padding.zero = false;
                 pad_to(out, text, padding);
-            } else if (spec.conversion == 'c') {
+            } else if (conv.letter == 'c') {
                 char ch = static_cast<char>(arg.bits() & 0xFF);
-                Spec padding = spec;
+                Conversion padding = conv;
                 padding.zero = false;
                 pad_to(out, std::string_view(&ch, 1), padding);
             } else {
-                format_number(out, arg, spec);
+                format_number(out, arg, conv);
             }
             break;
         }
         default:
-            out.push_back(spec.conversion);  // the target printed an unknown conversion's character
+            out.push_back(conv.letter);  // the target printed an unknown letter's character
             break;
         }
     }
