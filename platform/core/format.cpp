@@ -84,7 +84,7 @@ void format_number(std::string& out, const win16::FormatArg& arg, const Conversi
     pad_to(out, body, padding, prefix);
 }
 
-// Reads flags, width, precision and size of one letter; `i` is just after the '%'.
+// Reads flags, width, precision and size of one conversion; `i` is just after the '%'.
 Conversion parse_conversion(std::string_view format, std::size_t& i) {
     Conversion conv;
     for (; i < format.size(); ++i) {
@@ -165,7 +165,7 @@ std::string format_win16(std::string_view format, std::span<const win16::FormatA
             break;
         }
         default:
-            out.push_back(conv.letter);  // the target printed an unknown letter's character
+            out.push_back(conv.letter);  // the target printed an unknown conversion's letter
             break;
         }
     }
