@@ -162,12 +162,31 @@ BOOL blit(HDC dest_handle, int x, int y, int w, int h, HDC src_handle, int sx, i
                     dest_box.right + dest->origin.x, dest_box.bottom + dest->origin.y};
     std::vector<std::uint32_t> s_row(static_cast<std::size_t>(dw)), p_row(static_cast<std::size_t>(dw));
     const bool one_to_one = !combine && !mirror_x && sw_abs == dw;
+    const bool direct = one_to_one && conv.kind == Conversion::Kind::Same;
 
     for (const RECT& clip : dest->clip_rects()) {
         const RECT r = rect_intersection(area, clip);
         for (int ty = r.top; ty < r.bottom; ++ty) {
             const auto row_index = static_cast<std::size_t>(ty - area.top);
             if (!rows.valid[row_index]) continue;
+            if (direct) {
+                // Same format, same size, no mirror: the source row feeds the operation as it is.
+                // Valid columns form one interval here; a row that leaves the source takes the
+                // general loop below.
+                const auto first_index = static_cast<std::size_t>(r.left - area.left);
+                const auto last_index = static_cast<std::size_t>(r.right - 1 - area.left);
+                if (r.left < r.right && cols.valid[first_index] && cols.valid[last_index]) {
+                    const int first_col = cols.first[first_index];
+                    if (pattern)
+                        for (int tx = r.left; tx < r.right; ++tx)
+                            p_row[static_cast<std::size_t>(tx - area.left)] =
+                                pattern->at(tx - dest->origin.x, ty - dest->origin.y);
+                    rop_row(rop, pattern ? p_row.data() + (r.left - area.left) : nullptr,
+                            source.row(rows.first[row_index]) + first_col, target.row(ty) + r.left, r.right - r.left,
+                            target.value_mask());
+                    continue;
+                }
+            }
             // Source values for the clipped part of this row.
             for (int tx = r.left; tx < r.right; ++tx) {
                 const auto ci = static_cast<std::size_t>(tx - area.left);

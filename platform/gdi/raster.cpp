@@ -10,6 +10,7 @@ namespace orv::gdi {
 Pattern solid_pattern(std::uint32_t value) {
     Pattern p;
     p.value.fill(value);
+    p.solid = true;
     return p;
 }
 
@@ -124,6 +125,10 @@ void paint_run(Bitmap& t, int y, int x0, int x1, const Pattern& pattern, std::ui
     std::uint32_t* d = t.row(y) + x0;
     const int n = x1 - x0;
     const int dev_y = y - origin.y;
+    if (pattern.solid && rop == 0xF0) {
+        std::fill_n(d, n, pattern.value[0] & t.value_mask());
+        return;
+    }
     if (pattern.all_opaque) {
         std::uint32_t ps[64 + 8];
         std::uint32_t* buffer = nullptr;
@@ -134,7 +139,10 @@ void paint_run(Bitmap& t, int y, int x0, int x1, const Pattern& pattern, std::ui
             big.resize(static_cast<std::size_t>(n));
             buffer = big.data();
         }
-        for (int i = 0; i < n; ++i) buffer[i] = pattern.at(x0 + i - origin.x, dev_y);
+        if (pattern.solid)
+            std::fill_n(buffer, n, pattern.value[0]);
+        else
+            for (int i = 0; i < n; ++i) buffer[i] = pattern.at(x0 + i - origin.x, dev_y);
         rop_row(rop, buffer, nullptr, d, n, t.value_mask());
         return;
     }

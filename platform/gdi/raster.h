@@ -19,6 +19,7 @@ struct Pattern {
     std::array<std::uint32_t, 64> value{};
     std::array<bool, 64> opaque{};
     bool all_opaque = true;
+    bool solid = false;  // every cell holds value[0]
     POINT origin{0, 0};
 
     std::uint32_t at(int x, int y) const { return value[index(x, y)]; }

@@ -70,6 +70,31 @@ void draw_closed_shape(DC& dc, RECT box, ShapeSpans spans_of, int corner_w, int 
     paint_stroke(dc, stroke, pen);
 }
 
+// Rectangle's common case, a solid pen: four bands and the inside as plain rectangles, which
+// needs no span bookkeeping.
+bool draw_solid_rectangle(DC& dc, RECT box) {
+    box = rect_normalised(box);
+    const Pen& pen = selected_pen(dc);
+    if (pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME) return false;
+    const int width = pen_width_pixels(dc, pen);
+    const RECT outer = pen_outer_box(box, pen.style, width);
+    const RECT inner = deflated(outer, width);
+    const std::uint8_t rop = rop2_index(dc);
+    if (inner.left < inner.right && inner.top < inner.bottom) {
+        if (auto pattern = realise_brush(dc, selected_brush(dc))) paint_rect(dc, inner, *pattern, rop);
+    }
+    const Pattern ink = solid_pattern(dc.target->value_of(pen.colour));
+    if (inner.left >= inner.right || inner.top >= inner.bottom) {
+        paint_rect(dc, outer, ink, rop);  // all pen
+        return true;
+    }
+    paint_rect(dc, RECT{outer.left, outer.top, outer.right, inner.top}, ink, rop);
+    paint_rect(dc, RECT{outer.left, inner.bottom, outer.right, outer.bottom}, ink, rop);
+    paint_rect(dc, RECT{outer.left, inner.top, inner.left, inner.bottom}, ink, rop);
+    paint_rect(dc, RECT{inner.right, inner.top, outer.right, inner.bottom}, ink, rop);
+    return true;
+}
+
 SpanSet ellipse_spans_of(const RECT& box, int, int) { return ellipse_spans(box); }
 
 std::vector<POINT> to_device(const DC& dc, const POINT* points, int count) {
@@ -141,7 +166,8 @@ void DrawFocusRect(HDC handle, const RECT* rect) {
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
-    draw_closed_shape(*dc, lp_to_dp_rect(*dc, RECT{left, top, right, bottom}), rect_spans, 0, 0);
+    const RECT box = lp_to_dp_rect(*dc, RECT{left, top, right, bottom});
+    if (!draw_solid_rectangle(*dc, box)) draw_closed_shape(*dc, box, rect_spans, 0, 0);
     return TRUE;
 }
 

@@ -159,6 +159,11 @@ TEST_F(BlitTest, OverlappingBlitWithinOneBitmapMovesWholeAndClipsToTheSource) {
     SetPixel(small, 1, 0, RGB(0, 0, 0));
     BitBlt(dc, 0, 0, 4, 1, small, -1, 0, SRCCOPY);
     EXPECT_EQ(picture(dc)[0], "r##b");
+    HDC blue = memory_dc(4, 1);
+    RECT all{0, 0, 4, 1};
+    FillRect(blue, &all, CreateSolidBrush(RGB(0, 0, 255)));
+    BitBlt(dc, 0, 0, 4, 1, blue, -1, 0, SRCCOPY);  // only the first column has no source
+    EXPECT_EQ(picture(dc)[0], "rbbb");
 }
 
 TEST_F(BlitTest, BlitIsClippedToTheDestinationAndNeedsASourceWhenItUsesOne) {
