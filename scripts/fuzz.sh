@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs each for a while.
+# Builds the fuzz targets with clang into build-fuzz/ and runs each of them.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 20)
+#        scripts/fuzz.sh --runs N                 N inputs per target from a fixed seed (repeatable;
+#                                                 the test script uses it)
+# The corpus each target grows stays in build-fuzz/corpus/ for the next run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-20}
+limit=(-max_total_time="${1:-20}")
+if [ "${1:-}" = "--runs" ]; then limit=(-runs="${2:?}" -seed=1); fi
 build=${ORV_FUZZ_BUILD_DIR:-$root/build-fuzz}
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DORV_FUZZ=ON -DORV_TESTS=OFF -DORV_BENCH=OFF >/dev/null
 targets=$(ninja -C "$build" -t targets all | sed -n 's/^\(fuzz_[a-z0-9_]*\): phony$/\1/p' | sort -u)
 [ -n "$targets" ] || { echo "no fuzz targets"; exit 0; }
-ninja -C "$build" $targets
+ninja -C "$build" $targets >/dev/null
 for t in $targets; do
   exe=$(find "$build/fuzz" -type f -name "$t" -perm -u+x | head -n 1)
   corpus="$build/corpus/$t"
+  log="$build/$t.log"
   mkdir -p "$corpus"
-  echo "== $t (${seconds}s)"
-  "$exe" -max_total_time="$seconds" -max_len=65536 -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+  if ! "$exe" "${limit[@]}" -max_len=65536 "$corpus" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz target $t failed (log: $log)"
+    exit 1
+  fi
+  echo "fuzz $t: $(grep -E '^Done [0-9]+ runs' "$log" || echo finished)"
 done
