@@ -58,6 +58,32 @@ RECT tracked_rect(const RECT& start, int hit, int dx, int dy, const MINMAXINFO& 
     return r;
 }
 
+bool is_mouse(UINT m) {
+    return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCRBUTTONDBLCLK);
+}
+bool is_button_up(UINT m) { return m == WM_LBUTTONUP || m == WM_NCLBUTTONUP; }
+
+// The next message of a mouse-tracking loop. Input queued before the capture was taken may be
+// addressed as non-client messages, so every mouse message counts by its screen point. When the
+// queue is empty and the button is already up, the loop ends at the pointer (`*done`).
+bool next_tracking_message(MSG* msg, bool* done) {
+    for (;;) {
+        if (PeekMessage(msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) return true;
+        if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+            *msg = MSG{};
+            msg->message = WM_LBUTTONUP;
+            GetCursorPos(&msg->pt);
+            *done = true;
+            return true;
+        }
+        if (!GetMessage(msg, 0, 0, 0)) {
+            PostQuitMessage(static_cast<int>(msg->wParam));
+            return false;
+        }
+        return true;
+    }
+}
+
 // The modal loop of a move or size by mouse: the window follows the pointer until the button is
 // released; Escape puts it back.
 void track_move_size(HWND hwnd, int hit, POINT start) {
@@ -68,29 +94,24 @@ void track_move_size(HWND hwnd, int hit, POINT start) {
     if (hit != HTCAPTION) send_message(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     SetCapture(hwnd);
     MSG msg;
-    for (;;) {
-        if (!GetMessage(&msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
+    bool done = false;
+    while (!done && next_tracking_message(&msg, &done)) {
         if (!window(hwnd)) return;
-        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
+        if (is_mouse(msg.message)) {
             RECT r = tracked_rect(orig, hit, msg.pt.x - start.x, msg.pt.y - start.y, mmi);
             Window* cur = window(hwnd);
             bool same = r.left == cur->rect.left && r.top == cur->rect.top && r.right == cur->rect.right &&
                         r.bottom == cur->rect.bottom;
             if (!same)
                 SetWindowPos(hwnd, 0, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
-            if (msg.message == WM_LBUTTONUP) break;
+            if (is_button_up(msg.message)) break;
         } else if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
             SetWindowPos(hwnd, 0, orig.left, orig.top, orig.right - orig.left, orig.bottom - orig.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             break;
-        } else if ((msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
-                   (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)) {
-            // Other input is swallowed while the window is dragged.
+        } else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            // Other keys are swallowed while the window is dragged.
         } else {
-            TranslateMessage(&msg);
             DispatchMessage(&msg);
         }
     }
@@ -101,21 +122,18 @@ void track_move_size(HWND hwnd, int hit, POINT start) {
 void track_caption_button(HWND hwnd, int hit, WPARAM command) {
     SetCapture(hwnd);
     MSG msg;
+    bool done = false;
     POINT release{};
-    for (;;) {
-        if (!GetMessage(&msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        if (msg.message == WM_LBUTTONUP) {
+    while (!done && next_tracking_message(&msg, &done)) {
+        if (is_button_up(msg.message)) {
             release = msg.pt;
             break;
         }
-        if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) continue;
-        TranslateMessage(&msg);
+        if (is_mouse(msg.message) || (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST)) continue;
         DispatchMessage(&msg);
         if (!window(hwnd)) return;
     }
+    if (done) release = msg.pt;
     if (GetCapture() == hwnd) ReleaseCapture();
     Window* w = window(hwnd);
     if (w && hit_test(*w, release) == hit) SendMessage(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(release.x, release.y));

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "user/frame.h"
+#include "user/paint.h"
 #include "user/queue.h"
 
 namespace orv::user {
@@ -19,10 +20,12 @@ void bring_to_top(HWND hwnd) {
     auto& list = top_level_list();
     auto it = std::find(list.begin(), list.end(), hwnd);
     if (it == list.end()) return;
+    Window* w = window(hwnd);
+    // Only what the window gains on the screen needs painting.
+    gdi::Region before = visible_region(*w, false);
     list.erase(it);
     // Topmost windows stay above everything else.
     auto pos = list.begin();
-    Window* w = window(hwnd);
     if (!(w->exstyle & WS_EX_TOPMOST))
         while (pos != list.end() && window(*pos) && (window(*pos)->exstyle & WS_EX_TOPMOST)) ++pos;
     pos = list.insert(pos, hwnd);
@@ -35,7 +38,8 @@ void bring_to_top(HWND hwnd) {
         auto at = std::find(list.begin(), list.end(), hwnd);
         list.insert(at, h);
     }
-    if (is_shown(*w)) invalidate_screen_area(window_rect_screen(*w));
+    gdi::Region gained = gdi::Region::combine(visible_region(*w, false), before, gdi::Region::Op::Diff);
+    for (const RECT& r : gained.rects()) invalidate_screen_area(r);
 }
 
 void send_activate_app(HTASK task, bool active, HTASK other) {

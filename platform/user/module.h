@@ -32,6 +32,10 @@ std::uint64_t next_timer_due();
 // The MessageBeep values since the last call, which clears them.
 std::vector<UINT> take_beeps();
 
+// Paints the invalid part of the desktop: its background and minimized windows as icons with
+// their titles. The compositor calls it before it shows a frame.
+void paint_desktop();
+
 // Screen areas that changed since the last call, which clears them.
 std::vector<RECT> take_dirty();
 

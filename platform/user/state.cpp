@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "gdi/bitmap.h"
+#include "user/frame.h"
 #include "user/module.h"
 #include "user/queue.h"
 #include "user/window.h"
@@ -33,6 +35,8 @@ void create_desktop(UserState& s) {
     w->rect = RECT{0, 0, s.screen_width, s.screen_height};
     w->client = w->rect;
     w->created = true;
+    w->needs_paint = true;  // the whole desktop is painted first
+    w->update = w->rect;
     cls->windows = 1;
     s.classes.push_back(std::move(cls));
     s.desktop = s.windows.add(std::move(w));
@@ -113,12 +117,13 @@ void reset_module() {
 
 void set_screen_size(int width, int height) {
     UserState& s = state();
+    gdi::set_screen_size(width, height);
     s.screen_width = width;
     s.screen_height = height;
     Window* d = window(s.desktop);
     d->rect = RECT{0, 0, width, height};
     d->client = d->rect;
-    mark_dirty(d->rect);
+    invalidate_screen_area(d->rect);
 }
 
 Window* window(HWND hwnd) {
