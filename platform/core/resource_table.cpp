@@ -11,6 +11,7 @@
 #include "core/handle_table.h"
 #include "core/resource_format.h"
 #include "core/resource_strings.h"
+#include "win16/kernel.h"
 #include "win16/resource.h"
 
 namespace orv::core {
@@ -23,14 +24,13 @@ struct FoundResource {
     int entry = -1;
 };
 
-// A loaded resource: a private copy of the bytes, so that a program may write through its lock
-// as it could on the target, with the load and lock counts of the target.
+// A loaded resource: a moveable global memory block holding a copy of the bytes, so that a program
+// may lock it, write through the lock and ask GlobalSize, as on the target, and so that an
+// injected allocation failure reaches LoadResource. Loads are counted here; locks by the block.
 struct LoadedResource {
     HRSRC source = 0;
-    std::vector<std::uint8_t> bytes;  // never empty, so a lock always has an address
-    std::size_t size = 0;
+    HGLOBAL block = 0;
     int loads = 1;
-    int locks = 0;
 };
 
 struct AttachedModule {
@@ -43,7 +43,7 @@ struct ResourceState {
     std::unordered_map<HMODULE, AttachedModule> modules;
     InstanceModuleResolver resolver;
     HandleTable<FoundResource> found{HandleKind::Resource};
-    HandleTable<LoadedResource> loaded{HandleKind::Resource};
+    std::unordered_map<HGLOBAL, LoadedResource> loaded;  // by block
     std::unordered_map<HRSRC, HGLOBAL> loaded_by_source;
 };
 
@@ -65,12 +65,20 @@ const ResourceEntry* entry_of(HRSRC resource) {
     return &m->second.directory.entries()[f->entry];
 }
 
+// Frees a loaded resource's block whatever its lock count, as the last FreeResource did.
+void release_block(HGLOBAL block) {
+    while (GlobalUnlock(block)) {
+    }
+    GlobalFree(block);
+}
+
 void forget_module_handles(AttachedModule& module) {
     auto& s = state();
     for (auto [entry, hrsrc] : module.handles) {
         auto l = s.loaded_by_source.find(hrsrc);
         if (l != s.loaded_by_source.end()) {
-            s.loaded.remove(l->second);
+            release_block(l->second);
+            s.loaded.erase(l->second);
             s.loaded_by_source.erase(l);
         }
         s.found.remove(hrsrc);
@@ -167,7 +175,10 @@ std::optional<std::string> find_string(HINSTANCE instance, UINT id) {
     return s;
 }
 
-void reset_resources() { state_slot() = std::make_unique<ResourceState>(); }
+void reset_resources() {
+    for (auto& [block, loaded] : state().loaded) release_block(block);
+    state_slot() = std::make_unique<ResourceState>();
+}
 
 }  // namespace orv::core
 
@@ -197,40 +208,39 @@ HGLOBAL LoadResource(HINSTANCE, HRSRC resource) {
     auto& s = state();
     auto known = s.loaded_by_source.find(resource);
     if (known != s.loaded_by_source.end()) {
-        ++s.loaded.get(known->second)->loads;
-        return known->second;
+        if (GlobalSize(known->second) != 0) {
+            ++s.loaded[known->second].loads;
+            return known->second;
+        }
+        // The program freed the block itself; load a fresh copy.
+        s.loaded.erase(known->second);
+        s.loaded_by_source.erase(known);
     }
-    auto loaded = std::make_unique<LoadedResource>();
-    loaded->source = resource;
-    loaded->size = e->data.size();
-    loaded->bytes.assign(e->data.begin(), e->data.end());
-    if (loaded->bytes.empty()) loaded->bytes.push_back(0);
-    HGLOBAL h = s.loaded.add(std::move(loaded));
-    if (h) s.loaded_by_source[resource] = h;
-    return h;
+    // A block holds at least one byte, so that a live one never reports size 0.
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(std::max<std::size_t>(e->data.size(), 1)));
+    if (!block) return 0;
+    void* p = GlobalLock(block);
+    if (!e->data.empty()) std::memcpy(p, e->data.data(), e->data.size());
+    GlobalUnlock(block);
+    s.loaded[block] = LoadedResource{resource, block, 1};
+    s.loaded_by_source[resource] = block;
+    return block;
 }
 
-LPVOID LockResource(HGLOBAL resource) {
-    LoadedResource* l = state().loaded.get(resource);
-    if (!l) return nullptr;
-    ++l->locks;
-    return l->bytes.data();
-}
+// On the target these were the global memory calls under other names, and so they are here:
+// they work on any global block.
+LPVOID LockResource(HGLOBAL resource) { return GlobalLock(resource); }
 
-BOOL UnlockResource(HGLOBAL resource) {
-    LoadedResource* l = state().loaded.get(resource);
-    if (!l || l->locks == 0) return FALSE;
-    --l->locks;
-    return l->locks > 0 ? TRUE : FALSE;
-}
+BOOL UnlockResource(HGLOBAL resource) { return GlobalUnlock(resource); }
 
 BOOL FreeResource(HGLOBAL resource) {
     auto& s = state();
-    LoadedResource* l = s.loaded.get(resource);
-    if (!l) return TRUE;
-    if (--l->loads == 0) {
-        s.loaded_by_source.erase(l->source);
-        s.loaded.remove(resource);
+    auto l = s.loaded.find(resource);
+    if (l == s.loaded.end()) return TRUE;
+    if (--l->second.loads == 0) {
+        release_block(resource);
+        s.loaded_by_source.erase(l->second.source);
+        s.loaded.erase(l);
     }
     return FALSE;
 }

@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "core/memory.h"
 #include "core/resource_table.h"
 #include "rc_test_support.h"
+#include "win16/kernel.h"
 #include "win16/resource.h"
 
 using namespace orv::core;
@@ -78,6 +80,7 @@ TEST_F(ResourceApi, LoadLockUnlockFreeCount) {
 
     HGLOBAL loaded = LoadResource(kModule, found);
     ASSERT_NE(loaded, 0);
+    EXPECT_EQ(GlobalSize(loaded), data->size());  // a global memory block, as on the target
     EXPECT_EQ(LoadResource(kModule, found), loaded);  // loaded twice: one handle, two loads
     auto* bytes = static_cast<std::uint8_t*>(LockResource(loaded));
     ASSERT_NE(bytes, nullptr);
@@ -100,6 +103,20 @@ TEST_F(ResourceApi, LoadLockUnlockFreeCount) {
     HGLOBAL again = LoadResource(kModule, found);
     ASSERT_NE(again, 0);
     EXPECT_EQ(static_cast<std::uint8_t*>(LockResource(again))[0], (*data)[0]);
+}
+
+TEST_F(ResourceApi, LoadingFailsWhenMemoryRunsOut) {
+    HRSRC found = FindResource(kModule, MAKEINTRESOURCE(2), RT_DIALOG);
+    fail_allocation_number(1);
+    EXPECT_EQ(LoadResource(kModule, found), 0);
+    clear_allocation_failures();
+    HGLOBAL loaded = LoadResource(kModule, found);
+    ASSERT_NE(loaded, 0);
+    // A program that frees the block itself gets a fresh one from the next load.
+    EXPECT_EQ(GlobalFree(loaded), 0);
+    HGLOBAL again = LoadResource(kModule, found);
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(GlobalSize(again), SizeofResource(kModule, found));
 }
 
 TEST_F(ResourceApi, BadHandlesFailQuietly) {
