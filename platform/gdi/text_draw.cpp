@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gdi/metafile_recorder.h"
+#include "gdi/text_record.h"
 #include "gdi/text_render.h"
 #include "win16/gdi_text.h"
 
@@ -73,12 +75,19 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
         else if (format & DT_BOTTOM) y = box.bottom - line_height;
     }
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : &box;
+    const bool recording = recorder_of(d) != nullptr;
     for (const TextLine& line : lines) {
         const std::vector<bool> marks(prefixed.underline.begin() + static_cast<std::ptrdiff_t>(line.begin),
                                       prefixed.underline.begin() + static_cast<std::ptrdiff_t>(line.end));
         const PlacedText placed = place_text(font, body.substr(line.begin, line.end - line.begin), options.char_extra,
                                              nullptr, options.tabs, 0, &marks);
         const int x = horizontal_start(format, box, placed.width);
+        if (recording) {
+            // Prefix underlines are not recorded: the format has no record for them.
+            record_placed_line(dc, d, placed, x, y, clip);
+            y += line_height;
+            continue;
+        }
         if (d.bk_mode == OPAQUE && placed.width > 0) {
             RECT cell{x, y, x + placed.width, y + font.height()};
             if (clip) {

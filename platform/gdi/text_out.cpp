@@ -2,6 +2,8 @@
 // colours and background mode.
 #include <algorithm>
 
+#include "gdi/metafile_recorder.h"
+#include "gdi/text_record.h"
 #include "gdi/text_render.h"
 #include "win16/gdi_text.h"
 
@@ -86,6 +88,7 @@ using namespace orv::gdi;
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     DC* d = dc_from_handle(dc);
     if (!d || length < 0 || (length > 0 && !text)) return FALSE;
+    if (meta_record_text(dc, x, y, std::string_view(text ? text : "", static_cast<std::size_t>(length)))) return TRUE;
     RealizedFont* font = realize_font(d->font);
     if (!font && length > 0) return FALSE;
     LineRequest req;
@@ -99,6 +102,7 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
 BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const int* dx) {
     DC* d = dc_from_handle(dc);
     if (!d || (length > 0 && !text)) return FALSE;
+    if (meta_record_ext_text(dc, x, y, options, rect, std::string_view(text ? text : "", length), dx)) return TRUE;
     // Filling a rectangle through ExtTextOut with no text is a common idiom; it needs no font.
     RealizedFont* font = realize_font(d->font);
     if (!font && length > 0) return FALSE;
@@ -126,6 +130,15 @@ LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, 
     req.tab_count = tabCount;
     req.tab_stops = tabStops;
     req.tab_origin = tabOrigin;
+    if (recorder_of(*d)) {
+        // Recorded left-aligned from the given point; the player applies its own alignment.
+        const POINT at = lp_to_dp(*d, POINT{x, y});
+        const TabStops tabs = device_tab_stops(*d, tabCount, tabStops, tabOrigin, font->average_width());
+        const PlacedText placed = place_text(*font, req.text, device_char_extra(*d), nullptr, &tabs, at.x);
+        record_placed_line(dc, *d, placed, at.x, at.y, nullptr);
+        return static_cast<LONG>(MAKELONG(static_cast<WORD>(dx_to_lx(*d, placed.width)),
+                                          static_cast<WORD>(dy_to_ly(*d, font->height()))));
+    }
     const LineResult r = output_line(*d, font, req);
     // An empty text still reports the font's height, as the target did.
     return static_cast<LONG>(MAKELONG(static_cast<WORD>(dx_to_lx(*d, r.width)),
@@ -135,6 +148,7 @@ LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, 
 UINT SetTextAlign(HDC dc, UINT align) {
     DC* d = dc_from_handle(dc);
     if (!d) return 0;
+    meta_record(dc, meta::SetTextAlign, {static_cast<int>(align)});
     const UINT previous = d->text_align;
     d->text_align = align;
     return previous;
@@ -148,6 +162,7 @@ UINT GetTextAlign(HDC dc) {
 int SetTextCharacterExtra(HDC dc, int extra) {
     DC* d = dc_from_handle(dc);
     if (!d) return 0x8000;  // the target's "failed" answer
+    meta_record(dc, meta::SetTextCharExtra, {extra});
     const int previous = d->text_char_extra;
     d->text_char_extra = extra;
     return previous;
