@@ -2,8 +2,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "dos/attributes.h"
 #include "dos/find_cache.h"
@@ -37,18 +40,25 @@ Fcb record_pattern(const DOSFINDDATA& f) {
     return p;
 }
 
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
+
 FindSnapshot build_snapshot(const Drive& drive, const std::string& host_dir, const DOSFINDDATA& f) {
     FindSnapshot snap;
     snap.key = snapshot_key(f);
     const DirIndex* idx = dos_state().names.index(host_dir);
     if (!idx) return snap;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(host_dir.c_str()));
+    if (!dir) return snap;
+    int dfd = dirfd(dir.get());
     Fcb pattern = record_pattern(f);
     for (const IndexEntry& e : idx->entries) {
         if (!fcb_match(pattern, to_fcb(e.dos))) continue;
         std::string full = host_dir + "/" + e.host;
         if (e.type == DT_LNK && !inside_drive(drive, full)) continue;
         struct stat st{};
-        if (stat(full.c_str(), &st) != 0) continue;
+        if (fstatat(dfd, e.host.c_str(), &st, 0) != 0) continue;
         BYTE attrib = read_attributes(drive, full, st, e.host);
         if (!mask_admits(f.search_attrib, attrib)) continue;
         FoundEntry found;
@@ -97,6 +107,16 @@ Fcb label_fcb(const std::string& label) {
     return fcb;
 }
 
+// The entry after the last one returned.
+WORD continue_entries(DOSFINDDATA& f, const FindSnapshot& snap) {
+    std::string_view last(f.search_last);
+    auto it = std::upper_bound(snap.entries.begin(), snap.entries.end(), last,
+                               [](std::string_view l, const FoundEntry& e) { return l < std::string_view(e.name); });
+    if (it == snap.entries.end()) return ERROR_NO_MORE_FILES;
+    emit(f, it->name, it->attrib, it->stamp, it->size);
+    return 0;
+}
+
 WORD next_entry(DOSFINDDATA& f, const DosPath& dir, const std::string& host_dir) {
     Drive* drive = find_drive(dir.drive);
     BYTE mask = f.search_attrib;
@@ -133,12 +153,7 @@ WORD next_entry(DOSFINDDATA& f, const DosPath& dir, const std::string& host_dir)
     auto& cache = dos_state().finds;
     const FindSnapshot* snap = cache.get(snapshot_key(f));
     if (!snap) snap = &cache.put(build_snapshot(*drive, host_dir, f));
-    std::string_view last(f.search_last);
-    auto it = std::upper_bound(snap->entries.begin(), snap->entries.end(), last,
-                               [](std::string_view l, const FoundEntry& e) { return l < std::string_view(e.name); });
-    if (it == snap->entries.end()) return ERROR_NO_MORE_FILES;
-    emit(f, it->name, it->attrib, it->stamp, it->size);
-    return 0;
+    return continue_entries(f, *snap);
 }
 
 // The directory of a search record, parsed and found again.
@@ -182,6 +197,11 @@ WORD DosFindFirst(LPCSTR path, WORD attrib, DOSFINDDATA* find) {
 
 WORD DosFindNext(DOSFINDDATA* find) {
     if (!find) return record_error(ERROR_INVALID_FUNCTION);
+    // Among the entries, a search whose result is still cached needs no walk to its directory.
+    if (find->search_phase == kEntries && std::memchr(find->search_dir, 0, sizeof find->search_dir)) {
+        if (const FindSnapshot* snap = dos_state().finds.get(snapshot_key(*find)))
+            return record_error(continue_entries(*find, *snap));
+    }
     auto search = reopen_search(*find);
     if (!search) return record_error(search.error());
     return record_error(next_entry(*find, search->first, search->second));
