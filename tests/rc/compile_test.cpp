@@ -280,6 +280,7 @@ TEST_F(Compile, PreprocessorFollowsHeadersConditionsAndExpressions) {
 #define NESTED IDD_COPY * 2
 struct NotForTheCompiler { char quote = '"'; const char* text = "/* not a comment */"; };
 inline constexpr int kIgnored = 5;
+inline constexpr long kBig = 1'000'000; inline constexpr char kBell = '\a'; const char* kPath = "C:\\x\q";
 #endif
 )");
     dir_.write("include/more.h", "#include \"ids.h\"\n#define FROM_MORE 7\n");

@@ -11,7 +11,8 @@ bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) 
 
 class Lexer {
 public:
-    Lexer(std::string_view text, std::shared_ptr<const std::string> file) : text_(text), file_(std::move(file)) {}
+    Lexer(std::string_view text, std::shared_ptr<const std::string> file, bool lenient)
+        : text_(text), file_(std::move(file)), lenient_(lenient) {}
 
     std::vector<Token> run() {
         bool space = true;
@@ -33,6 +34,9 @@ public:
             } else if (c == '/' && peek(1) == '*') {
                 block_comment();
                 space = true;
+            } else if (lenient_) {
+                lenient_token(space);
+                space = false;
             } else {
                 token(space);
                 space = false;
@@ -80,6 +84,18 @@ private:
             ++i_;
         }
         throw CompileError(pos(start), "unterminated comment");
+    }
+
+    void lenient_token(bool space) {
+        std::size_t start = i_;
+        int line = line_;
+        try {
+            token(space);
+        } catch (const CompileError&) {
+            i_ = start + 1;
+            line_ = line;
+            push(TokenKind::Punct, std::string(1, text_[start]), line_, space);
+        }
     }
 
     void token(bool space) {
@@ -211,6 +227,7 @@ private:
 
     std::string_view text_;
     std::shared_ptr<const std::string> file_;
+    bool lenient_ = false;
     std::size_t i_ = 0;
     int line_ = 1;
     std::vector<Token> out_;
@@ -218,8 +235,8 @@ private:
 
 }  // namespace
 
-std::vector<Token> tokenize(std::string_view text, std::shared_ptr<const std::string> file) {
-    return Lexer(text, std::move(file)).run();
+std::vector<Token> tokenize(std::string_view text, std::shared_ptr<const std::string> file, bool lenient) {
+    return Lexer(text, std::move(file), lenient).run();
 }
 
 bool keyword_equal(std::string_view a, std::string_view b) {

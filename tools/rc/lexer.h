@@ -29,8 +29,10 @@ struct Token {
 };
 
 // Tokenizes a whole file. Newline tokens mark the ends of logical lines (a backslash before the
-// line end joins two lines; a block comment swallows the line ends inside it).
-std::vector<Token> tokenize(std::string_view text, std::shared_ptr<const std::string> file);
+// line end joins two lines; a block comment swallows the line ends inside it). A lenient lexer
+// (for headers, whose C++ code is skipped) turns a literal it cannot read into a punctuator
+// instead of stopping: digit separators, raw strings and the like are no concern of a script.
+std::vector<Token> tokenize(std::string_view text, std::shared_ptr<const std::string> file, bool lenient = false);
 
 // Case-insensitive comparison for keywords (BEGIN, begin and Begin are one keyword).
 bool keyword_equal(std::string_view a, std::string_view b);

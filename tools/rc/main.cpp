@@ -22,10 +22,19 @@ int usage() {
     return 2;
 }
 
+// Writes beside the target and renames, so that an interrupted build never leaves a half file
+// that looks newer than the script.
 bool write_file(const std::filesystem::path& path, const void* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out);
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
 }
 
 bool write_text(const std::filesystem::path& path, const std::string& text) {

@@ -72,7 +72,7 @@ void Preprocessor::process_file(const fs::path& path, const SourcePos* included_
 
     const bool header_only = is_header(path);
     const std::size_t base_conditions = conditions_.size();
-    std::vector<Token> tokens = tokenize(text, name);
+    std::vector<Token> tokens = tokenize(text, name, header_only);
     std::vector<Token> line;
     auto flush = [&] {
         if (line.empty()) return;
