@@ -152,6 +152,26 @@ TEST_F(DosAliases, AliasesStayWithTheirFilesWhenTheDirectoryChanges) {
     EXPECT_EQ(listing(), after);
 }
 
+TEST_F(DosAliases, WindowsCallsTakeAnsiNamesAndDosCallsOem) {
+    write_host_file(dir / "caf\xC3\xA9.txt", "coffee");  // e-acute on the host (UTF-8)
+    // DOS names come back in code page 437 (E-acute is 0x90 there) ...
+    EXPECT_EQ(listing(), (std::vector<std::string>{".", "..", "CAF\x90.TXT"}));
+    WORD attr = 0;
+    EXPECT_EQ(DosGetFileAttr("C:\\NAMES\\caf\x82.txt", &attr), 0);  // lower-case e-acute in 437
+    // ... while _lopen and OpenFile take code page 1252 (e-acute 0xE9, E-acute 0xC9).
+    EXPECT_EQ(content_of("C:\\NAMES\\CAF\xC9.TXT"), "coffee");
+    OFSTRUCT of;
+    HFILE h = OpenFile("C:\\NAMES\\caf\xE9.txt", &of, OF_READ);
+    ASSERT_NE(h, HFILE_ERROR);
+    EXPECT_STREQ(of.szPathName, "C:\\NAMES\\CAF\x90.TXT");  // the record keeps the OEM path
+    _lclose(h);
+    // A new file named in ANSI gets the same character on the host.
+    h = _lcreat("C:\\NAMES\\\xC9T\xC9.TXT", 0);
+    ASSERT_NE(h, HFILE_ERROR);
+    _lclose(h);
+    EXPECT_TRUE(fs::exists(dir / "\xC3\x89T\xC3\x89.TXT"));
+}
+
 TEST_F(DosAliases, NewFilesKeepTheCaseTheCallerGave) {
     HFILE h = _lcreat("C:\\NAMES\\MixCase.Txt", 0);
     ASSERT_NE(h, HFILE_ERROR);
