@@ -1,0 +1,99 @@
+// DEMO.EXE: three overlapped windows that paint a little of everything the layer draws.
+#include "demo_program.h"
+
+#include <cstring>
+
+#include "session/modules.h"
+#include "win16/session.h"
+#include "win16/windows.h"
+
+namespace orv::demo {
+
+namespace {
+
+int open_windows = 0;
+
+void paint(HWND hwnd, HDC dc) {
+    RECT c;
+    GetClientRect(hwnd, &c);
+    char title[64];
+    GetWindowText(hwnd, title, sizeof title);
+    SetBkMode(dc, TRANSPARENT);
+    TextOut(dc, 8, 6, title, static_cast<int>(std::strlen(title)));
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    HGDIOBJ old_brush = SelectObject(dc, face);
+    Rectangle(dc, 8, 28, c.right / 2, c.bottom - 8);
+    SelectObject(dc, old_brush);
+    DeleteObject(face);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 128));
+    HGDIOBJ old_pen = SelectObject(dc, pen);
+    for (int i = 0; i < 5; ++i) {
+        MoveTo(dc, c.right / 2 + 8, 30 + i * 12);
+        LineTo(dc, c.right - 8, 30 + i * 12);
+    }
+    SelectObject(dc, old_pen);
+    DeleteObject(pen);
+    RECT box{12, 32, c.right / 2 - 4, c.bottom - 12};
+    DrawText(dc, "Files, folders and the clipboard of a 16-bit desktop.", -1, &box, DT_WORDBREAK | DT_LEFT);
+}
+
+LRESULT demo_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CREATE: ++open_windows; return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (--open_windows == 0) PostQuitMessage(0);
+        return 0;
+    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+int demo_main(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+    if (!previous) {
+        WNDCLASS wc;
+        wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+        wc.lpfnWndProc = demo_proc;
+        wc.hInstance = instance;
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "DemoWindow";
+        if (!RegisterClass(&wc)) return 1;
+    }
+    const struct {
+        const char* title;
+        RECT r;
+    } windows[] = {
+        {"Demo One", {40, 30, 360, 250}},
+        {"Demo Two", {220, 140, 560, 380}},
+        {"Demo Three", {420, 60, 760, 300}},
+    };
+    for (auto& w : windows) {
+        HWND h = CreateWindow("DemoWindow", w.title, WS_OVERLAPPEDWINDOW, w.r.left, w.r.top, w.r.right - w.r.left,
+                              w.r.bottom - w.r.top, 0, 0, instance, nullptr);
+        if (!h) return 1;
+        ShowWindow(h, show);
+        UpdateWindow(h);
+    }
+    MSG m;
+    while (GetMessage(&m, 0, 0, 0)) {
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    return static_cast<int>(m.wParam);
+}
+
+}  // namespace
+
+void register_demo() {
+    session::ModuleInfo info;
+    info.name = "DEMO";
+    info.entry = demo_main;
+    session::register_module(info);
+}
+
+}  // namespace orv::demo

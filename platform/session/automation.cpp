@@ -1,0 +1,351 @@
+// The automation engine's actions.
+#include "session/automation.h"
+
+#include <fstream>
+#include <strings.h>
+
+#include "core/clock.h"
+#include "core/debug.h"
+#include "session/script_parse.h"
+#include "user/input.h"
+#include "user/module.h"
+#include "user/task.h"
+#include "user/window.h"
+#include "win16/session.h"
+#include "win16/user.h"
+
+namespace orv::session {
+
+namespace {
+
+// List and combo box messages of the target (the controls answer them).
+constexpr UINT kLbSetTopIndex = WM_USER + 24;
+constexpr UINT kLbGetItemRect = WM_USER + 25;
+constexpr UINT kLbFindStringExact = WM_USER + 35;
+constexpr UINT kCbShowDropDown = WM_USER + 15;
+constexpr UINT kCbFindStringExact = WM_USER + 24;
+constexpr UINT kCbSetCurSel = WM_USER + 14;
+
+std::string class_of(HWND h) {
+    char buf[64];
+    int n = GetClassName(h, buf, sizeof buf);
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+bool is_class(HWND h, const char* system_class) {
+    std::string c = class_of(h);
+    if (strcasecmp(c.c_str(), system_class) == 0) return true;
+    // A copy of a system class registered under another name (ListBox_Zarad) works the same.
+    WNDCLASS sys, mine;
+    if (!GetClassInfo(0, system_class, &sys)) return false;
+    return GetClassInfo(static_cast<HINSTANCE>(GetWindowWord(h, GWW_HINSTANCE)), c.c_str(), &mine) &&
+           mine.lpfnWndProc == sys.lpfnWndProc;
+}
+
+POINT centre(HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::string without_ampersands(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '&') {
+            if (i + 1 < s.size() && s[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+int vk_by_name(const std::string& name) {
+    static const struct {
+        const char* name;
+        int vk;
+    } table[] = {{"enter", VK_RETURN}, {"return", VK_RETURN}, {"tab", VK_TAB},       {"esc", VK_ESCAPE},
+                 {"escape", VK_ESCAPE}, {"space", VK_SPACE}, {"backspace", VK_BACK}, {"delete", VK_DELETE},
+                 {"del", VK_DELETE},   {"insert", VK_INSERT}, {"ins", VK_INSERT},   {"home", VK_HOME},
+                 {"end", VK_END},      {"pageup", VK_PRIOR}, {"pgup", VK_PRIOR},    {"pagedown", VK_NEXT},
+                 {"pgdn", VK_NEXT},    {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT},
+                 {"right", VK_RIGHT},  {"alt", VK_MENU},     {"ctrl", VK_CONTROL},  {"control", VK_CONTROL},
+                 {"shift", VK_SHIFT},  {"capslock", VK_CAPITAL}};
+    for (auto& e : table)
+        if (strcasecmp(e.name, name.c_str()) == 0) return e.vk;
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() >= 2 && name.size() <= 3) {
+        int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12) return VK_F1 + n - 1;
+    }
+    if (name.size() == 1) {
+        unsigned char c = static_cast<unsigned char>(name[0]);
+        if (std::isalpha(c)) return std::toupper(c);
+        int vk = 0;
+        bool shift = false;
+        if (user::key_for_char(c, &vk, &shift)) return vk;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool parse_target(std::string_view text, Target* out, std::string* error) {
+    *out = Target{};
+    std::size_t i = 0;
+    auto fail = [&](const std::string& m) {
+        *error = m;
+        return false;
+    };
+    if (i < text.size() && text[i] == '"') {
+        std::string s;
+        std::size_t used = 0;
+        if (!parse_quoted(text.substr(i), &s, &used)) return fail("unterminated string in target");
+        out->name = s;
+        i += used;
+    } else if (text.substr(0, 6) == "class=") {
+        out->by_class = true;
+        i = 6;
+        std::size_t start = i;
+        while (i < text.size() && text[i] != '/' && text[i] != ' ') ++i;
+        out->name = std::string(text.substr(start, i - start));
+        if (out->name.empty()) return fail("empty class name in target");
+    } else {
+        return fail("a target is \"Caption\" or class=NAME");
+    }
+    while (i < text.size() && text[i] == '/') {
+        ++i;
+        std::size_t start = i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-')) ++i;
+        if (start == i) return fail("expected a control id after /");
+        out->ids.push_back(std::atoi(std::string(text.substr(start, i - start)).c_str()));
+    }
+    if (i != text.size()) return fail("unexpected text after the target: " + std::string(text.substr(i)));
+    return true;
+}
+
+HWND Automation::find(const Target& t, std::string* error) const {
+    std::vector<HWND> found;
+    for (HWND h : user::top_level_list()) {
+        user::Window* w = user::window(h);
+        if (!w || w->destroying) continue;
+        if (t.by_class ? strcasecmp(w->cls->name.c_str(), t.name.c_str()) == 0 : w->text == t.name) found.push_back(h);
+    }
+    std::string what = t.by_class ? "class=" + t.name : "\"" + t.name + "\"";
+    if (found.empty()) {
+        *error = "no window " + what;
+        return 0;
+    }
+    if (found.size() > 1) {
+        *error = "several windows " + what;
+        return 0;
+    }
+    HWND h = found[0];
+    for (int id : t.ids) {
+        HWND next = 0;
+        int count = 0;
+        for (HWND k : user::window(h)->children)
+            if (GetDlgCtrlID(k) == id) next = k, ++count;
+        if (count != 1) {
+            *error = count ? "several controls with id " + std::to_string(id) : "no control with id " + std::to_string(id);
+            return 0;
+        }
+        h = next;
+    }
+    return h;
+}
+
+void Automation::idle() {
+    user::idle();
+    if (compositor_)
+        compositor_->frame();
+    else
+        user::paint_desktop();
+}
+
+std::string Automation::run(const std::string& command_line) {
+    UINT r = WinExec(command_line.c_str(), SW_SHOWNORMAL);
+    if (r < 32) return "cannot start \"" + command_line + "\" (error " + std::to_string(r) + ")";
+    idle();
+    return {};
+}
+
+std::string Automation::advance(std::uint64_t ms) {
+    if (!core::clock_is_virtual()) return "advance needs the virtual clock (--clock)";
+    // Step through the timers that fall due on the way, so that each fires in order.
+    std::uint64_t end = core::now_ms() + ms;
+    for (;;) {
+        idle();
+        std::uint64_t next = user::next_timer_due();
+        std::uint64_t now = core::now_ms();
+        if (next > end || next <= now) {
+            if (now < end) core::advance_virtual_clock(end - now);
+            break;
+        }
+        core::advance_virtual_clock(next - now);
+    }
+    idle();
+    return {};
+}
+
+std::string Automation::mouse_click(HWND, POINT p, bool right, bool twice) {
+    user::mouse_move(p.x, p.y);
+    auto button = right ? user::MouseButton::Right : user::MouseButton::Left;
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        user::mouse_button(button, true);
+        user::mouse_button(button, false);
+    }
+    idle();
+    return {};
+}
+
+std::string Automation::click(const Target& t) {
+    std::string err;
+    HWND h = find(t, &err);
+    return h ? mouse_click(h, centre(h), false, false) : err;
+}
+
+std::string Automation::dblclick(const Target& t) {
+    std::string err;
+    HWND h = find(t, &err);
+    return h ? mouse_click(h, centre(h), false, true) : err;
+}
+
+std::string Automation::rclick(const Target& t) {
+    std::string err;
+    HWND h = find(t, &err);
+    return h ? mouse_click(h, centre(h), true, false) : err;
+}
+
+std::string Automation::item(const Target& t, const std::string& text, bool dbl, bool ctrl, bool shift) {
+    std::string err;
+    HWND h = find(t, &err);
+    if (!h) return err;
+    HWND list = h;
+    if (is_class(h, "combobox")) {
+        LRESULT i = SendMessage(h, kCbFindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+        if (i < 0) return "no item \"" + text + "\" in the combo box";
+        SendMessage(h, kCbSetCurSel, static_cast<WPARAM>(i), 0);
+        SendMessage(h, kCbShowDropDown, FALSE, 0);
+        idle();
+        return {};
+    }
+    if (!is_class(list, "listbox")) return "the target is not a list box or combo box";
+    LRESULT i = SendMessage(list, kLbFindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    if (i < 0) return "no item \"" + text + "\" in the list";
+    RECT r{};
+    if (SendMessage(list, kLbGetItemRect, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0 ||
+        r.bottom <= 0 || r.top >= [&] { RECT c; GetClientRect(list, &c); return c.bottom; }()) {
+        SendMessage(list, kLbSetTopIndex, static_cast<WPARAM>(i), 0);  // scroll it into view
+        SendMessage(list, kLbGetItemRect, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    }
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(list, &p);
+    if (ctrl) user::key_event(VK_CONTROL, true);
+    if (shift) user::key_event(VK_SHIFT, true);
+    mouse_click(list, p, false, dbl);
+    if (shift) user::key_event(VK_SHIFT, false);
+    if (ctrl) user::key_event(VK_CONTROL, false);
+    idle();
+    return {};
+}
+
+std::string Automation::key(const std::string& keys) {
+    std::vector<int> held;
+    std::size_t start = 0;
+    std::vector<std::string> parts;
+    // "Ctrl++" names the plus key: a '+' right after a separator is a part of its own.
+    for (std::size_t i = 0; i <= keys.size(); ++i) {
+        if (i == keys.size() || (keys[i] == '+' && i > start)) {
+            parts.push_back(keys.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (parts.empty() || parts.back().empty()) return "no key in \"" + keys + "\"";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        int vk = vk_by_name(parts[i]);
+        if (!vk) return "unknown key \"" + parts[i] + "\"";
+        held.push_back(vk);
+    }
+    for (int vk : held) user::key_event(vk, true);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) user::key_event(*it, false);
+    idle();
+    return {};
+}
+
+std::string Automation::type(const std::string& text) {
+    for (unsigned char c : text) {
+        int vk = 0;
+        bool shift = false;
+        if (user::key_for_char(c, &vk, &shift)) {
+            if (shift) user::key_event(VK_SHIFT, true);
+            user::key_event(vk, true);
+            user::key_event(vk, false);
+            if (shift) user::key_event(VK_SHIFT, false);
+        } else {
+            // A character no key makes (accented letters): it arrives as WM_CHAR alone.
+            HWND f = GetFocus() ? GetFocus() : GetActiveWindow();
+            if (!f) return "no window has the focus";
+            PostMessage(f, WM_CHAR, c, 1);
+        }
+        idle();
+    }
+    return {};
+}
+
+std::string Automation::command(const Target& t, int id) {
+    std::string err;
+    HWND h = find(t, &err);
+    if (!h) return err;
+    // Posted, so that a command opening a modal dialog does not hold the script.
+    PostMessage(h, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    idle();
+    return {};
+}
+
+std::string Automation::answer(const std::string& button) {
+    // The topmost enabled, visible popup: the message box or dialog that waits for an answer.
+    HWND box = 0;
+    for (HWND h : user::top_level_list()) {
+        user::Window* w = user::window(h);
+        if (w && IsWindowVisible(h) && IsWindowEnabled(h) && (w->style & WS_POPUP)) {
+            box = h;
+            break;
+        }
+    }
+    if (!box) return "no message box or dialog is open";
+    for (HWND k : user::window(box)->children) {
+        char text[128];
+        GetWindowText(k, text, sizeof text);
+        if (is_class(k, "button") && strcasecmp(without_ampersands(text).c_str(), button.c_str()) == 0) {
+            PostMessage(box, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(k)), MAKELPARAM(k, 0));
+            idle();
+            return {};
+        }
+    }
+    return "no button \"" + button + "\" in the dialog";
+}
+
+std::string Automation::drop(const Target& t, const std::vector<std::string>& paths) {
+    std::string err;
+    if (!find(t, &err)) return err;
+    (void)paths;
+    core::fixme("drop: the WM_DROPFILES block comes with the shell module");
+    return "drop is not available yet (the shell module builds the drop block)";
+}
+
+std::string Automation::screenshot(const std::filesystem::path& file) {
+    if (!compositor_) return "no display to take a screenshot of";
+    idle();
+    if (!compositor_->screenshot(file, true)) return "cannot write " + file.string();
+    return {};
+}
+
+std::string Automation::dump(const std::filesystem::path& file) {
+    idle();
+    std::ofstream out(file, std::ios::binary);
+    if (!out) return "cannot write " + file.string();
+    out << dump_json() << "\n";
+    return out ? std::string() : "cannot write " + file.string();
+}
+
+}  // namespace orv::session

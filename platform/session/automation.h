@@ -1,0 +1,65 @@
+// The automation engine: scripted input, window lookup, answers to dialogs, the JSON dump of
+// the window tree and screenshots. Scripts (docs/automation.md) and tests use the same calls.
+//
+// Every action returns an empty string on success and a message saying what went wrong
+// otherwise; the script runner adds the line number.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/compositor.h"
+#include "win16/types.h"
+
+namespace orv::session {
+
+// "Caption" (a top-level window with exactly that caption) or class=NAME, then /ID steps down
+// to child controls: "Orvantex"/302.
+struct Target {
+    bool by_class = false;
+    std::string name;
+    std::vector<int> ids;
+};
+bool parse_target(std::string_view text, Target* out, std::string* error);
+
+class Automation {
+public:
+    // Without a compositor, screenshots fail and the desktop is painted by idle() itself.
+    explicit Automation(display::Compositor* compositor = nullptr) : compositor_(compositor) {}
+
+    std::string run(const std::string& command_line);
+    // Runs the programs until every one waits for input with an empty queue.
+    void idle();
+    std::string advance(std::uint64_t ms);
+    std::string click(const Target& t);
+    std::string dblclick(const Target& t);
+    std::string rclick(const Target& t);
+    std::string item(const Target& t, const std::string& text, bool dbl, bool ctrl, bool shift);
+    std::string key(const std::string& keys);
+    std::string type(const std::string& text);
+    std::string command(const Target& t, int id);
+    std::string answer(const std::string& button);
+    std::string drop(const Target& t, const std::vector<std::string>& paths);
+    std::string dump(const std::filesystem::path& file);
+    std::string screenshot(const std::filesystem::path& file);
+
+    // The window a target names; 0 and a message when it names none or several.
+    HWND find(const Target& t, std::string* error) const;
+    // The window tree as JSON (the format of docs/automation.md).
+    std::string dump_json();
+
+    // One script line (comments and blank lines do nothing).
+    std::string run_line(std::string_view line);
+    // Runs a whole script; false with "line N: message" in *error at the first failing line.
+    bool run_script(std::istream& script, std::string* error);
+
+private:
+    std::string mouse_click(HWND hwnd, POINT screen, bool right, bool twice);
+    display::Compositor* compositor_;
+};
+
+}  // namespace orv::session

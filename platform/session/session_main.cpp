@@ -1,0 +1,155 @@
+// The session loop of the orvantex program.
+#include "session/session_main.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "core/clock.h"
+#include "display/compositor.h"
+#include "dos/drives.h"
+#include "session/automation.h"
+#include "session/modules.h"
+#include "session/options.h"
+#include "session/session_end.h"
+#include "user/module.h"
+#include "user/task.h"
+#include "win16/session.h"
+#include "win16/user.h"
+
+namespace orv::session {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+dos::DriveKind kind_of(const std::string& k) {
+    if (k == "removable") return dos::DriveKind::Floppy35;
+    if (k == "remote") return dos::DriveKind::Remote;
+    if (k == "cdrom") return dos::DriveKind::CdRom;
+    return dos::DriveKind::Fixed;
+}
+
+void mount_drives(const Options& o) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path data_folder = data && *data ? fs::path(data) : fs::path(home ? home : "/tmp") / ".local" / "share";
+    dos::mount_defaults(data_folder / "orvantex", home ? fs::path(home) : fs::temp_directory_path());
+    for (const DriveSpec& d : o.drives) dos::mount(d.letter, d.host, kind_of(d.kind), d.label);
+}
+
+bool program_alive(HTASK task) { return task && IsTask(task); }
+
+// Ends the session as Windows did: asked first, then told; programs that refuse end all the same.
+void finish_session() {
+    if (!end_session(false)) end_session(true);
+}
+
+}  // namespace
+
+int run_main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options first;
+    std::string error;
+    if (!parse_command_line(args, &first, &error)) {
+        std::fprintf(stderr, "orvantex: %s\n%s", error.c_str(), usage_text());
+        return 2;
+    }
+    if (first.help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    if (first.version) {
+        std::puts("orvantex 0.1");
+        return 0;
+    }
+    Options o;
+    fs::path config = first.config ? *first.config : default_config_path();
+    if (!load_config(config, &o, &error)) {
+        std::fprintf(stderr, "orvantex: %s\n", error.c_str());
+        return 2;
+    }
+    if (!parse_command_line(args, &o, &error)) {
+        std::fprintf(stderr, "orvantex: %s\n", error.c_str());
+        return 2;
+    }
+
+    if (o.clock) core::set_virtual_clock(*o.clock);
+    user::set_screen_size(o.width, o.height);
+    mount_drives(o);
+
+    std::unique_ptr<display::Backend> backend;
+    if (o.headless) {
+        backend = display::make_headless_backend();
+    } else {
+        backend = display::make_x11_backend(o.width, o.height, o.scale, &error);
+        if (!backend) {
+            std::fprintf(stderr, "orvantex: %s (use --headless to run without a display)\n", error.c_str());
+            return 1;
+        }
+    }
+    display::Compositor compositor(*backend);
+    bool closed = false;
+    user::set_outside_wait([&] {
+        // The driver waits for host input or the next real-clock timer.
+        if (!backend->pump(20)) closed = true;
+        return true;
+    });
+
+    if (o.script) {
+        std::ifstream script(*o.script);
+        if (!script) {
+            std::fprintf(stderr, "orvantex: cannot read the script %s\n", o.script->string().c_str());
+            return 1;
+        }
+        Automation automation(&compositor);
+        if (!o.program_given) {
+            // With a script, no program starts unless the script runs one.
+        } else {
+            std::string line = o.program;
+            for (auto& a : o.args) line += " " + a;
+            if (std::string e = automation.run(line); !e.empty()) {
+                std::fprintf(stderr, "orvantex: %s\n", e.c_str());
+                return 1;
+            }
+        }
+        bool ok = automation.run_script(script, &error);
+        finish_session();
+        compositor.frame();
+        if (!ok) {
+            std::fprintf(stderr, "orvantex: %s: %s\n", o.script->string().c_str(), error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    std::string line = o.program;
+    for (auto& a : o.args) line += " " + a;
+    UINT inst = WinExec(line.c_str(), SW_SHOWNORMAL);
+    if (inst < 32) {
+        std::fprintf(stderr, "orvantex: cannot start %s (error %u)\n", line.c_str(), inst);
+        return 1;
+    }
+    const Instance* instance = find_instance(inst);
+    HTASK primary = instance ? instance->task : 0;
+    set_primary_task(primary);
+    while (program_alive(primary) && !session_ended() && !closed) {
+        user::idle();
+        compositor.frame();
+        int wait_ms = 50;
+        std::uint64_t due = user::next_timer_due();
+        std::uint64_t now = core::now_ms();
+        if (!core::clock_is_virtual() && due != UINT64_MAX)
+            wait_ms = static_cast<int>(std::clamp<std::uint64_t>(due > now ? due - now : 0, 0, 50));
+        if (!backend->pump(wait_ms)) closed = true;
+        if (o.headless && wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+    }
+    // The primary program ended or the display was closed: the rest of the session ends too.
+    finish_session();
+    return 0;
+}
+
+}  // namespace orv::session
