@@ -17,8 +17,6 @@ std::string upper(std::string_view s) {
     return out;
 }
 
-bool same_name(std::string_view stored_upper, const std::string& wanted_upper) { return stored_upper == wanted_upper; }
-
 // Resolves a key of the directory: an ordinal, or a name in the pool (which must be terminated
 // inside the pool).
 bool resolve_key(std::uint32_t key, std::span<const std::uint8_t> pool, bool& is_name, WORD& ordinal,
@@ -64,8 +62,9 @@ std::optional<ResourceId> ResourceId::from_pointer(LPCSTR p) {
 
 bool ResourceEntry::matches(const ResourceId& type, const ResourceId& id) const {
     if (type.is_name != type_is_name || id.is_name != name_is_name) return false;
-    if (type.is_name ? !same_name(type_name, type.name) : type.ordinal != type_ordinal) return false;
-    return id.is_name ? same_name(name, id.name) : id.ordinal == name_ordinal;
+    // Both sides of a name comparison are in upper case already.
+    if (type.is_name ? type_name != type.name : type.ordinal != type_ordinal) return false;
+    return id.is_name ? name == id.name : id.ordinal == name_ordinal;
 }
 
 std::optional<ResourceDirectory> ResourceDirectory::parse(std::span<const std::uint8_t> blob) {

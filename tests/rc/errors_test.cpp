@@ -31,6 +31,8 @@ const ErrorCase kCases[] = {
     {"missing comma", "1 DIALOG 0, 0, 9\nBEGIN\nEND\n", "script.rc:2: error: expected ',' after the dialog's width"},
     {"unknown name", "1 DIALOG 0, 0, 9, 9\nBEGIN\n  EDITTEXT IDC_MISSING, 0, 0, 1, 1\nEND\n",
      "script.rc:3: error: unknown name 'IDC_MISSING'"},
+    {"bare name as a control text", "1 DIALOG 0, 0, 9, 9\nBEGIN\n  LTEXT IDS_LABEL, 1, 0, 0, 1, 1\nEND\n",
+     "script.rc:3: error: unknown name 'IDS_LABEL'"},
     {"end of file in a dialog", "1 DIALOG 0, 0, 9, 9\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 1, 1\n",
      "script.rc:3: error: unexpected end of file"},
     {"coordinate range", "1 DIALOG 0, 0, 40000, 9\nBEGIN\nEND\n", "script.rc:1: error: dialog width 40000 out of range"},

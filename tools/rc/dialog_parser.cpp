@@ -189,7 +189,8 @@ void ScriptParser::dialog_control(ByteWriter& w) {
         if (!kw) throw CompileError(k.pos, "unknown control statement '" + k.text + "'");
         class_code = kw->class_code;
         if (kw->fields != Fields::NoText) {
-            text = text_or_ordinal("the control text");
+            // Only an icon names a resource by a bare name; elsewhere a bare name is a missing macro.
+            text = text_or_ordinal("the control text", kw->fields == Fields::Icon);
             in_.expect_punct(",", "after the control text");
         }
         id = word_value("control id");

@@ -165,11 +165,11 @@ std::uint32_t ScriptParser::style(std::uint32_t base) {
     return value;
 }
 
-ScriptParser::TextOrOrdinal ScriptParser::text_or_ordinal(std::string_view what) {
+ScriptParser::TextOrOrdinal ScriptParser::text_or_ordinal(std::string_view what, bool bare_name_allowed) {
     const Token* t = in_.peek();
     if (!t) in_.error("expected " + std::string(what));
     if (t->kind == TokenKind::String) return TextOrOrdinal{false, 0, string_literal(what)};
-    if (t->is_identifier() && !builtin(*t)) {
+    if (bare_name_allowed && t->is_identifier() && !builtin(*t)) {
         // A bare name (ICON ICNSETUP, ...) names a resource; names are kept in upper case.
         in_.next();
         return TextOrOrdinal{false, 0, ResourceKey::named(t->text).name};

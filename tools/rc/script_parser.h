@@ -51,7 +51,8 @@ private:
     std::uint32_t dword_value(std::string_view what);
     // A style: operands joined by '|', where "NOT x" clears the bits of x from what came before.
     std::uint32_t style(std::uint32_t base);
-    TextOrOrdinal text_or_ordinal(std::string_view what);
+    // A string, a number, or (where a resource is named: icons, classes, menus) a bare name.
+    TextOrOrdinal text_or_ordinal(std::string_view what, bool bare_name_allowed = true);
     std::string string_literal(std::string_view what);
     static void write_text_or_ordinal(ByteWriter& w, const TextOrOrdinal& v);
 
