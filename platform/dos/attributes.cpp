@@ -48,7 +48,12 @@ bool probe_xattr(const std::string& host_dir) {
 }
 
 bool xattrs_usable(const Drive& drive) {
-    return drive.xattr_supported && !dos_state().faults.xattr_disabled;
+    if (dos_state().faults.xattr_disabled) return false;
+    if (!drive.xattr_supported) {
+        if (!drive_ready(drive)) return false;
+        drive.xattr_supported = probe_xattr(drive.root.string());
+    }
+    return *drive.xattr_supported;
 }
 
 BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,

@@ -4,7 +4,6 @@
 
 #include <system_error>
 
-#include "dos/attributes.h"
 #include "dos/names.h"
 #include "dos/path.h"
 #include "dos/state.h"
@@ -35,7 +34,6 @@ bool mount(char letter, const fs::path& host_folder, DriveKind kind, const std::
     drive->kind = kind;
     drive->label = oem_upper(label.substr(0, 11));
     drive->options = options;
-    drive->xattr_supported = probe_xattr(host_folder.string());
 
     auto& st = dos_state();
     st.drives[index] = std::move(drive);

@@ -40,7 +40,9 @@ struct Drive {
     std::string label;  // OEM, upper case, at most 11 characters; empty for none
     MountOptions options;
     std::vector<std::string> cwd;  // the current directory, upper-case OEM components
-    bool xattr_supported = false;  // what the probe at mount time found
+    // What the extended-attribute probe found; probed on first use while the folder exists, so
+    // that a floppy folder made after mounting is probed too.
+    mutable std::optional<bool> xattr_supported;
 
     char letter() const { return static_cast<char>('A' + index); }
     bool removable() const { return kind == DriveKind::Floppy35 || kind == DriveKind::Floppy525; }

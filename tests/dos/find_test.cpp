@@ -132,6 +132,25 @@ TEST_F(DosFind, NestedSearchesAreIndependent) {
     EXPECT_EQ(seen_b, names_of(find_all("E:\\MIX\\*.*", 0x10)));
 }
 
+TEST_F(DosFind, MoreOpenSearchesThanTheCacheKeepsStillGoOn) {
+    // 80 directories of three files, one search open in each, advanced in turns.
+    constexpr int kDirs = 80;
+    for (int d = 0; d < kDirs; ++d)
+        for (const char* n : {"A", "B", "C"}) write_host_file(e / "MANY" / ("D" + std::to_string(d)) / n);
+    std::vector<DOSFINDDATA> searches(kDirs);
+    std::vector<std::string> seen(kDirs);
+    for (int d = 0; d < kDirs; ++d) {
+        ASSERT_EQ(DosFindFirst(("E:\\MANY\\D" + std::to_string(d) + "\\*.*").c_str(), 0, &searches[d]), 0);
+        seen[d] = searches[d].name;
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (int d = 0; d < kDirs; ++d) {
+            if (DosFindNext(&searches[d]) == 0) seen[d] += searches[d].name;
+        }
+    }
+    for (int d = 0; d < kDirs; ++d) EXPECT_EQ(seen[d], "ABC") << d;
+}
+
 TEST_F(DosFind, DeletingWhileSearchingSkipsNothing) {
     for (const char* n : {"A1", "A2", "A3", "A4", "A5"}) write_host_file(e / "DEL" / n);
     std::vector<std::string> seen;
