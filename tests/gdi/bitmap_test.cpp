@@ -39,7 +39,8 @@ TEST_F(BitmapTest, BitsRoundTripInTheDocumentedLayout) {
         EXPECT_EQ(info.bmPlanes, 1);
         EXPECT_EQ(info.bmBitsPixel, row.bpp);
         EXPECT_EQ(info.bmType, 0);
-        EXPECT_EQ(info.bmBits, 0u);
+        const DWORD bits_field = info.bmBits;  // a packed field: copy before binding a reference
+        EXPECT_EQ(bits_field, 0u);
         const orv::gdi::Bitmap& b = orv::gdi::bitmap_from_handle(bm)->bitmap;
         for (std::size_t x = 0; x < row.first_pixels.size(); ++x)
             EXPECT_EQ(b.pixel(static_cast<int>(x), 0), row.first_pixels[x]) << "pixel " << x;
