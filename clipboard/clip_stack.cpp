@@ -1,0 +1,116 @@
+#include "clipboard/clip_stack.h"
+
+#include <cstring>
+#include <new>
+
+#include "frame/helpers.h"
+#include "frame/program_messages.h"
+#include "settings/settings_record.h"
+#include "win16/kernel.h"
+
+namespace {
+
+// A movable block holding `length` bytes and one added zero byte; 0 when no memory.
+HGLOBAL copy_with_zero(const void* bytes, std::size_t length) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(length + 1));
+    if (!block) return 0;
+    auto* out = static_cast<char*>(GlobalLock(block));
+    if (length) std::memcpy(out, bytes, length);
+    GlobalUnlock(block);
+    return block;
+}
+
+void free_entry(ClipEntry* entry) {
+    ReleaseEntryBlocks(*entry);
+    HGLOBAL own = entry->block;
+    entry->~ClipEntry();
+    FreeBlock(own);
+}
+
+}  // namespace
+
+int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::size_t length, LPCSTR source_text,
+                   int format) {
+    HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry));
+    if (CheckAllocation(own)) return 0;
+    HGLOBAL data_block = copy_with_zero(data, length);
+    if (CheckAllocation(data_block)) {
+        GlobalFree(own);
+        return 0;
+    }
+    const std::size_t source_length = source_text ? std::strlen(source_text) : 0;
+    HGLOBAL source_block = copy_with_zero(source_text, source_length);
+    if (CheckAllocation(source_block)) {
+        GlobalFree(data_block);
+        GlobalFree(own);
+        return 0;
+    }
+
+    auto* entry = new (GlobalLock(own)) ClipEntry;
+    entry->block = own;
+    entry->data = data_block;
+    entry->source = source_block;
+    entry->number = static_cast<INT16>(number);
+    entry->format = static_cast<INT16>(format);
+
+    ClipEntry** link = &record.stackHead;
+    ClipEntry* last = nullptr;
+    while (*link) {
+        last = *link;
+        link = &last->next;
+    }
+    entry->prev = last;
+    *link = entry;
+    return 1;
+}
+
+ClipEntry* EntryByNumber(SettingsRecord& record, int n) {
+    if (n < 1 || n > record.stackDepth) {
+        ShowSystemMessage(0, "Illegal Entry Number", box::Stop);
+        return nullptr;
+    }
+    for (ClipEntry* entry = record.stackHead; entry; entry = entry->next) {
+        if (entry->number == n) return entry;
+    }
+    return nullptr;
+}
+
+HGLOBAL EntryData(SettingsRecord& record, int n) {
+    ClipEntry* entry = EntryByNumber(record, n);
+    return entry ? entry->data : 0;
+}
+
+int EntryFormat(SettingsRecord& record, int n) {
+    ClipEntry* entry = EntryByNumber(record, n);
+    return entry ? entry->format : 0;
+}
+
+void RemoveEntry(SettingsRecord& record, int n) {
+    ClipEntry* entry = record.stackHead;
+    while (entry && entry->number != n) entry = entry->next;
+    if (!entry) return;
+    if (entry->prev) entry->prev->next = entry->next;
+    else record.stackHead = entry->next;
+    if (entry->next) entry->next->prev = entry->prev;
+    free_entry(entry);
+    for (ClipEntry* e = record.stackHead; e; e = e->next) {
+        if (e->number > n) --e->number;
+    }
+}
+
+void ReleaseEntryBlocks(ClipEntry& entry) {
+    if (entry.data) GlobalFree(entry.data);
+    if (entry.source) GlobalFree(entry.source);
+    entry.data = 0;
+    entry.source = 0;
+}
+
+void ReleaseAllEntries(SettingsRecord& record) {
+    ClipEntry* entry = record.stackHead;
+    record.stackHead = nullptr;
+    while (entry) {
+        ClipEntry* next = entry->next;
+        free_entry(entry);
+        entry = next;
+    }
+}

@@ -1,0 +1,12 @@
+#include "settings/settings_state.h"
+
+SettingsState& settingsState() {
+    static SettingsState state;
+    return state;
+}
+
+void ResetSettingsState() { settingsState() = SettingsState{}; }
+
+HighlightColors& Highlights() { return settingsState().colours; }
+
+void ResetHighlightColors() { settingsState().colours = HighlightColors{}; }

@@ -1,0 +1,72 @@
+// The window side of the settings: message boxes, the cursor and the two combo boxes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frame/program_messages.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_state.h"
+#include "win16/windows.h"
+
+namespace {
+
+#ifdef ORV_LAYER_HAS_COMBOBOX
+void add_items(HWND owner, int box_id, const std::vector<std::string>& items) {
+    for (const std::string& item : items) {
+        SendDlgItemMessage(owner, box_id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+}
+
+std::vector<std::string> items_of(HWND owner, int box_id) {
+    std::vector<std::string> items;
+    const LRESULT count = SendDlgItemMessage(owner, box_id, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendDlgItemMessage(owner, box_id, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+        std::vector<char> buffer(text.size() + 1, '\0');
+        SendDlgItemMessage(owner, box_id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
+        items.emplace_back(buffer.data());
+    }
+    return items;
+}
+#else
+// The layer has no combo boxes yet: the lists are held here between load and save, so that the
+// file keeps them.
+void add_items(HWND, int box_id, const std::vector<std::string>& items) {
+    static bool said = false;
+    if (!said) std::fprintf(stderr, "FIXME: combo boxes are missing from the layer; lists held in memory\n");
+    said = true;
+    auto& held = box_id == kPatternBox ? settingsState().heldPatterns : settingsState().heldPaths;
+    held = items;
+}
+
+std::vector<std::string> items_of(HWND, int box_id) {
+    return box_id == kPatternBox ? settingsState().heldPatterns : settingsState().heldPaths;
+}
+#endif
+
+}  // namespace
+
+SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow) {
+    ShowHourglass();
+    record.ownerWindow = ownerWindow;
+    const SettingsLoadResult result = LoadSettingsFile(record, Highlights(), [] {
+        return ShowToolkitMessage(GetFocus(), "Your orvantex.ini file is getting large, reinitialize?",
+                                 box::YesNo | box::Question) == box::AnswerYes;
+    });
+    add_items(ownerWindow, kPatternBox, result.patterns);
+    add_items(ownerWindow, kPathHistoryBox, result.paths);
+    for (const SettingsNotice& notice : result.notices) ShowToolkitMessage(ownerWindow, notice.text.c_str(), notice.style);
+    if (result.endProgram) SendMessage(ownerWindow, WM_DESTROY, 0, 0);
+    ShowArrow();
+    return record;
+}
+
+void SaveSettings(SettingsRecord& record) {
+    ShowHourglass();
+    const SettingsSaveResult result = SaveSettingsFile(record, Highlights(), items_of(record.ownerWindow, kPatternBox),
+                                                       items_of(record.ownerWindow, kPathHistoryBox));
+    for (const SettingsNotice& notice : result.notices) ShowToolkitMessage(0, notice.text.c_str(), notice.style);
+    ShowArrow();
+}
