@@ -78,7 +78,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     // A second registration of the same name by the same program (or of a global class) fails.
     for (auto& c : s.classes) {
         if (c->is_system) continue;
-        bool clash = (c->style & CS_GLOBALCLASS) || (wc->style & CS_GLOBALCLASS) || c->instance == wc->hInstance;
+        bool clash = (c->style & CS_GLOBALCLASS) || (wc->style & CS_GLOBALCLASS) || c->module == module_of(wc->hInstance);
         if (clash && strcasecmp(c->name.c_str(), name.c_str()) == 0) return 0;
     }
     auto cls = std::make_unique<WindowClass>();
@@ -87,6 +87,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     cls->style = wc->style;
     cls->proc = wc->lpfnWndProc;
     cls->instance = wc->hInstance;
+    cls->module = module_of(wc->hInstance);
     cls->icon = wc->hIcon;
     cls->cursor = wc->hCursor;
     cls->background = wc->hbrBackground;
@@ -104,7 +105,7 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
     std::string name = class_name_of(className);
     WindowClass* c = find_class(name, instance);
     if (!c || c->is_system || c->windows > 0) return FALSE;
-    if (!(c->style & CS_GLOBALCLASS) && c->instance != instance) return FALSE;
+    if (!(c->style & CS_GLOBALCLASS) && c->module != module_of(instance)) return FALSE;
     auto& v = state().classes;
     v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == c; }), v.end());
     return TRUE;

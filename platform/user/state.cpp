@@ -91,6 +91,15 @@ void on_task_end(Task& t) {
     }
     kill_timers_of_task(t.htask);
     if (state().active_task == t.htask) state().active_task = 0;
+    // The last instance of a program takes its classes with it.
+    if (t.module) {
+        for (Task* other : all_tasks())
+            if (other != &t && other->module == t.module) return;
+        auto& v = state().classes;
+        v.erase(std::remove_if(v.begin(), v.end(),
+                               [&](auto& c) { return !c->is_system && c->module == t.module && c->windows == 0; }),
+                v.end());
+    }
 }
 
 }  // namespace
@@ -142,13 +151,19 @@ WindowClass* find_class(const std::string& name, HINSTANCE instance) {
     auto& classes = state().classes;
     // The program's own classes first, then global classes, then the system's.
     for (auto& c : classes)
-        if (!c->is_system && !(c->style & CS_GLOBALCLASS) && c->instance == instance && same(c->name))
+        if (!c->is_system && !(c->style & CS_GLOBALCLASS) && c->module == module_of(instance) && same(c->name))
             return c.get();
     for (auto& c : classes)
         if (!c->is_system && (c->style & CS_GLOBALCLASS) && same(c->name)) return c.get();
     for (auto& c : classes)
         if (c->is_system && same(c->name)) return c.get();
     return nullptr;
+}
+
+HMODULE module_of(HINSTANCE instance) {
+    for (Task* t : all_tasks())
+        if (t->instance == instance && t->module) return t->module;
+    return instance;
 }
 
 static POINT client_origin_screen(HWND hwnd) {

@@ -19,6 +19,7 @@ struct WindowClass {
     UINT style = 0;
     WNDPROC proc = nullptr;
     HINSTANCE instance = 0;
+    HMODULE module = 0;  // classes belong to the module: every instance of a program finds them
     HICON icon = 0;
     HCURSOR cursor = 0;
     HBRUSH background = 0;
@@ -124,6 +125,8 @@ UserState& state();
 // The window record of a live handle, or nullptr.
 Window* window(HWND hwnd);
 WindowClass* find_class(const std::string& name, HINSTANCE instance);
+// The module of a running instance (the value itself when no task has that instance).
+HMODULE module_of(HINSTANCE instance);
 
 // Rectangles in screen coordinates.
 RECT window_rect_screen(const Window& w);
