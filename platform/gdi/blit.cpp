@@ -187,22 +187,28 @@ BOOL blit(HDC dest_handle, int x, int y, int w, int h, HDC src_handle, int sx, i
                     continue;
                 }
             }
-            // Source values for the clipped part of this row.
+            // Source values for the clipped part of this row. A monochrome row painted in two
+            // colours (masks, tiles) skips the general conversion.
+            const bool two_colours = one_to_one && conv.kind == Conversion::Kind::MonoToColour;
             for (int tx = r.left; tx < r.right; ++tx) {
                 const auto ci = static_cast<std::size_t>(tx - area.left);
                 if (!cols.valid[ci]) continue;
-                std::uint32_t v;
-                if (one_to_one || !combine) {
-                    v = raw_to_space(source, source.value_at(cols.first[ci], rows.first[row_index]));
+                if (two_colours) {
+                    s_row[ci] = source.value_at(cols.first[ci], rows.first[row_index]) ? conv.one : conv.zero;
                 } else {
-                    v = and_mode ? 0xFFFFFFFFu : 0u;
-                    for (int yy = rows.first[row_index]; yy < rows.last[row_index]; ++yy)
-                        for (int xx = cols.first[ci]; xx < cols.last[ci]; ++xx) {
-                            std::uint32_t sv = raw_to_space(source, source.value_at(xx, yy));
-                            v = and_mode ? (v & sv) : (v | sv);
-                        }
+                    std::uint32_t v;
+                    if (!combine) {
+                        v = raw_to_space(source, source.value_at(cols.first[ci], rows.first[row_index]));
+                    } else {
+                        v = and_mode ? 0xFFFFFFFFu : 0u;
+                        for (int yy = rows.first[row_index]; yy < rows.last[row_index]; ++yy)
+                            for (int xx = cols.first[ci]; xx < cols.last[ci]; ++xx) {
+                                std::uint32_t sv = raw_to_space(source, source.value_at(xx, yy));
+                                v = and_mode ? (v & sv) : (v | sv);
+                            }
+                    }
+                    s_row[ci] = space_to_dest(source, target, conv, v);
                 }
-                s_row[ci] = space_to_dest(source, target, conv, v);
                 if (pattern) p_row[ci] = pattern->at(tx - dest->origin.x, ty - dest->origin.y);
             }
             // Apply over runs of columns whose source exists.

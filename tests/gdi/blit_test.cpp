@@ -193,3 +193,19 @@ TEST_F(BlitTest, ScreenDcBlitsOntoTheScreen) {
     EXPECT_EQ(orv::gdi::screen().pixel(11, 6), RGB(1, 2, 3));
     EXPECT_EQ(orv::gdi::screen().value_at(11, 6), 0x010203u);  // 0x00RRGGBB for the display
 }
+
+// The row routine (shortcuts and the branch-free loop) must agree with the plain truth-table
+// evaluator on full 24-bit values, not only on the single bits the table test above uses.
+TEST(RopRow, AgreesWithTheTruthTableOnWholePixels) {
+    const std::uint32_t p[] = {0x123456, 0xFFFFFF, 0x000000, 0xA5A5A5, 0x0F0F0F};
+    const std::uint32_t s[] = {0x654321, 0x00FF00, 0xFFFFFF, 0x5A5A5A, 0x3C3C3C};
+    const std::uint32_t d0[] = {0xABCDEF, 0x0000FF, 0x00FF00, 0xFFFFFF, 0x777777};
+    for (int index = 0; index < 256; ++index) {
+        std::uint32_t d[5];
+        std::copy(std::begin(d0), std::end(d0), d);
+        orv::gdi::rop_row(static_cast<std::uint8_t>(index), p, s, d, 5, 0xFFFFFF);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d[i], orv::gdi::rop3(static_cast<std::uint8_t>(index), p[i], s[i], d0[i]) & 0xFFFFFF)
+                << "operation " << index << " pixel " << i;
+    }
+}
