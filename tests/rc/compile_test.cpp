@@ -269,6 +269,16 @@ END
     }
 }
 
+TEST_F(Compile, UnicodeTextBecomesAnsi) {
+    // The script is UTF-8; the programs read code page 1252.
+    load("STRINGTABLE\nBEGIN\n  1, \"Gr\u00f6\u00dfe \u2013 \u20ac5 \u00a9\"\n  2, \"\\xE4 stays a byte\"\nEND\n");
+    char buffer[32];
+    ASSERT_EQ(LoadString(kModule, 1, buffer, sizeof buffer), 12);
+    EXPECT_EQ(std::string(buffer), "Gr\xF6\xDF" "e \x96 \x80" "5 \xA9");
+    LoadString(kModule, 2, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer), "\xE4 stays a byte");
+}
+
 TEST_F(Compile, PreprocessorFollowsHeadersConditionsAndExpressions) {
     dir_.write("include/ids.h", R"(// ids shared with the program
 #pragma once

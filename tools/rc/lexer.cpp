@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/codepage.h"
+
 namespace orv::rc {
 
 namespace {
@@ -184,9 +186,31 @@ private:
                 s += escape();
                 continue;
             }
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                s += ansi_character();
+                continue;
+            }
             s += c;
             ++i_;
         }
+    }
+
+    // Scripts are UTF-8 text; the programs' texts are ANSI (code page 1252), so each character
+    // beyond ASCII in a literal becomes its ANSI byte. An \xHH escape gives an ANSI byte directly.
+    char ansi_character() {
+        auto lead = static_cast<unsigned char>(text_[i_]);
+        std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        std::string_view sequence = text_.substr(i_, length);
+        if (sequence.size() != length || !orv::core::utf8_is_valid(sequence)) {
+            static const char* hex = "0123456789ABCDEF";
+            throw CompileError(pos(line_), std::string("the script is not UTF-8 text (byte 0x") + hex[lead >> 4] +
+                                               hex[lead & 15] + " in a literal); write ANSI bytes as \\xHH");
+        }
+        auto converted = orv::core::utf8_to_ansi(sequence);
+        if (!converted.exact || converted.text.size() != 1)
+            throw CompileError(pos(line_), "'" + std::string(sequence) + "' is no character of the ANSI code page 1252");
+        i_ += length;
+        return converted.text[0];
     }
 
     char escape() {

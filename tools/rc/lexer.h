@@ -3,7 +3,8 @@
 // The lexer knows enough of C to walk through a shared header (char literals, comments, line
 // continuations) without tripping over code it will never use; the preprocessor decides which
 // lines matter. String literals are decoded here: "" stands for a quote, and the escapes \t, \n,
-// \r, \\, \", \xHH and octal \ooo are understood.
+// \r, \\, \", \xHH and octal \ooo are understood. Scripts are UTF-8; characters beyond ASCII in
+// a literal are turned into their byte of the ANSI code page (1252) that the programs use.
 #pragma once
 
 #include <cstdint>
