@@ -47,6 +47,16 @@ LRESULT demo_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd, &ps);
         return 0;
     }
+    case WM_COMMAND: {
+        // Commands a script can send: 101 moves the window by (60, 40), 102 minimizes it,
+        // 103 maximizes it.
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        if (wParam == 101) MoveWindow(hwnd, r.left + 60, r.top + 40, r.right - r.left, r.bottom - r.top, TRUE);
+        if (wParam == 102) ShowWindow(hwnd, SW_MINIMIZE);
+        if (wParam == 103) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+        return 0;
+    }
     case WM_DESTROY:
         if (--open_windows == 0) PostQuitMessage(0);
         return 0;
