@@ -91,6 +91,14 @@ constexpr COLORREF rgb_to_colorref(std::uint32_t v) {
 Bitmap& screen();
 void set_screen_size(int width, int height);
 
+// The colour depth the display reports (1, 4, 8, 24 or 32; 32 by default). It sets what
+// GetDeviceCaps answers for BITSPIXEL and NUMCOLORS (2, 16, 256, or -1 for true colour), the format
+// CreateCompatibleBitmap gives for screen and window DCs, and the colours GetNearestColor offers
+// there. The screen bitmap itself stays 32 bits per pixel; drawing on it is not reduced to the
+// depth's colours. A false return means the depth was refused.
+bool set_display_depth(int bits_per_pixel);
+int display_depth();
+
 // Screenshots and test pictures. write_png stores the colours as 8-bit RGB; read_png gives a 32-bit
 // bitmap. Both fail (false / nullopt) on any I/O or format error.
 bool write_png(const Bitmap& bitmap, const std::filesystem::path& path);

@@ -99,13 +99,13 @@ int GetDeviceCaps(HDC handle, int index) {
         case VERTSIZE: return millimetres(s.height());
         case HORZRES: return s.width();
         case VERTRES: return s.height();
-        case BITSPIXEL: return s.bits_per_pixel();
+        case BITSPIXEL: return display_depth();
         case PLANES: return 1;
         case NUMBRUSHES: return -1;
         case NUMPENS: return -1;
         case NUMMARKERS: return 0;
         case NUMFONTS: return 0;
-        case NUMCOLORS: return -1;  // more colours than a table holds
+        case NUMCOLORS: return display_depth() > 8 ? -1 : 1 << display_depth();  // -1: more than a table holds
         case PDEVICESIZE: return 0;
         case CURVECAPS: return 0;       // the engine draws curves itself
         case LINECAPS: return 0;
@@ -122,7 +122,7 @@ int GetDeviceCaps(HDC handle, int index) {
         case LOGPIXELSY: return kLogPixels;
         case SIZEPALETTE: return 0;
         case NUMRESERVED: return 0;
-        case COLORRES: return 24;
+        case COLORRES: return display_depth() > 8 ? 24 : 0;
         default: return 0;
     }
 }
@@ -130,9 +130,15 @@ int GetDeviceCaps(HDC handle, int index) {
 COLORREF GetNearestColor(HDC handle, COLORREF colour) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return CLR_INVALID;
-    // True colour answers with the colour itself; an indexed memory bitmap with its nearest entry.
-    if (dc->target == nullptr || !dc->target->indexed()) return colour & 0xFFFFFF;
-    return dc->target->colour_of(dc->target->value_of(colour));
+    // True colour answers with the colour itself; an indexed memory bitmap, or a display of few
+    // colours, with its nearest entry.
+    if (dc->kind == DcKind::Memory) {
+        if (dc->target == nullptr || !dc->target->indexed()) return colour & 0xFFFFFF;
+        return dc->target->colour_of(dc->target->value_of(colour));
+    }
+    if (display_depth() > 8) return colour & 0xFFFFFF;
+    const Bitmap table(1, 1, display_depth());
+    return table.colour_of(table.value_of(colour));
 }
 
 namespace {

@@ -216,10 +216,11 @@ HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr || width < 0 || height < 0) return 0;
     if (width == 0 || height == 0) return add_bitmap(Bitmap(1, 1, 1));
-    // A memory DC's format is its bitmap's (monochrome for a fresh one); every other DC is the screen's.
-    const Bitmap* model = dc->kind == DcKind::Memory ? dc->target : &screen();
-    Bitmap bitmap(width, height, model != nullptr ? model->bits_per_pixel() : 32);
-    if (model != nullptr) bitmap.set_colour_table(model->colour_table());
+    // A memory DC's format is its bitmap's (monochrome for a fresh one); every other DC gives the
+    // display's format.
+    if (dc->kind != DcKind::Memory || dc->target == nullptr) return add_bitmap(Bitmap(width, height, display_depth()));
+    Bitmap bitmap(width, height, dc->target->bits_per_pixel());
+    bitmap.set_colour_table(dc->target->colour_table());
     return add_bitmap(std::move(bitmap));
 }
 

@@ -15,6 +15,14 @@ void set_screen_size(int width, int height) {
     state().screen.resize(width, height);  // DCs notice the new size when they next draw
 }
 
+bool set_display_depth(int bits_per_pixel) {
+    if (!Bitmap::valid_format(bits_per_pixel)) return false;
+    state().display_depth = bits_per_pixel;
+    return true;
+}
+
+int display_depth() { return state().display_depth; }
+
 void reset_module() {
     GdiState& s = state();
     s.dcs.clear();
@@ -27,6 +35,7 @@ void reset_module() {
     s.stock.fill(0);
     s.default_bitmap = 0;
     s.screen.resize(800, 600);
+    s.display_depth = 32;
     reset_fonts();
 }
 

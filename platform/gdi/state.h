@@ -23,6 +23,7 @@ struct GdiState {
     core::HandleTable<IconImage> cursors{core::HandleKind::Cursor};
     std::array<HGDIOBJ, 17> stock{};  // pens, brushes and the default bitmap, made on first use
     HBITMAP default_bitmap = 0;
+    int display_depth = 32;
 };
 
 GdiState& state();

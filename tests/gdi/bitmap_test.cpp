@@ -181,3 +181,36 @@ TEST_F(BitmapTest, PngRoundTripsExactly) {
     EXPECT_FALSE(orv::gdi::read_png(path).has_value());
     EXPECT_FALSE(orv::gdi::write_png(b, "/nonexistent-dir/x.png"));
 }
+
+// The display depth decides what a program learns about the display and the compatible format;
+// 8 bits make a 256 x 256 picture exactly 65,536 bytes, 32 bits make it four times that.
+TEST_F(BitmapTest, DisplayDepthSetsCapsCompatibleFormatAndNearestColours) {
+    struct Row {
+        int depth;
+        int num_colours;
+        LONG bytes_256;                // GetBitmapBits size of a 256 x 256 compatible bitmap
+        COLORREF nearest_to_dark_red;  // GetNearestColor(RGB(150, 20, 10))
+    };
+    const Row rows[] = {
+        {32, -1, 262144, RGB(150, 20, 10)},
+        {8, 256, 65536, RGB(153, 0, 0)},
+        {4, 16, 32768, RGB(128, 0, 0)},
+        {1, 2, 8192, RGB(0, 0, 0)},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(orv::gdi::set_display_depth(row.depth));
+        HDC display = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+        EXPECT_EQ(GetDeviceCaps(display, BITSPIXEL), row.depth);
+        EXPECT_EQ(GetDeviceCaps(display, NUMCOLORS), row.num_colours);
+        HBITMAP bm = CreateCompatibleBitmap(display, 256, 256);
+        BITMAP info;
+        GetObject(bm, sizeof info, &info);
+        EXPECT_EQ(static_cast<LONG>(info.bmWidthBytes) * info.bmHeight * info.bmPlanes, row.bytes_256);
+        std::vector<std::uint8_t> bits(300000);
+        EXPECT_EQ(GetBitmapBits(bm, static_cast<LONG>(bits.size()), bits.data()), row.bytes_256);
+        EXPECT_EQ(GetNearestColor(display, RGB(150, 20, 10)), row.nearest_to_dark_red) << row.depth;
+        EXPECT_EQ(GetNearestColor(display, RGB(192, 192, 192)), row.depth == 1 ? RGB(255, 255, 255) : RGB(192, 192, 192));
+        DeleteDC(display);
+    }
+    EXPECT_FALSE(orv::gdi::set_display_depth(16));
+}
