@@ -1,0 +1,81 @@
+// A fresh program environment per test: drive C: on a temporary folder with C:\WINDOWS and its
+// WIN.INI, the program's string texts attached to its instance, and the frame's state reset.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <orvrc/program_strings.h>
+
+#include "core/core_state.h"
+#include "core/resource_table.h"
+#include "dos/drives.h"
+#include "dos/state.h"
+#include "frame/frame_state.h"
+#include "win16/windows.h"
+
+namespace program_test {
+
+namespace fs = std::filesystem;
+
+inline constexpr HINSTANCE kInstance = 0x0480;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "orvprog-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void write_bytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset_all();
+        drive = tmp.path() / "c";
+        fs::create_directories(drive);
+        ASSERT_TRUE(orv::dos::mount('C', drive, orv::dos::DriveKind::Fixed, "SYSTEM"));
+        orv::dos::ensure_windows_directory();
+        orv::dos::install_profile_resolver();
+        ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::program_strings()));
+        frameState().appInstance = kInstance;
+    }
+    void TearDown() override { reset_all(); }
+
+    static void reset_all() {
+        ResetFrameState();
+        orv::dos::reset_module();
+        orv::core::reset_module();
+    }
+
+    fs::path windows() const { return drive / "WINDOWS"; }
+
+    TempFolder tmp;
+    fs::path drive;
+};
+
+}  // namespace program_test
