@@ -33,14 +33,13 @@ constexpr std::size_t kMaxCachedDirs = 512;
 }  // namespace
 
 const IndexEntry* DirIndex::find(std::string_view dos_upper) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), dos_upper,
-                               [](const IndexEntry& e, std::string_view n) { return e.dos < n; });
-    return it != entries.end() && it->dos == dos_upper ? &*it : nullptr;
+    auto it = by_dos.find(dos_upper);
+    return it == by_dos.end() ? nullptr : &it->second;
 }
 
 bool NameCache::fresh(const Cached& c, const struct stat& st) const {
     return c.dev == st.st_dev && c.ino == st.st_ino && to_ns(c.mtime) == to_ns(st.st_mtim) &&
-           to_ns(c.built) - to_ns(c.mtime) > kTimeMarginNs;
+           (c.own_change || to_ns(c.built) - to_ns(c.mtime) > kTimeMarginNs);
 }
 
 const DirIndex* NameCache::index(const std::string& host_dir) {
@@ -109,10 +108,66 @@ DirIndex NameCache::build(const std::string& host_dir) {
         ++n;
         assign(e, alias);
     }
-    for (auto& e : found) given[e.host] = e.dos;
+    DirIndex index;
+    for (auto& e : found) {
+        given[e.host] = e.dos;
+        index.dos_of_host[e.host] = e.dos;
+        std::string key = e.dos;
+        index.by_dos.emplace(std::move(key), std::move(e));
+    }
+    return index;
+}
 
-    std::sort(found.begin(), found.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.dos < b.dos; });
-    return DirIndex{std::move(found)};
+void NameCache::after_own_change(const std::string& host_dir, Cached& c) {
+    struct stat st{};
+    if (stat(host_dir.c_str(), &st) != 0) {
+        cache_.erase(host_dir);
+        return;
+    }
+    c.mtime = st.st_mtim;
+    c.own_change = true;
+}
+
+void NameCache::added(const std::string& host_dir, const std::string& host_name, unsigned char type) {
+    auto it = cache_.find(host_dir);
+    if (it == cache_.end()) return;
+    DirIndex& idx = it->second.index;
+    if (idx.dos_of_host.count(host_name)) {
+        after_own_change(host_dir, it->second);
+        return;
+    }
+    // The caller looked the name up first, so a natural name is free here; an alias takes the
+    // lowest free number.
+    std::string dos;
+    auto& given = given_[host_dir];
+    auto before = given.find(host_name);
+    auto natural = natural_dos_name(host_name);
+    if (before != given.end() && !idx.by_dos.count(before->second)) {
+        dos = before->second;
+    } else if (natural && !idx.by_dos.count(*natural)) {
+        dos = *natural;
+    } else {
+        AliasStem stem = alias_stem(host_name);
+        unsigned n = 1;
+        do dos = make_alias(stem, n++);
+        while (idx.by_dos.count(dos));
+    }
+    given[host_name] = dos;
+    idx.dos_of_host[host_name] = dos;
+    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type});
+    after_own_change(host_dir, it->second);
+}
+
+void NameCache::removed(const std::string& host_dir, const std::string& host_name) {
+    auto it = cache_.find(host_dir);
+    if (it == cache_.end()) return;
+    DirIndex& idx = it->second.index;
+    auto h = idx.dos_of_host.find(host_name);
+    if (h != idx.dos_of_host.end()) {
+        idx.by_dos.erase(h->second);
+        idx.dos_of_host.erase(h);
+    }
+    after_own_change(host_dir, it->second);
 }
 
 std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::string_view dos_upper) {

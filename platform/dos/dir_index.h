@@ -8,8 +8,12 @@
 //   3. the other valid 8.3 names take their upper-case form, in byte order of the host names
 //      (so of two case twins the first in byte order wins);
 //   4. the rest get aliases, in byte order of the host names, each with the lowest free number.
-// The index of a directory is cached and checked against the directory's change time; the layer
-// drops it itself whenever it changes the directory.
+//
+// The index of a directory is cached and checked against the directory's change time. File times
+// move in coarse steps, so an index read within 50 ms of the directory's last change is not
+// trusted and is read again on the next use. The layer's own changes (create, delete, make and
+// remove directory, rename) update a cached index in place instead, so that filling or emptying
+// a large directory through the layer stays linear.
 #pragma once
 
 #include <sys/stat.h>
@@ -31,7 +35,8 @@ struct IndexEntry {
 };
 
 struct DirIndex {
-    std::vector<IndexEntry> entries;  // in ascending byte order of the DOS names
+    std::map<std::string, IndexEntry, std::less<>> by_dos;  // ascending byte order of DOS names
+    std::unordered_map<std::string, std::string> dos_of_host;
     const IndexEntry* find(std::string_view dos_upper) const;
 };
 
@@ -41,6 +46,9 @@ public:
     const DirIndex* index(const std::string& host_dir);
     // The entry whose DOS name is dos_upper (an upper-case OEM name).
     std::optional<IndexEntry> lookup(const std::string& host_dir, std::string_view dos_upper);
+    // The layer has just made or removed an entry of the directory.
+    void added(const std::string& host_dir, const std::string& host_name, unsigned char type);
+    void removed(const std::string& host_dir, const std::string& host_name);
     void invalidate(const std::string& host_dir);
     void clear();
 
@@ -51,9 +59,11 @@ private:
         ino_t ino = 0;
         timespec mtime{};
         timespec built{};
+        bool own_change = false;  // mtime is the result of the layer's own change
     };
     bool fresh(const Cached& c, const struct stat& st) const;
     DirIndex build(const std::string& host_dir);
+    void after_own_change(const std::string& host_dir, Cached& c);
 
     std::unordered_map<std::string, Cached> cache_;
     // Per host directory: host name -> the DOS name it was given.

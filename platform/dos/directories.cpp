@@ -1,4 +1,5 @@
 // Make, remove and change directory; the current directory and the current drive.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ WORD make_directory(LPCSTR path) {
     if (loc->entry) return ERROR_ACCESS_DENIED;
     if (!loc->drive->writable()) return ERROR_ACCESS_DENIED;
     if (::mkdir(loc->host_path().c_str(), 0777) != 0) return errno_to_dos(errno, ERROR_ACCESS_DENIED);
-    dos_state().names.invalidate(loc->host_dir);
+    dos_state().names.added(loc->host_dir, loc->host_name, DT_DIR);
     return 0;
 }
 
@@ -55,7 +56,7 @@ WORD remove_directory(LPCSTR path) {
     if (!loc->drive->writable()) return ERROR_ACCESS_DENIED;
     if (WORD e = take_refusal(FaultKind::DeleteRefused, parsed->text())) return e;
     if (::rmdir(host.c_str()) != 0) return errno_to_dos(errno, ERROR_ACCESS_DENIED);
-    dos_state().names.invalidate(loc->host_dir);
+    dos_state().names.removed(loc->host_dir, loc->host_name);
     dos_state().names.invalidate(host);
     return 0;
 }

@@ -1,4 +1,5 @@
 // Rename, delete and the attributes of files and directories.
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -47,8 +48,9 @@ WORD rename_entry(LPCSTR from, LPCSTR to) {
     if (renameat2(AT_FDCWD, old_host.c_str(), AT_FDCWD, new_host.c_str(), RENAME_NOREPLACE) != 0)
         return errno_to_dos(errno, ERROR_ACCESS_DENIED);
     auto& names = dos_state().names;
-    names.invalidate(old_loc->host_dir);
-    names.invalidate(new_loc->host_dir);
+    names.removed(old_loc->host_dir, old_loc->host_name);
+    names.added(new_loc->host_dir, new_loc->host_name, is_dir ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG);
+    if (is_dir) names.invalidate(old_host);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // Opening, creating, reading, writing, seeking, closing and deleting files.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,8 +129,11 @@ Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
     }
     UniqueFd fd(::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
-    if (!loc->entry) dos_state().names.invalidate(loc->host_dir);
-    store_new_file_attributes(*loc->drive, host, static_cast<BYTE>(attrib));
+    if (!loc->entry) dos_state().names.added(loc->host_dir, loc->host_name, DT_REG);
+    // A new plain file shows the archive bit without a stored attribute; anything else is stored
+    // (also to replace what a truncated file had).
+    if (loc->entry || (attrib & (_A_HIDDEN | _A_SYSTEM)))
+        store_new_file_attributes(*loc->drive, host, static_cast<BYTE>(attrib));
     if (attrib & _A_RDONLY) {
         if (fstat(fd.get(), &st) == 0) fchmod(fd.get(), st.st_mode & 07555);
     }
@@ -233,7 +237,7 @@ WORD delete_file(const DosPath& path) {
     }
     if (WORD e = take_refusal(FaultKind::DeleteRefused, path.text())) return e;
     if (unlink(host.c_str()) != 0) return errno_to_dos(errno, ERROR_ACCESS_DENIED);
-    dos_state().names.invalidate(loc->host_dir);
+    dos_state().names.removed(loc->host_dir, loc->host_name);
     return 0;
 }
 

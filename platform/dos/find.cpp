@@ -53,7 +53,7 @@ FindSnapshot build_snapshot(const Drive& drive, const std::string& host_dir, con
     if (!dir) return snap;
     int dfd = dirfd(dir.get());
     Fcb pattern = record_pattern(f);
-    for (const IndexEntry& e : idx->entries) {
+    for (const auto& [dos, e] : idx->by_dos) {
         if (!fcb_match(pattern, to_fcb(e.dos))) continue;
         std::string full = host_dir + "/" + e.host;
         if (e.type == DT_LNK && !inside_drive(drive, full)) continue;

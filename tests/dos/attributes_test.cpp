@@ -75,6 +75,12 @@ TEST_F(DosAttributes, WritingThroughTheLayerSetsArchive) {
     EXPECT_EQ(_lwrite(h, "data", 4), 4);  // the handle may write although the file is read-only
     _lclose(h);
     EXPECT_EQ(attr("C:\\NEW.TXT"), _A_HIDDEN | _A_RDONLY | _A_ARCH);
+    // Created again over the old file, it has the new file's attributes only.
+    ASSERT_EQ(DosSetFileAttr("C:\\NEW.TXT", _A_HIDDEN | _A_SYSTEM), 0);
+    h = _lcreat("C:\\NEW.TXT", 0);
+    ASSERT_NE(h, HFILE_ERROR);
+    _lclose(h);
+    EXPECT_EQ(attr("C:\\NEW.TXT"), _A_ARCH);
 }
 
 TEST_F(DosAttributes, WithoutExtendedAttributesOnlyWhatTheHostShowsCanBeSet) {

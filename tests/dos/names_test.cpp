@@ -172,6 +172,31 @@ TEST_F(DosAliases, WindowsCallsTakeAnsiNamesAndDosCallsOem) {
     EXPECT_TRUE(fs::exists(dir / "\xC3\x89T\xC3\x89.TXT"));
 }
 
+TEST_F(DosAliases, ChangesThroughTheLayerKeepTheIndexAsAFreshReadWouldSeeIt) {
+    write_host_file(dir / "long name one.txt", "1");
+    write_host_file(dir / "long name two.txt", "2");
+    write_host_file(dir / "readme.txt", "r");
+    ASSERT_EQ(listing(), (std::vector<std::string>{".", "..", "LONGNA~1.TXT", "LONGNA~2.TXT", "README.TXT"}));
+    // Each change updates the cached index in place.
+    HFILE h = _lcreat("C:\\NAMES\\NEW.TXT", 0);
+    _lclose(h);
+    h = _lcreat("C:\\NAMES\\CON.TXT", 0);  // a device name on the host: shown by an alias
+    _lclose(h);
+    ASSERT_EQ(DosMkDir("C:\\NAMES\\SUB"), 0);
+    ASSERT_EQ(DosDelete("C:\\NAMES\\LONGNA~1.TXT"), 0);
+    ASSERT_EQ(DosRename("C:\\NAMES\\README.TXT", "C:\\NAMES\\SUB\\README.TXT"), 0);
+    ASSERT_EQ(DosRename("C:\\NAMES\\LONGNA~2.TXT", "C:\\NAMES\\TWO.TXT"), 0);
+    h = _lcreat("C:\\NAMES\\LONGNA~1.TXT", 0);  // the freed alias, now a real name
+    _lclose(h);
+    const std::vector<std::string> expected = {".", "..", "CON~1.TXT", "LONGNA~1.TXT", "NEW.TXT", "SUB", "TWO.TXT"};
+    EXPECT_EQ(listing(), expected);
+    EXPECT_EQ(names_of(find_all("C:\\NAMES\\SUB\\*.*", 0)), (std::vector<std::string>{"README.TXT"}));
+    // Read again from the host, the directory shows the same.
+    dos_state().names.invalidate(dir.string());
+    EXPECT_EQ(listing(), expected);
+    EXPECT_EQ(content_of("C:\\NAMES\\TWO.TXT"), "2");
+}
+
 TEST_F(DosAliases, NewFilesKeepTheCaseTheCallerGave) {
     HFILE h = _lcreat("C:\\NAMES\\MixCase.Txt", 0);
     ASSERT_NE(h, HFILE_ERROR);
