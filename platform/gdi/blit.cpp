@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/objects.h"
 #include "gdi/raster.h"
 #include "gdi/rop.h"
@@ -232,6 +233,9 @@ BOOL blit(HDC dest_handle, int x, int y, int w, int h, HDC src_handle, int sx, i
 }  // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y, DWORD rop) {
+    if (meta_record_blit(dest, x, y, width, height, rop_uses_source(rop3_index(rop)) ? source : HDC{0}, source_x,
+                         source_y, width, height, rop))
+        return TRUE;
     // The same logical size on both sides; different mapping modes make it a stretch.
     const DC* s = dc_from_handle(source);
     const DC* d = dc_from_handle(dest);
@@ -246,5 +250,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
 
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
                 int source_width, int source_height, DWORD rop) {
+    if (meta_record_blit(dest, x, y, width, height, rop_uses_source(rop3_index(rop)) ? source : HDC{0}, source_x,
+                         source_y, source_width, source_height, rop))
+        return TRUE;
     return blit(dest, x, y, width, height, source, source_x, source_y, source_width, source_height, rop, true);
 }

@@ -5,6 +5,7 @@
 
 #include "core/debug.h"
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/font_hooks.h"
 #include "gdi/objects.h"
 #include "gdi/state.h"
@@ -65,11 +66,15 @@ HDC CreateCompatibleDC(HDC dc) {
     return make_dc(DcKind::Memory);
 }
 
-BOOL DeleteDC(HDC dc) { return state().dcs.remove(dc) ? TRUE : FALSE; }
+BOOL DeleteDC(HDC dc) {
+    forget_recording(dc);  // a recording DC deleted without CloseMetaFile
+    return state().dcs.remove(dc) ? TRUE : FALSE;
+}
 
 int SaveDC(HDC handle) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return 0;
+    meta_record(handle, meta::SaveDC, {});
     dc->saved.push_back(static_cast<const DcState&>(*dc));
     return static_cast<int>(dc->saved.size());
 }
@@ -79,6 +84,7 @@ int SaveDC(HDC handle) {
 BOOL RestoreDC(HDC handle, int level) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return FALSE;
+    meta_record(handle, meta::RestoreDC, {level});
     const int depth = static_cast<int>(dc->saved.size());
     if (level < 0) level = depth + 1 + level;
     if (level < 1 || level > depth) return FALSE;
@@ -160,31 +166,39 @@ T read_attribute(HDC handle, T DcState::*member, T failure) {
 
 }  // namespace
 
-COLORREF SetTextColor(HDC dc, COLORREF c) { return swap_attribute(dc, &DcState::text_colour, c & 0xFFFFFF, CLR_INVALID); }
+COLORREF SetTextColor(HDC dc, COLORREF c) {
+    meta_record(dc, meta::SetTextColor, {LOWORD(c), HIWORD(c)});
+    return swap_attribute(dc, &DcState::text_colour, c & 0xFFFFFF, CLR_INVALID); }
 COLORREF GetTextColor(HDC dc) { return read_attribute(dc, &DcState::text_colour, CLR_INVALID); }
-COLORREF SetBkColor(HDC dc, COLORREF c) { return swap_attribute(dc, &DcState::bk_colour, c & 0xFFFFFF, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF c) {
+    meta_record(dc, meta::SetBkColor, {LOWORD(c), HIWORD(c)});
+    return swap_attribute(dc, &DcState::bk_colour, c & 0xFFFFFF, CLR_INVALID); }
 COLORREF GetBkColor(HDC dc) { return read_attribute(dc, &DcState::bk_colour, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode) {
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    meta_record(dc, meta::SetBkMode, {mode});
     return swap_attribute(dc, &DcState::bk_mode, mode, 0);
 }
 int GetBkMode(HDC dc) { return read_attribute(dc, &DcState::bk_mode, 0); }
 
 int SetROP2(HDC dc, int rop2) {
     if (rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
+    meta_record(dc, meta::SetROP2, {rop2});
     return swap_attribute(dc, &DcState::rop2, rop2, 0);
 }
 int GetROP2(HDC dc) { return read_attribute(dc, &DcState::rop2, 0); }
 
 int SetStretchBltMode(HDC dc, int mode) {
     if (mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
+    meta_record(dc, meta::SetStretchBltMode, {mode});
     return swap_attribute(dc, &DcState::stretch_mode, mode, 0);
 }
 int GetStretchBltMode(HDC dc) { return read_attribute(dc, &DcState::stretch_mode, 0); }
 
 int SetPolyFillMode(HDC dc, int mode) {
     if (mode != ALTERNATE && mode != WINDING) return 0;
+    meta_record(dc, meta::SetPolyFillMode, {mode});
     return swap_attribute(dc, &DcState::poly_fill_mode, mode, 0);
 }
 int GetPolyFillMode(HDC dc) { return read_attribute(dc, &DcState::poly_fill_mode, 0); }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 
 using namespace orv::gdi;
 
@@ -58,6 +59,7 @@ DWORD with_dc(HDC handle, F&& f) {
 int SetMapMode(HDC handle, int mode) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    meta_record(handle, meta::SetMapMode, {mode});
     int previous = dc->map_mode;
     dc->map_mode = mode;
     if (mode == MM_TEXT) {
@@ -78,6 +80,7 @@ int GetMapMode(HDC handle) {
 }
 
 DWORD SetWindowOrg(HDC handle, int x, int y) {
+    meta_record(handle, meta::SetWindowOrg, {y, x});
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.window_org);
         dc.window_org = POINT{x, y};
@@ -88,6 +91,7 @@ DWORD SetWindowOrg(HDC handle, int x, int y) {
 DWORD GetWindowOrg(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.window_org); }); }
 
 DWORD OffsetWindowOrg(HDC handle, int dx, int dy) {
+    meta_record(handle, meta::OffsetWindowOrg, {dy, dx});
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.window_org);
         dc.window_org = POINT{dc.window_org.x + dx, dc.window_org.y + dy};
@@ -96,6 +100,7 @@ DWORD OffsetWindowOrg(HDC handle, int dx, int dy) {
 }
 
 DWORD SetViewportOrg(HDC handle, int x, int y) {
+    meta_record(handle, meta::SetViewportOrg, {y, x});
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.viewport_org);
         dc.viewport_org = POINT{x, y};
@@ -106,6 +111,7 @@ DWORD SetViewportOrg(HDC handle, int x, int y) {
 DWORD GetViewportOrg(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.viewport_org); }); }
 
 DWORD OffsetViewportOrg(HDC handle, int dx, int dy) {
+    meta_record(handle, meta::OffsetViewportOrg, {dy, dx});
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.viewport_org);
         dc.viewport_org = POINT{dc.viewport_org.x + dx, dc.viewport_org.y + dy};
@@ -115,6 +121,8 @@ DWORD OffsetViewportOrg(HDC handle, int dx, int dy) {
 
 // Extents change only in the two scalable modes; elsewhere the call reports the extent and keeps it.
 DWORD SetWindowExt(HDC handle, int x, int y) {
+    // A picture sets its window extent whatever mode the recording DC is in.
+    if (meta_record(handle, meta::SetWindowExt, {y, x})) return 1;
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.window_ext);
         if (!scalable(dc)) return previous;
@@ -128,6 +136,7 @@ DWORD SetWindowExt(HDC handle, int x, int y) {
 DWORD GetWindowExt(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.window_ext); }); }
 
 DWORD SetViewportExt(HDC handle, int x, int y) {
+    if (meta_record(handle, meta::SetViewportExt, {y, x})) return 1;
     return with_dc(handle, [&](DC& dc) {
         DWORD previous = pack(dc.viewport_ext);
         if (!scalable(dc)) return previous;

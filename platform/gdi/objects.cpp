@@ -7,6 +7,7 @@
 
 #include "core/debug.h"
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/font_hooks.h"
 #include "gdi/state.h"
 
@@ -258,6 +259,11 @@ DWORD GetBitmapDimension(HBITMAP handle) {
 HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr || object == 0) return 0;
+    if (MetaRecorder* recorder = recorder_of(*dc)) {
+        // A recording writes the object the first time and selects its slot; the DC keeps the
+        // handle too, so that the next selection can answer with the previous one.
+        if (!recorder->select_object(object)) return 0;
+    }
     HGDIOBJ previous = 0;
     if (pen_from_handle(object) != nullptr) {
         previous = dc->pen;
@@ -278,24 +284,30 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
 
 BOOL DeleteObject(HGDIOBJ object) {
     GdiState& s = state();
+    // Recordings that hold the object write their delete record just before it goes.
+    auto gone = [&](auto& table) {
+        meta_object_deleted(object);
+        return table.remove(object) ? TRUE : FALSE;
+    };
     if (Pen* p = pen_from_handle(object)) {
         if (p->stock) return TRUE;  // stock objects live on; the target answered TRUE
         if (selected_anywhere(object)) return FALSE;
-        return s.pens.remove(object) ? TRUE : FALSE;
+        return gone(s.pens);
     }
     if (Brush* b = brush_from_handle(object)) {
         if (b->stock) return TRUE;
         if (selected_anywhere(object)) return FALSE;
-        return s.brushes.remove(object) ? TRUE : FALSE;
+        return gone(s.brushes);
     }
     if (BitmapObject* bm = bitmap_from_handle(object)) {
         if (bm->stock) return TRUE;
         if (selected_anywhere(object)) return FALSE;
-        return s.bitmaps.remove(object) ? TRUE : FALSE;
+        return gone(s.bitmaps);
     }
-    if (s.regions.remove(object)) return TRUE;
+    if (s.regions.contains(object)) return gone(s.regions);
     if (is_font(object)) {
         if (selected_anywhere(object)) return FALSE;
+        meta_object_deleted(object);
         return delete_font(object);
     }
     return FALSE;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/objects.h"
 #include "gdi/raster.h"
 #include "gdi/state.h"
@@ -132,6 +133,7 @@ int SelectClipRgn(HDC handle, HRGN region) {
 }
 
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
+    if (meta_record(handle, meta::IntersectClipRect, {bottom, right, top, left})) return SIMPLEREGION;
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return ERROR;
     RECT device = lp_to_dp_rect(*dc, RECT{left, top, right, bottom});
@@ -139,6 +141,7 @@ int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {
 }
 
 int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
+    if (meta_record(handle, meta::ExcludeClipRect, {bottom, right, top, left})) return SIMPLEREGION;
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return ERROR;
     RECT device = lp_to_dp_rect(*dc, RECT{left, top, right, bottom});
@@ -146,6 +149,7 @@ int ExcludeClipRect(HDC handle, int left, int top, int right, int bottom) {
 }
 
 int OffsetClipRgn(HDC handle, int dx, int dy) {
+    if (meta_record(handle, meta::OffsetClipRgn, {dy, dx})) return SIMPLEREGION;
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return ERROR;
     Region clip = current_clip(*dc);

@@ -1,8 +1,10 @@
 // Rectangles, ellipses, polygons, lines and single pixels, drawn with the DC's pen, brush and ROP2.
+// On a recording (metafile) DC each call leaves its record instead of drawing.
 #include <algorithm>
 #include <vector>
 
 #include "gdi/dc.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/objects.h"
 #include "gdi/raster.h"
 #include "gdi/rop.h"
@@ -164,6 +166,7 @@ void DrawFocusRect(HDC handle, const RECT* rect) {
 }
 
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
+    if (meta_record(handle, meta::Rectangle, {bottom, right, top, left})) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     const RECT box = lp_to_dp_rect(*dc, RECT{left, top, right, bottom});
@@ -172,6 +175,7 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 }
 
 BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int ellipse_width, int ellipse_height) {
+    if (meta_record(handle, meta::RoundRect, {ellipse_height, ellipse_width, bottom, right, top, left})) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     draw_closed_shape(*dc, lp_to_dp_rect(*dc, RECT{left, top, right, bottom}), round_rect_spans,
@@ -180,6 +184,7 @@ BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int ellipse
 }
 
 BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
+    if (meta_record(handle, meta::Ellipse, {bottom, right, top, left})) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     draw_closed_shape(*dc, lp_to_dp_rect(*dc, RECT{left, top, right, bottom}), ellipse_spans_of, 0, 0);
@@ -187,6 +192,7 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
 }
 
 BOOL Polygon(HDC handle, const POINT* points, int count) {
+    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polygon, points, count)) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     const std::vector<POINT> device = to_device(*dc, points, count);
@@ -201,6 +207,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
 }
 
 BOOL Polyline(HDC handle, const POINT* points, int count) {
+    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polyline, points, count)) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     const Pen& pen = selected_pen(*dc);
@@ -211,6 +218,7 @@ BOOL Polyline(HDC handle, const POINT* points, int count) {
 DWORD MoveTo(HDC handle, int x, int y) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return 0;
+    meta_record(handle, meta::MoveTo, {y, x});
     DWORD previous = MAKELONG(static_cast<WORD>(dc->current_position.x), static_cast<WORD>(dc->current_position.y));
     dc->current_position = POINT{x, y};
     return previous;
@@ -219,6 +227,7 @@ DWORD MoveTo(HDC handle, int x, int y) {
 BOOL MoveToEx(HDC handle, int x, int y, POINT* previous) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return FALSE;
+    meta_record(handle, meta::MoveTo, {y, x});
     if (previous != nullptr) *previous = dc->current_position;
     dc->current_position = POINT{x, y};
     return TRUE;
@@ -232,6 +241,10 @@ DWORD GetCurrentPosition(HDC handle) {
 
 // The line runs from the current position to (x, y), without its end point, and moves the position.
 BOOL LineTo(HDC handle, int x, int y) {
+    if (meta_record(handle, meta::LineTo, {y, x})) {
+        dc_from_handle(handle)->current_position = POINT{x, y};
+        return TRUE;
+    }
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     const Pen& pen = selected_pen(*dc);
@@ -242,6 +255,7 @@ BOOL LineTo(HDC handle, int x, int y) {
 }
 
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
+    if (meta_record_blit(handle, x, y, width, height, 0, 0, 0, 0, 0, rop)) return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     const std::uint8_t index = rop3_index(rop);
@@ -271,6 +285,7 @@ std::optional<POINT> visible_pixel(DC& dc, int x, int y) {
 
 // The colour actually set (the nearest the bitmap holds), or CLR_INVALID outside the clip.
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF colour) {
+    if (meta_record(handle, meta::SetPixel, {LOWORD(colour), HIWORD(colour), y, x})) return colour & 0xFFFFFF;
     DC* dc = drawable(handle);
     if (dc == nullptr) return CLR_INVALID;
     auto p = visible_pixel(*dc, x, y);

@@ -1,6 +1,7 @@
 #include "gdi/state.h"
 
 #include "gdi/font_hooks.h"
+#include "gdi/metafile_recorder.h"
 
 namespace orv::gdi {
 
@@ -25,6 +26,7 @@ int display_depth() { return state().display_depth; }
 
 void reset_module() {
     GdiState& s = state();
+    reset_metafiles();
     s.dcs.clear();
     s.pens.clear();
     s.brushes.clear();
