@@ -1,6 +1,7 @@
 // Rectangles, ellipses, polygons, lines and single pixels, drawn with the DC's pen, brush and ROP2.
 // On a recording (metafile) DC each call leaves its record instead of drawing.
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "gdi/dc.h"
@@ -112,9 +113,22 @@ void paint_region(DC& dc, const Region& logical, const Pattern& pattern, std::ui
     paint_spans(dc, spans, pattern, rop);
 }
 
+// On a recording DC, FillRect and friends become pattern blits with the brush selected for them,
+// as the target's USER calls did; the DC's own brush is selected again afterwards.
+bool record_brush_blits(HDC handle, HBRUSH brush, std::initializer_list<RECT> rects, DWORD rop) {
+    MetaRecorder* recorder = recorder_of(handle);
+    if (recorder == nullptr) return false;
+    const bool selected = brush != 0 && recorder->select_object(brush);
+    for (const RECT& r : rects)
+        recorder->record(meta::PatBlt, {LOWORD(rop), HIWORD(rop), r.bottom - r.top, r.right - r.left, r.top, r.left});
+    if (selected) recorder->select_object(dc_from_handle(handle)->brush);
+    return true;
+}
+
 }  // namespace
 
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
+    if (rect != nullptr && record_brush_blits(handle, brush_handle, {*rect}, PATCOPY)) return 1;
     DC* dc = drawable(handle);
     const Brush* brush = brush_from_handle(brush_handle);
     if (dc == nullptr || rect == nullptr || brush == nullptr) return 0;
@@ -123,6 +137,14 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
 }
 
 int FrameRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
+    if (rect != nullptr) {
+        const RECT& r = *rect;
+        if (record_brush_blits(handle, brush_handle,
+                               {{r.left, r.top, r.right, r.top + 1}, {r.left, r.bottom - 1, r.right, r.bottom},
+                                {r.left, r.top + 1, r.left + 1, r.bottom - 1}, {r.right - 1, r.top + 1, r.right, r.bottom - 1}},
+                               PATCOPY))
+            return 1;
+    }
     DC* dc = drawable(handle);
     const Brush* brush = brush_from_handle(brush_handle);
     if (dc == nullptr || rect == nullptr || brush == nullptr) return 0;
@@ -138,6 +160,7 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
 }
 
 void InvertRect(HDC handle, const RECT* rect) {
+    if (rect != nullptr && record_brush_blits(handle, 0, {*rect}, DSTINVERT)) return;
     DC* dc = drawable(handle);
     if (dc == nullptr || rect == nullptr) return;
     paint_rect(*dc, lp_to_dp_rect(*dc, *rect), solid_pattern(0), 0x55);

@@ -27,14 +27,23 @@ void draw_scene(HDC dc, HDC source) {
     const POINT tri[] = {{1, 10}, {5, 10}, {1, 14}};
     Polygon(dc, tri, 3);
     SetPixel(dc, 12, 12, RGB(0, 255, 0));
-    SelectObject(dc, old_brush);
     SelectObject(dc, old_pen);
-    DeleteObject(brush);
-    DeleteObject(pen);
     SetMapMode(dc, MM_TEXT);
     SetWindowOrg(dc, 0, 0);
+    HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+    RECT box{20, 0, 26, 4};
+    FillRect(dc, &box, green);
+    RECT frame{20, 5, 26, 10};
+    FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    RECT flip{22, 2, 24, 7};
+    InvertRect(dc, &flip);
+    DeleteObject(green);
+    PatBlt(dc, 20, 11, 4, 4, PATCOPY);  // the DC's own brush again after the FillRect
     BitBlt(dc, 28, 28, 3, 3, source, 0, 0, SRCCOPY);
     PatBlt(dc, 32, 0, 2, 2, DSTINVERT);
+    SelectObject(dc, old_brush);
+    DeleteObject(brush);
+    DeleteObject(pen);
 }
 
 }  // namespace
