@@ -156,7 +156,7 @@ WORD DosChDir(LPCSTR path);
 // Drive 0 = current, 1 = A:. Writes the current directory without the drive and without the
 // leading backslash ("" at the root, "WINDOWS\SYSTEM"); the buffer takes 64 bytes.
 WORD DosGetCurDir(int drive, LPSTR buffer64);
-// 0 = A:.
+// 0 = A:; -1 while no drive is mounted.
 int DosGetDrive();
 // 0 = A:. Sets *drive_count (if given) to the number of drive letters (26). Fails with 15 for a
 // drive that is not mounted and leaves the current drive unchanged.
