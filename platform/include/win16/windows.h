@@ -24,6 +24,9 @@
 #if __has_include("win16/resource.h")
 #include "win16/resource.h"
 #endif
+#if __has_include("win16/dialogs.h")
+#include "win16/dialogs.h"
+#endif
 #if __has_include("win16/shell.h")
 #include "win16/shell.h"
 #endif
