@@ -8,6 +8,9 @@
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 #include "win16/windows.h"
+#if __has_include("win16/controls.h")
+#include "win16/controls.h"  // the combo-box messages, where the layer keeps them apart
+#endif
 
 namespace {
 
