@@ -21,6 +21,9 @@
 #if __has_include("win16/user.h")
 #include "win16/user.h"
 #endif
+#if __has_include("win16/controls.h")
+#include "win16/controls.h"
+#endif
 #if __has_include("win16/resource.h")
 #include "win16/resource.h"
 #endif
