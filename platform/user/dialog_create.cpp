@@ -121,7 +121,10 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
 
     std::string cls = class_text(t.class_name);
     auto& s = dialog_state();
+    // The procedure is attached once the window exists: it never sees WM_CREATE, only what comes
+    // from WM_SETFONT on.
     s.pending = info;
+    s.pending.proc = nullptr;
     s.has_pending = true;
     HWND hwnd = CreateWindowEx(exstyle, cls.c_str(), t.caption.c_str(), style & ~WS_VISIBLE, r.left, r.top,
                                r.right - r.left, r.bottom - r.top, owner, menu, instance, nullptr);
@@ -135,6 +138,7 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
     // A class procedure that is not the dialog manager's never took the record: adopt it now.
     if (!dialog_info(hwnd)) s.dialogs[hwnd] = info;
     DialogInfo* di = dialog_info(hwnd);
+    di->proc = proc;
     if (info.font) SendMessage(hwnd, WM_SETFONT, info.font, 0);
 
     for (const auto& item : t.items) {

@@ -9,8 +9,9 @@ namespace orv::user {
 
 namespace {
 
-bool usable(HWND h) { return IsWindowVisible(h) && IsWindowEnabled(h); }
 DWORD style_of(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)); }
+// The control's own visible and enabled bits: a dialog that is not shown yet still has an order.
+bool usable(HWND h) { return (style_of(h) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE; }
 
 std::vector<HWND> controls_of(HWND dialog) {
     Window* d = window(dialog);
@@ -71,7 +72,7 @@ HWND find_mnemonic(HWND dialog, HWND focus, char ch) {
     for (std::size_t k = 0; k < list.size(); ++k) {
         HWND h = list[(start + k) % list.size()];
         if (!usable(h) && !(dlg_code(h) & DLGC_STATIC)) continue;
-        if (!IsWindowVisible(h)) continue;
+        if (!(style_of(h) & WS_VISIBLE)) continue;
         if (text_mnemonic(h) == c) return h;
     }
     return 0;
