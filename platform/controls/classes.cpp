@@ -18,6 +18,7 @@ constexpr ClassInfo kClasses[] = {
     {"Static", static_proc, 0},
     {"Button", button_proc, CS_DBLCLKS},
     {"ListBox", listbox_proc, CS_DBLCLKS},
+    {"Edit", edit_proc, CS_DBLCLKS},
 };
 
 bool is_registered(const char* name) {

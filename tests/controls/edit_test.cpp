@@ -1,0 +1,146 @@
+// Edit controls: typing and editing keys, selection messages, limits, lines of a multi-line
+// edit, undo, the clipboard and the EN_ notifications.
+#include "controls_fixture.h"
+
+#include "win16/clipboard.h"
+
+namespace {
+
+class EditTest : public ControlsTest {
+protected:
+    static std::string text_of(HWND h) {
+        char buf[512] = {};
+        GetWindowText(h, buf, sizeof buf);
+        return buf;
+    }
+    static std::pair<int, int> sel(HWND h) {
+        LRESULT r = SendMessage(h, EM_GETSEL, 0, 0);
+        return {LOWORD(r), HIWORD(r)};
+    }
+};
+
+TEST_F(EditTest, SettingTheTextNotifiesAsTheTargetDid) {
+    HWND single = make("Edit", "", ES_AUTOHSCROLL, 307, RECT{0, 0, 200, 20});
+    HWND multi = make("Edit", "", ES_MULTILINE, 420, RECT{0, 30, 200, 130});
+    notices().clear();
+    SetWindowText(single, "abc");
+    SetWindowText(multi, "abc");
+    ASSERT_EQ(notices().size(), 3u);
+    EXPECT_EQ(notices()[0].code, EN_UPDATE);
+    EXPECT_EQ(notices()[1].code, EN_CHANGE);
+    EXPECT_EQ(notices()[1].id, 307);
+    EXPECT_EQ(notices()[1].control, single);
+    EXPECT_EQ(notices()[2].code, EN_UPDATE);  // a multi-line edit sends no EN_CHANGE here
+    EXPECT_EQ(notices()[2].control, multi);
+    EXPECT_EQ(SendMessage(single, EM_GETMODIFY, 0, 0), FALSE);
+}
+
+TEST_F(EditTest, TypingAndEditingKeys) {
+    HWND h = make("Edit", "", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
+    SetFocus(h);
+    notices().clear();
+    type("hello");
+    EXPECT_EQ(text_of(h), "hello");
+    EXPECT_EQ(sel(h), std::make_pair(5, 5));
+    EXPECT_EQ(codes().size(), 10u);  // EN_UPDATE and EN_CHANGE per character
+    press(VK_LEFT);
+    press(VK_LEFT);
+    press(VK_BACK);
+    EXPECT_EQ(text_of(h), "helo");
+    press(VK_HOME);
+    press(VK_DELETE);
+    EXPECT_EQ(text_of(h), "elo");
+    hold(VK_SHIFT, true);
+    press(VK_END);
+    hold(VK_SHIFT, false);
+    EXPECT_EQ(sel(h), std::make_pair(0, 3));
+    type("x");
+    EXPECT_EQ(text_of(h), "x");
+    EXPECT_EQ(SendMessage(h, EM_GETMODIFY, 0, 0), TRUE);
+    EXPECT_EQ(SendMessage(h, EM_CANUNDO, 0, 0), TRUE);
+    SendMessage(h, EM_UNDO, 0, 0);
+    EXPECT_EQ(text_of(h), "elo");
+}
+
+TEST_F(EditTest, SetSelAndReplaceSel) {
+    HWND h = make("Edit", "c:\\windows", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
+    SendMessage(h, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
+    EXPECT_EQ(sel(h), std::make_pair(0, 10));  // select all
+    SendMessage(h, EM_SETSEL, 0, MAKELPARAM(static_cast<WORD>(-1), 0));
+    EXPECT_EQ(sel(h).first, sel(h).second);  // selection removed
+    SendMessage(h, EM_SETSEL, 0, MAKELPARAM(3, 10));
+    SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("dos"));
+    EXPECT_EQ(text_of(h), "c:\\dos");
+    EXPECT_EQ(sel(h), std::make_pair(6, 6));
+}
+
+TEST_F(EditTest, LimitCaseAndReadOnly) {
+    HWND h = make("Edit", "", ES_UPPERCASE, 110, RECT{0, 0, 200, 20});
+    SendMessage(h, EM_LIMITTEXT, 2, 0);
+    SetFocus(h);
+    notices().clear();
+    type("abc");
+    EXPECT_EQ(text_of(h), "AB");
+    EXPECT_EQ(codes().back(), EN_MAXTEXT);
+    SendMessage(h, EM_SETREADONLY, TRUE, 0);
+    press(VK_BACK);
+    EXPECT_EQ(text_of(h), "AB");
+    // The program's own text is not cut to the limit.
+    SetWindowText(h, "long text");
+    EXPECT_EQ(text_of(h), "long text");
+}
+
+TEST_F(EditTest, MultiLineLinesAndGetLine) {
+    HWND h = make("Edit", "", ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL, 420, RECT{0, 0, 200, 60});
+    SetWindowText(h, "first\r\nsecond line\r\n\r\nlast");
+    EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessage(h, EM_LINEINDEX, 1, 0), 7);
+    EXPECT_EQ(SendMessage(h, EM_LINEINDEX, 3, 0), 22);
+    EXPECT_EQ(SendMessage(h, EM_LINEINDEX, 4, 0), -1);
+    EXPECT_EQ(SendMessage(h, EM_LINELENGTH, 8, 0), 11);
+    EXPECT_EQ(SendMessage(h, EM_LINEFROMCHAR, 22, 0), 3);
+    char buf[32] = {};
+    *reinterpret_cast<WORD*>(buf) = 6;
+    EXPECT_EQ(SendMessage(h, EM_GETLINE, 1, reinterpret_cast<LPARAM>(buf)), 6);
+    EXPECT_EQ(std::string(buf, 6), "second");
+    SendMessage(h, EM_LINESCROLL, 0, MAKELPARAM(2, 0));
+    EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE, 0, 0), 2);
+    // Enter inserts a line break; Backspace removes CR LF whole.
+    SetFocus(h);
+    SendMessage(h, EM_SETSEL, 0, MAKELPARAM(5, 5));
+    press(VK_RETURN);
+    EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT, 0, 0), 5);
+    press(VK_BACK);
+    EXPECT_EQ(SendMessage(h, EM_GETLINECOUNT, 0, 0), 4);
+}
+
+TEST_F(EditTest, WordWrapWithoutAutoHScroll) {
+    HWND h = make("Edit", "", ES_MULTILINE, 1, RECT{0, 0, 80, 200});
+    SetWindowText(h, "one two three four five six seven eight");
+    EXPECT_GT(SendMessage(h, EM_GETLINECOUNT, 0, 0), 2);
+    // Lines break at blanks: every line after the first starts a word.
+    std::string all = text_of(h);
+    for (int i = 1; i < SendMessage(h, EM_GETLINECOUNT, 0, 0); ++i) {
+        auto start = SendMessage(h, EM_LINEINDEX, static_cast<WPARAM>(i), 0);
+        EXPECT_EQ(all[static_cast<std::size_t>(start) - 1], ' ');
+    }
+}
+
+TEST_F(EditTest, CutAndPasteThroughTheClipboard) {
+    HWND a = make("Edit", "copy me", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
+    HWND b = make("Edit", "", ES_AUTOHSCROLL, 2, RECT{0, 30, 200, 50});
+    SendMessage(a, EM_SETSEL, 0, MAKELPARAM(0, 4));
+    SendMessage(a, WM_CUT, 0, 0);
+    EXPECT_EQ(text_of(a), " me");
+    SendMessage(b, WM_PASTE, 0, 0);
+    EXPECT_EQ(text_of(b), "copy");
+    HWND pw = make("Edit", "secret", ES_PASSWORD, 3, RECT{0, 60, 200, 80});
+    SendMessage(pw, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
+    SendMessage(pw, WM_COPY, 0, 0);  // passwords are never copied
+    SendMessage(b, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
+    SendMessage(b, WM_PASTE, 0, 0);
+    EXPECT_EQ(text_of(b), "copy");
+    EXPECT_EQ(SendMessage(pw, EM_GETPASSWORDCHAR, 0, 0), '*');
+}
+
+}  // namespace
