@@ -19,6 +19,7 @@ constexpr ClassInfo kClasses[] = {
     {"Button", button_proc, CS_DBLCLKS},
     {"ListBox", listbox_proc, CS_DBLCLKS},
     {"Edit", edit_proc, CS_DBLCLKS},
+    {"ComboBox", combobox_proc, CS_DBLCLKS},
 };
 
 bool is_registered(const char* name) {

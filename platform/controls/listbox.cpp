@@ -184,6 +184,10 @@ void set_list_notify_target(HWND list, HWND target, WORD ctl_type) {
     }
 }
 
+void set_list_combo(HWND list, HWND combo) {
+    if (auto* st = state_of<ListBoxState>(list)) st->combo = combo;
+}
+
 LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) attach_state<ListBoxState>(hwnd);
     auto* st = state_of<ListBoxState>(hwnd);

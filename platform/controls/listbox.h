@@ -37,6 +37,7 @@ struct ListBoxState : ControlState {
     bool has_hscroll = false;  // contents, which changes the style bits
     HWND notify = 0;  // who receives notifications and owner-draw requests (the parent or a combo box)
     WORD ctl_type = ODT_LISTBOX;
+    HWND combo = 0;  // the drop-down combo box this list belongs to: a release closes it
 };
 
 // ---- Style ----
@@ -101,6 +102,8 @@ void list_notify(HWND hwnd, const ListBoxState& st, WORD code);
 
 // Gives a list box (a combo box's list) another window to notify and to ask for owner drawing.
 void set_list_notify_target(HWND list, HWND target, WORD ctl_type);
+// Makes a list the dropped list of a combo box: releasing the mouse in it closes the combo.
+void set_list_combo(HWND list, HWND combo);
 
 // LB_DIR: adds files, directories and drives matching a pattern (listbox_dir.cpp).
 LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern);

@@ -87,7 +87,8 @@ void list_notify(HWND hwnd, const ListBoxState& st, WORD code) {
 }
 
 LRESULT list_mouse_down(HWND hwnd, ListBoxState& st, WPARAM keys, int x, int y, bool double_click) {
-    if (GetFocus() != hwnd) SetFocus(hwnd);
+    // A combo box's dropped list leaves the focus with the combo box.
+    if (GetFocus() != hwnd && !st.combo) SetFocus(hwnd);
     int index = item_from_point(hwnd, st, x, y);
     if (index < 0) return 0;
     if (double_click) {
@@ -135,6 +136,7 @@ LRESULT list_mouse_up(HWND hwnd, ListBoxState& st) {
     if (!st.tracking) return 0;
     st.tracking = false;
     if (GetCapture() == hwnd) ReleaseCapture();
+    if (st.combo) SendMessage(st.combo, CB_SHOWDROPDOWN, FALSE, 0);
     return 0;
 }
 
