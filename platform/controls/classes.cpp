@@ -20,6 +20,7 @@ constexpr ClassInfo kClasses[] = {
     {"ListBox", listbox_proc, CS_DBLCLKS},
     {"Edit", edit_proc, CS_DBLCLKS},
     {"ComboBox", combobox_proc, CS_DBLCLKS},
+    {"ScrollBar", scrollbar_proc, CS_DBLCLKS},
 };
 
 bool is_registered(const char* name) {

@@ -1,0 +1,178 @@
+// The "ScrollBar" class: a bar of its own (SBS_HORZ or SBS_VERT). It keeps a range and a
+// position, and tells its parent what the user did through WM_HSCROLL / WM_VSCROLL with the
+// code in wParam, the thumb position in the low word and the bar in the high word of lParam.
+// The parent moves the thumb (SetScrollPos with SB_CTL).
+#include <algorithm>
+
+#include "controls/common.h"
+#include "controls/procs.h"
+#include "controls/state.h"
+
+namespace orv::controls {
+
+namespace {
+
+struct ScrollBarState : ControlState {
+    int min = 0;
+    int max = 100;
+    int pos = 0;
+    bool dragging = false;
+    int drag_pos = 0;
+    bool focused = false;
+};
+
+bool vertical(HWND hwnd) { return GetWindowLong(hwnd, GWL_STYLE) & SBS_VERT; }
+
+// Length of the bar along its direction, and the size of an arrow button (the bar's thickness).
+void geometry(HWND hwnd, int* length, int* arrow) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    *length = vertical(hwnd) ? rc.bottom : rc.right;
+    *arrow = std::min(vertical(hwnd) ? rc.right : rc.bottom, *length / 2);
+}
+
+// Where the thumb starts along the bar.
+int thumb_at(HWND hwnd, const ScrollBarState& st, int pos) {
+    int length, arrow;
+    geometry(hwnd, &length, &arrow);
+    int track = std::max(0, length - 3 * arrow);
+    int span = std::max(1, st.max - st.min);
+    return arrow + track * (std::clamp(pos, st.min, st.max) - st.min) / span;
+}
+
+void tell_parent(HWND hwnd, WPARAM code, int pos) {
+    SendMessage(GetParent(hwnd), vertical(hwnd) ? WM_VSCROLL : WM_HSCROLL, code,
+                MAKELPARAM(static_cast<WORD>(pos), hwnd));
+}
+
+RECT oriented(HWND hwnd, int from, int to) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    return vertical(hwnd) ? RECT{0, from, rc.right, to} : RECT{from, 0, to, rc.bottom};
+}
+
+void paint(HWND hwnd, ScrollBarState& st, HDC dc) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    HBRUSH track = ctlcolor_brush(hwnd, dc, CTLCOLOR_SCROLLBAR);
+    FillRect(dc, &rc, track);
+    int length, arrow;
+    geometry(hwnd, &length, &arrow);
+    draw_button_face(dc, oriented(hwnd, 0, arrow), false, false);
+    draw_button_face(dc, oriented(hwnd, length - arrow, length), false, false);
+    if (st.max > st.min && IsWindowEnabled(hwnd)) {
+        int t = thumb_at(hwnd, st, st.dragging ? st.drag_pos : st.pos);
+        draw_button_face(dc, oriented(hwnd, t, t + arrow), false, false);
+    }
+    if (st.focused) {
+        RECT f{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+        DrawFocusRect(dc, &f);
+    }
+}
+
+LRESULT on_button_down(HWND hwnd, ScrollBarState& st, LPARAM lParam) {
+    int at = vertical(hwnd) ? static_cast<INT16>(HIWORD(lParam)) : static_cast<INT16>(LOWORD(lParam));
+    int length, arrow;
+    geometry(hwnd, &length, &arrow);
+    int thumb = thumb_at(hwnd, st, st.pos);
+    if (at >= thumb && at < thumb + arrow && st.max > st.min && at >= arrow && at < length - arrow) {
+        st.dragging = true;
+        st.drag_pos = st.pos;
+        SetCapture(hwnd);
+        return 0;
+    }
+    WPARAM code = at < arrow ? SB_LINEUP : at >= length - arrow ? SB_LINEDOWN : at < thumb ? SB_PAGEUP : SB_PAGEDOWN;
+    tell_parent(hwnd, code, st.pos);
+    tell_parent(hwnd, SB_ENDSCROLL, st.pos);
+    return 0;
+}
+
+int pos_from(HWND hwnd, const ScrollBarState& st, LPARAM lParam) {
+    int at = vertical(hwnd) ? static_cast<INT16>(HIWORD(lParam)) : static_cast<INT16>(LOWORD(lParam));
+    int length, arrow;
+    geometry(hwnd, &length, &arrow);
+    int track = std::max(1, length - 3 * arrow);
+    int offset = std::clamp(at - arrow - arrow / 2, 0, track);
+    return st.min + (st.max - st.min) * offset / track;
+}
+
+LRESULT on_key(HWND hwnd, ScrollBarState& st, WPARAM key) {
+    WPARAM code;
+    switch (key) {
+    case VK_UP:
+    case VK_LEFT: code = SB_LINEUP; break;
+    case VK_DOWN:
+    case VK_RIGHT: code = SB_LINEDOWN; break;
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_END: code = SB_BOTTOM; break;
+    default: return 0;
+    }
+    tell_parent(hwnd, code, st.pos);
+    tell_parent(hwnd, SB_ENDSCROLL, st.pos);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE) attach_state<ScrollBarState>(hwnd);
+    auto* st = state_of<ScrollBarState>(hwnd);
+    if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_NCDESTROY: {
+        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+        detach_state(hwnd);
+        return r;
+    }
+    case SBM_SETPOS: {
+        int old = st->pos;
+        st->pos = std::clamp(static_cast<int>(static_cast<INT16>(wParam)), std::min(st->min, st->max), std::max(st->min, st->max));
+        if (lParam) InvalidateRect(hwnd, nullptr, FALSE);
+        return old;
+    }
+    case SBM_GETPOS: return st->pos;
+    case SBM_SETRANGE:
+        st->min = static_cast<INT16>(LOWORD(lParam));
+        st->max = static_cast<INT16>(HIWORD(lParam));
+        st->pos = std::clamp(st->pos, std::min(st->min, st->max), std::max(st->min, st->max));
+        if (wParam) InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case SBM_GETRANGE: return MAKELRESULT(static_cast<WORD>(st->min), static_cast<WORD>(st->max));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, *st, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return on_button_down(hwnd, *st, lParam);
+    case WM_MOUSEMOVE:
+        if (!st->dragging) return 0;
+        st->drag_pos = pos_from(hwnd, *st, lParam);
+        tell_parent(hwnd, SB_THUMBTRACK, st->drag_pos);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_LBUTTONUP:
+        if (!st->dragging) return 0;
+        st->dragging = false;
+        if (GetCapture() == hwnd) ReleaseCapture();
+        tell_parent(hwnd, SB_THUMBPOSITION, st->drag_pos);
+        tell_parent(hwnd, SB_ENDSCROLL, st->pos);
+        return 0;
+    case WM_KEYDOWN: return on_key(hwnd, *st, wParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        st->focused = msg == WM_SETFOCUS;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_GETDLGCODE: return kDlgcWantArrows;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+}  // namespace orv::controls
