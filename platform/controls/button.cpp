@@ -172,7 +172,10 @@ LRESULT on_paint(HWND hwnd, ButtonState& st) {
         return 0;
     }
     SelectObject(dc, font_or_default(st.font));
-    paint_button(hwnd, dc, st);
+    if (st.look == ButtonLook::Toolkit)
+        paint_toolkit_button(hwnd, dc, st);
+    else
+        paint_button(hwnd, dc, st);
     EndPaint(hwnd, &ps);
     return 0;
 }

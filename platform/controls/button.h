@@ -26,5 +26,6 @@ LRESULT button_proc_with_look(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
 
 // Draws the button in the look of its state (the font is selected).
 void paint_button(HWND hwnd, HDC dc, const ButtonState& st);
+void paint_toolkit_button(HWND hwnd, HDC dc, const ButtonState& st);
 
 }  // namespace orv::controls

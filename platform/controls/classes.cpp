@@ -21,6 +21,10 @@ constexpr ClassInfo kClasses[] = {
     {"Edit", edit_proc, CS_DBLCLKS},
     {"ComboBox", combobox_proc, CS_DBLCLKS},
     {"ScrollBar", scrollbar_proc, CS_DBLCLKS},
+    {"BorBtn", bor_button_proc, CS_DBLCLKS},
+    {"BorCheck", bor_check_proc, CS_DBLCLKS},
+    {"BorRadio", bor_radio_proc, CS_DBLCLKS},
+    {"BorShade", bor_shade_proc, 0},
 };
 
 bool is_registered(const char* name) {

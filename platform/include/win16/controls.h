@@ -336,3 +336,17 @@ void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
 void GetScrollRange(HWND hwnd, int bar, int* min, int* max);
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);  // the previous position
 int GetScrollPos(HWND hwnd, int bar);
+
+// ---- The custom-control toolkit's shade (class "BorShade") -----------------------------------
+// The kind in the low bits: a recessed group box, recessed ("dip") and raised ("bump") lines,
+// a raised group box; a group shows its window text as a caption above it with BSS_CAPTION.
+inline constexpr DWORD BSS_GROUP = 0x0001;
+inline constexpr DWORD BSS_HDIP = 0x0002;
+inline constexpr DWORD BSS_VDIP = 0x0003;
+inline constexpr DWORD BSS_HBUMP = 0x0004;
+inline constexpr DWORD BSS_VBUMP = 0x0005;
+inline constexpr DWORD BSS_RGROUP = 0x0006;
+inline constexpr DWORD BSS_CAPTION = 0x8000;
+inline constexpr DWORD BSS_CTEXT = 0x4000;
+inline constexpr DWORD BSS_NOPREFIX = 0x2000;
+inline constexpr DWORD BSS_RTEXT = 0x0100;
