@@ -301,3 +301,27 @@ TEST_F(MenuTest, PicturesLoadFromTheModuleAndTheSystem) {
     for (WORD id : {IDC_ARROW, IDC_WAIT, IDC_IBEAM}) EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(id)), 0) << id;
     EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)), LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
 }
+
+TEST_F(MenuTest, BarIsDrawnInTheMenuColoursWithTheHighlightedTitle) {
+    orv::user::Window* w = orv::user::window(main_);
+    RECT bar = orv::user::menu_bar_rect(*w);
+    orv::user::Menu* m = orv::user::menu_object(bar_);
+    auto title_pixel = [&](int index) {
+        orv::user::layout_menu_bar(*m, bar);
+        RECT r = m->items[static_cast<std::size_t>(index)].rect;
+        HDC dc = GetWindowDC(main_);
+        COLORREF c = GetPixel(dc, r.left + 2, r.top + 2);
+        ReleaseDC(main_, dc);
+        return c;
+    };
+    UpdateWindow(main_);
+    EXPECT_EQ(title_pixel(1), GetSysColor(COLOR_MENU));
+    ASSERT_TRUE(HiliteMenuItem(main_, bar_, 1, MF_BYPOSITION | MF_HILITE));
+    UpdateWindow(main_);
+    EXPECT_EQ(title_pixel(1), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(title_pixel(0), GetSysColor(COLOR_MENU));
+    // The line under the bar.
+    HDC dc = GetWindowDC(main_);
+    EXPECT_EQ(GetPixel(dc, bar.left + 5, bar.bottom - 1), GetSysColor(COLOR_WINDOWFRAME));
+    ReleaseDC(main_, dc);
+}
