@@ -2,6 +2,8 @@
 // answer HTTRANSPARENT so that clicks reach the window below.
 #include "controls/procs.h"
 
+#include <cstdio>
+
 #include "controls/common.h"
 #include "controls/state.h"
 
@@ -95,9 +97,11 @@ LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
         // An icon static names its icon in the window text; the program can also give it by
         // STM_SETICON.
-        if (kind_of(hwnd) == SS_ICON) {
-            // FIXME: load the named icon resource once the resource loader (LoadIcon) is in the
-            // layer; until then the icon comes only from STM_SETICON.
+        if (kind_of(hwnd) == SS_ICON && GetWindowTextLength(hwnd) > 0) {
+            // The named icon is not loaded yet: the resource loader (LoadIcon) is not in the
+            // layer. Until then the icon comes only from STM_SETICON.
+            std::fprintf(stderr, "FIXME: icon static %u: named icon \"%s\" not loaded\n", hwnd,
+                         window_text(hwnd).c_str());
         }
         return 0;
     case WM_PAINT: on_paint(hwnd, *st); return 0;
