@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/debug.h"
 #include "session/script_parse.h"
+#include "shell/drop.h"
 #include "user/input.h"
 #include "user/module.h"
 #include "user/task.h"
@@ -327,10 +328,19 @@ std::string Automation::answer(const std::string& button) {
 
 std::string Automation::drop(const Target& t, const std::vector<std::string>& paths) {
     std::string err;
-    if (!find(t, &err)) return err;
-    (void)paths;
-    core::fixme("drop: the WM_DROPFILES block comes with the shell module");
-    return "drop is not available yet (the shell module builds the drop block)";
+    HWND h = find(t, &err);
+    if (!h) return err;
+    // As the file manager did: the drop goes to the window under the point or the nearest of its
+    // parents that accepts files; the point is the centre of the named window.
+    HWND receiver = h;
+    while (receiver && !(GetWindowLong(receiver, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+        receiver = (GetWindowLong(receiver, GWL_STYLE) & WS_CHILD) ? GetParent(receiver) : 0;
+    if (!receiver) return "the window does not accept dropped files";
+    POINT p = centre(h);
+    ScreenToClient(receiver, &p);
+    if (!shell::post_drop(receiver, paths, p)) return "cannot drop the files (out of memory)";
+    idle();
+    return {};
 }
 
 std::string Automation::screenshot(const std::filesystem::path& file) {
