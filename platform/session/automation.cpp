@@ -5,9 +5,11 @@
 #include <strings.h>
 
 #include "core/clock.h"
+#include "core/codepage.h"
 #include "core/debug.h"
 #include "session/script_parse.h"
 #include "shell/drop.h"
+#include "user/clipboard.h"
 #include "user/input.h"
 #include "user/module.h"
 #include "user/task.h"
@@ -339,6 +341,13 @@ std::string Automation::drop(const Target& t, const std::vector<std::string>& pa
     POINT p = centre(h);
     ScreenToClient(receiver, &p);
     if (!shell::post_drop(receiver, paths, p)) return "cannot drop the files (out of memory)";
+    idle();
+    return {};
+}
+
+std::string Automation::clip_text(const std::string& utf8_text) {
+    core::Converted ansi = core::utf8_to_ansi(utf8_text);
+    if (!user::put_clipboard_text(ansi.text)) return "cannot put text on the clipboard (it is open elsewhere)";
     idle();
     return {};
 }

@@ -44,6 +44,8 @@ public:
     std::string command(const Target& t, int id);
     std::string answer(const std::string& button);
     std::string drop(const Target& t, const std::vector<std::string>& paths);
+    // Puts text (UTF-8, as scripts are written) on the clipboard as another program would.
+    std::string clip_text(const std::string& utf8_text);
     std::string dump(const std::filesystem::path& file);
     std::string screenshot(const std::filesystem::path& file);
 

@@ -5,6 +5,7 @@
 
 #include "core/codepage.h"
 #include "session/automation.h"
+#include "user/clipboard.h"
 #include "user/module.h"
 #include "user/window.h"
 #include "win16/user.h"
@@ -134,7 +135,16 @@ std::string Automation::dump_json() {
     out << "],\"beeps\":[";
     std::vector<UINT> beeps = user::take_beeps();
     for (std::size_t i = 0; i < beeps.size(); ++i) out << (i ? "," : "") << beeps[i];
-    out << "]}";
+    out << "],\"clipboard\":{\"formats\":[";
+    std::vector<UINT> formats = user::clipboard_formats();
+    for (std::size_t i = 0; i < formats.size(); ++i) out << (i ? "," : "") << formats[i];
+    out << "],\"text\":";
+    // Text as any program would read it (made from CF_OEMTEXT when needed); null without text.
+    if (std::optional<std::string> text = user::clipboard_text())
+        json_string(out, *text);
+    else
+        out << "null";
+    out << "}}";
     return out.str();
 }
 

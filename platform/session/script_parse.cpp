@@ -148,6 +148,11 @@ std::string Automation::run_line(std::string_view line) {
         if (paths.empty()) return "drop: no path";
         return drop(target, paths);
     }
+    if (cmd == "clip-text") {
+        if (!(error = string_at(1, &s)).empty()) return error;
+        if (n != 2) return "clip-text: one quoted string expected";
+        return clip_text(s);
+    }
     if (cmd == "dump" || cmd == "screenshot") {
         if (!(error = string_at(1, &s)).empty()) return error;
         return cmd == "dump" ? dump(s) : screenshot(s);

@@ -6,6 +6,7 @@
 #include "user/frame.h"
 #include "user/module.h"
 #include "user/queue.h"
+#include "user/clipboard.h"
 #include "user/window.h"
 
 namespace orv::user {
@@ -120,6 +121,9 @@ UserState& state() {
 }
 
 void reset_module() {
+    // The clipboard's blocks and GDI objects are freed while memory and GDI still know them, and
+    // before the tasks end (their ends would otherwise drop entries one by one).
+    reset_clipboard();
     reset_tasks();
     state_ptr().reset();
 }

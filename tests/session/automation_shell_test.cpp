@@ -106,3 +106,49 @@ TEST_F(AutomationShellTest, DropFailsOnAWindowThatDoesNotAcceptFiles) {
     pump();
     EXPECT_TRUE(drops().empty());
 }
+
+TEST_F(AutomationShellTest, ClipTextPutsTextAsAnotherProgramAndTheViewerHears) {
+    HWND viewer = top("Viewer");
+    SetClipboardViewer(viewer);
+    pump();
+    received().clear();
+    EXPECT_EQ(script("clip-text \"Caf\xC3\xA9 au lait\""), "");  // UTF-8 in the script, ANSI on the clipboard
+    pump();
+    EXPECT_EQ(messages_of(viewer), (std::vector<UINT>{WM_DRAWCLIPBOARD}));
+    // A program reads it the ordinary way; nobody owns it (no window put it there).
+    ASSERT_TRUE(OpenClipboard(viewer));
+    HANDLE data = GetClipboardData(CF_TEXT);
+    ASSERT_NE(data, 0);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(data)), "Caf\xE9 au lait");
+    GlobalUnlock(data);
+    CloseClipboard();
+    EXPECT_EQ(GetClipboardOwner(), 0);
+    // A second line replaces the text.
+    EXPECT_EQ(script("clip-text \"two\""), "");
+    EXPECT_EQ(orv::user::clipboard_text(), "two");
+}
+
+TEST_F(AutomationShellTest, DumpShowsTheClipboardFormatsAndText) {
+    EXPECT_NE(a.dump_json().find(",\"clipboard\":{\"formats\":[],\"text\":null}}"), std::string::npos);
+    EXPECT_EQ(script("clip-text \"Caf\xC3\xA9 \\\"quoted\\\"\""), "");
+    std::string json = a.dump_json();
+    // CF_TEXT as set, then CF_OEMTEXT the clipboard can make from it; the text back in UTF-8.
+    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[1,7],\"text\":\"Caf\xC3\xA9 \\\"quoted\\\"\"}}"), std::string::npos)
+        << json;
+    // A clipboard holding no text: the format numbers and a null text.
+    HWND w = top("Owner");
+    ASSERT_TRUE(OpenClipboard(w));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 4);
+    SetClipboardData(CF_DIF, block);
+    CloseClipboard();
+    json = a.dump_json();
+    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[" + std::to_string(CF_DIF) + "],\"text\":null}}"), std::string::npos)
+        << json;
+}
+
+TEST_F(AutomationShellTest, MalformedClipTextLinesFail) {
+    EXPECT_EQ(script("clip-text"), "line 1: clip-text: a quoted string is expected");
+    EXPECT_EQ(script("clip-text hello"), "line 1: clip-text: a quoted string is expected");
+    EXPECT_EQ(script("clip-text \"a\" \"b\""), "line 1: clip-text: one quoted string expected");
+}
