@@ -221,6 +221,19 @@ void reset_clipboard() {
     s.reset();
 }
 
+void clipboard_window_destroyed(HWND hwnd) {
+    auto& slot = state_slot();
+    if (!slot || hwnd == 0) return;
+    ClipboardState& c = *slot;
+    if (c.owner == hwnd) {
+        std::erase_if(c.entries, [](const ClipboardEntry& e) { return e.data == 0; });
+        c.owner = 0;
+        c.owner_task = 0;
+    }
+    if (c.open_window == hwnd) c.open_window = 0;
+    if (c.viewer == hwnd) c.viewer = 0;
+}
+
 std::vector<UINT> clipboard_formats() {
     std::vector<UINT> out;
     for (const auto& e : clipboard_state().entries)

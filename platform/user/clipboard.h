@@ -36,6 +36,12 @@ ClipboardState& clipboard_state();
 // are reset (their handles must still be valid); the shell module's reset calls it.
 void reset_clipboard();
 
+// The window manager calls this as a window is destroyed: the clipboard forgets it as owner (its
+// data stays, without an owner; formats it only promised go, since nobody can render them), as
+// the window it was opened with (the task keeps it open until it closes it) and as the head of the
+// viewer chain (the chain is empty then: only the destroyed viewer knew the next one).
+void clipboard_window_destroyed(HWND hwnd);
+
 // The formats on the clipboard in enumeration order (synthesized ones included), without opening it.
 std::vector<UINT> clipboard_formats();
 // The CF_TEXT content (up to its zero), or nullopt when no text can be had.

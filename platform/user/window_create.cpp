@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/debug.h"
+#include "user/clipboard.h"
 #include "user/frame.h"
 #include "user/queue.h"
 
@@ -44,6 +45,7 @@ void free_window(HWND hwnd) {
 void forget_window_everywhere(HWND hwnd) {
     auto& s = state();
     kill_timers_of_window(hwnd);
+    clipboard_window_destroyed(hwnd);
     if (s.capture == hwnd) s.capture = 0;
     if (s.focus == hwnd) s.focus = 0;
     if (s.active == hwnd) s.active = 0;
