@@ -1,12 +1,15 @@
 // Module registry, instances and WinExec.
 #include "session/modules.h"
+#include "session/program_search.h"
 #include "session/session_end.h"
+#include "session/session_start.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <strings.h>
 
+#include "controls/state.h"
 #include "core/handle_table.h"
 #include "core/profile.h"
 #include "user/module.h"
@@ -22,6 +25,7 @@ namespace {
 struct LoadedModule {
     HMODULE handle = 0;
     std::string name;
+    std::string path;  // the file it was started from
     int usage = 0;
 };
 
@@ -106,6 +110,16 @@ bool program_name(const std::string& word, std::string* name) {
     return !name->empty();
 }
 
+// The file of the program the calling task runs ("" for the session's own task).
+std::string running_program_path() {
+    HINSTANCE me = user::current_task().instance;
+    for (auto& i : state().instances)
+        if (i.handle == me)
+            for (auto& m : state().loaded)
+                if (m.handle == i.module) return m.path;
+    return {};
+}
+
 UINT exec(const std::string& command_line, UINT show) {
     std::string line = command_line;
     std::size_t start = line.find_first_not_of(" \t");
@@ -117,12 +131,10 @@ UINT exec(const std::string& command_line, UINT show) {
         std::size_t a = line.find_first_not_of(" \t", end);
         if (a != std::string::npos) args = line.substr(a);
     }
-    std::string name;
-    if (!program_name(word, &name)) return WINEXEC_FILE_NOT_FOUND;
-    // FIXME: the search over stub files on the drives (current directory, Windows directory,
-    // the program's directory, PATH) comes with the drive layer; until then the registered name.
-    const ModuleInfo* info = find_module(name);
-    if (!info || !info->entry) return WINEXEC_FILE_NOT_FOUND;
+    FoundProgram found = find_program(word, running_program_path());
+    if (found.error) return found.error;
+    const ModuleInfo* info = find_module(found.module);
+    if (!info || !info->entry) return WINEXEC_BAD_FORMAT;
     if (info->refuse_with) return info->refuse_with < 32 ? info->refuse_with : WINEXEC_OUT_OF_MEMORY;
 
     auto& s = state();
@@ -137,6 +149,7 @@ UINT exec(const std::string& command_line, UINT show) {
         m.handle = allocate_at_least_32(core::HandleKind::Module);
         if (!m.handle) return WINEXEC_OUT_OF_MEMORY;
         m.name = info->name;
+        m.path = found.path.empty() ? info->path : found.path;
         s.loaded.push_back(m);
         loaded = s.loaded.end() - 1;
     }
@@ -183,6 +196,8 @@ const ModuleInfo* find_module(const std::string& name) {
     return nullptr;
 }
 
+const std::vector<ModuleInfo>& registered_modules() { return registry(); }
+
 void set_module_refusal(const std::string& name, UINT error) {
     std::string n = upper(name);
     for (auto& m : registry())
@@ -212,10 +227,12 @@ void set_primary_task(HTASK task) { state().primary = task; }
 
 void reset_module() {
     user::reset_module();
+    controls::reset_module();  // the windows its states belonged to are gone
     auto& s = state();
     s = SessionState{};
     clear_session_ended();
     install_listeners();
+    install_shared_services();
 }
 
 // The session's listeners must be in place before the first program starts, also when no test
@@ -245,16 +262,18 @@ HMODULE GetModuleHandle(LPCSTR moduleName) {
 
 int GetModuleFileName(HINSTANCE h, LPSTR out, int max) {
     if (!out || max <= 0) return 0;
-    std::string name;
+    HMODULE module = 0;
     for (auto& i : state().instances)
-        if (i.handle == h || i.module == h) name = i.module_name;
-    const ModuleInfo* m = name.empty() ? nullptr : find_module(name);
-    if (!m) {
+        if (i.handle == h || i.module == h) module = i.module;
+    std::string path;
+    for (auto& m : state().loaded)
+        if (m.handle == module) path = m.path;
+    if (path.empty()) {
         out[0] = '\0';
         return 0;
     }
-    int n = std::min<int>(static_cast<int>(m->path.size()), max - 1);
-    std::memcpy(out, m->path.data(), static_cast<std::size_t>(n));
+    int n = std::min<int>(static_cast<int>(path.size()), max - 1);
+    std::memcpy(out, path.data(), static_cast<std::size_t>(n));
     out[n] = '\0';
     return n;
 }

@@ -1,6 +1,8 @@
 // The module registry: the programs built into the runtime, and their running instances.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct ModuleInfo {
     std::string name;            // "NOTEPAD": matched without case against the program's file name
     WinMainProc entry = nullptr;
     const void* resources = nullptr;  // the program's compiled resources
+    std::span<const std::uint8_t> resource_blob;  // the same as a blob (icons for ExtractIcon)
     std::string path;            // its file on the drives; default C:\WINDOWS\NAME.EXE
     bool single_instance = false;     // a second start fails with error 16
     UINT refuse_with = 0;        // tests: a start fails with this error (0: starts normally)
@@ -22,6 +25,7 @@ struct ModuleInfo {
 // Adds or replaces a module by name. Programs register once, before the session starts them.
 void register_module(ModuleInfo info);
 const ModuleInfo* find_module(const std::string& name);
+const std::vector<ModuleInfo>& registered_modules();
 void set_module_refusal(const std::string& name, UINT error);  // 0 lets it start again
 
 struct Instance {

@@ -37,6 +37,8 @@ const char* kDefaultConfig =
     "scale=1\n"
     "# x11 or headless\n"
     "display=x11\n"
+    "# The PATH WinExec searches after the current, Windows and program directories, such as\n"
+    "# path=C:\\UTILS;D:\\TOOLS (none by default).\n"
     "\n"
     "[drives]\n"
     "# LETTER=HOST FOLDER[,removable|fixed|remote|cdrom][,label=NAME]; the defaults are C: (a\n"
@@ -241,6 +243,8 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
                     return false;
                 }
                 out->headless = val == "headless";
+            } else if (key == "path") {
+                out->path = val;
             } else {
                 *error = where + "unknown key " + key;
                 return false;

@@ -30,6 +30,7 @@ struct Options {
     int scale = 1;
     std::optional<std::filesystem::path> config;
     std::vector<DriveSpec> drives;
+    std::string path;  // the session's PATH (DOS folders separated by ';'), empty for none
     std::optional<core::LocalTime> clock;
     std::optional<std::filesystem::path> script;
     std::string program = "ORVANTEX.EXE";

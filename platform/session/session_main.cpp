@@ -14,7 +14,9 @@
 #include "session/automation.h"
 #include "session/modules.h"
 #include "session/options.h"
+#include "session/program_search.h"
 #include "session/session_end.h"
+#include "session/session_start.h"
 #include "user/module.h"
 #include "user/task.h"
 #include "win16/session.h"
@@ -80,6 +82,8 @@ int run_main(int argc, char** argv) {
     if (o.clock) core::set_virtual_clock(*o.clock);
     user::set_screen_size(o.width, o.height);
     mount_drives(o);
+    set_session_path(o.path);
+    prepare_session();
 
     std::unique_ptr<display::Backend> backend;
     if (o.headless) {

@@ -219,12 +219,13 @@ TEST(ConfigFile, CreatedWithDefaultsThenRead) {
     EXPECT_FALSE(again.headless);
     {
         std::ofstream f(file);
-        f << "[session]\nscreen=640x480\ndisplay=headless\n[drives]\nE=/srv/x,remote\n";
+        f << "[session]\nscreen=640x480\ndisplay=headless\npath=C:\\UTILS;D:\\\n[drives]\nE=/srv/x,remote\n";
     }
     orv::session::Options custom;
     ASSERT_TRUE(orv::session::load_config(file, &custom, &e)) << e;
     EXPECT_EQ(custom.height, 480);
     EXPECT_TRUE(custom.headless);
+    EXPECT_EQ(custom.path, "C:\\UTILS;D:\\");
     ASSERT_EQ(custom.drives.size(), 1u);
     EXPECT_EQ(custom.drives[0].kind, "remote");
     {
