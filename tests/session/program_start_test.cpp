@@ -275,3 +275,20 @@ TEST_F(ProgramStart, ShellReadsBuiltInModulesResourcesThroughTheSession) {
     EXPECT_FALSE(orv::shell::module_resource_blob("NOTEPAD").has_value());  // registered without resources
     EXPECT_FALSE(orv::shell::module_resource_blob("NOBODY").has_value());
 }
+
+TEST_F(ProgramStart, ControlClassesAreThereAfterEverySessionReset) {
+    for (int round = 0; round < 2; ++round) {
+        for (const char* cls : {"Button", "ListBox", "Edit", "ComboBox", "Static", "ScrollBar"}) {
+            WNDCLASS wc;
+            EXPECT_TRUE(GetClassInfo(0, cls, &wc)) << cls << " round " << round;
+        }
+        register_class("Rec", 0, recording_proc);  // the reset forgets the test's own classes
+        HWND parent = top("Parent");
+        HWND button = CreateWindow("button", "OK", WS_CHILD | BS_CHECKBOX, 0, 0, 50, 20, parent,
+                                   static_cast<HMENU>(1), kInstance, nullptr);
+        ASSERT_NE(button, 0) << "parent " << parent << " round " << round;
+        SendMessage(button, WM_USER + 1, 1, 0);  // BM_SETCHECK answered by the real button
+        EXPECT_EQ(SendMessage(button, WM_USER + 0, 0, 0), 1);
+        orv::session::reset_module();
+    }
+}

@@ -30,6 +30,9 @@
 #if __has_include("win16/dialogs.h")
 #include "win16/dialogs.h"
 #endif
+#if __has_include("win16/session.h")
+#include "win16/session.h"
+#endif
 #if __has_include("win16/shell.h")
 #include "win16/shell.h"
 #endif
