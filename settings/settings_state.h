@@ -9,8 +9,6 @@
 struct SettingsState {
     HighlightColors colours;
     // Where the lists live while the layer has no combo boxes: what the load read is saved back.
-    std::vector<std::string> heldPatterns;
-    std::vector<std::string> heldPaths;
 };
 
 SettingsState& settingsState();

@@ -1,5 +1,4 @@
 // The window side of the settings: message boxes, the cursor and the two combo boxes.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -8,13 +7,10 @@
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 #include "win16/windows.h"
-#if __has_include("win16/controls.h")
-#include "win16/controls.h"  // the combo-box messages, where the layer keeps them apart
-#endif
+#include "win16/controls.h"
 
 namespace {
 
-#ifdef ORV_LAYER_HAS_COMBOBOX
 void add_items(HWND owner, int box_id, const std::vector<std::string>& items) {
     for (const std::string& item : items) {
         SendDlgItemMessage(owner, box_id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
@@ -26,28 +22,12 @@ std::vector<std::string> items_of(HWND owner, int box_id) {
     const LRESULT count = SendDlgItemMessage(owner, box_id, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         const LRESULT length = SendDlgItemMessage(owner, box_id, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-        std::vector<char> buffer(text.size() + 1, '\0');
+        std::vector<char> buffer(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
         SendDlgItemMessage(owner, box_id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
         items.emplace_back(buffer.data());
     }
     return items;
 }
-#else
-// The layer has no combo boxes yet: the lists are held here between load and save, so that the
-// file keeps them.
-void add_items(HWND, int box_id, const std::vector<std::string>& items) {
-    static bool said = false;
-    if (!said) std::fprintf(stderr, "FIXME: combo boxes are missing from the layer; lists held in memory\n");
-    said = true;
-    auto& held = box_id == kPatternBox ? settingsState().heldPatterns : settingsState().heldPaths;
-    held = items;
-}
-
-std::vector<std::string> items_of(HWND, int box_id) {
-    return box_id == kPatternBox ? settingsState().heldPatterns : settingsState().heldPaths;
-}
-#endif
 
 }  // namespace
 

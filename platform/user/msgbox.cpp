@@ -2,6 +2,7 @@
 #include "user/msgbox.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "gdi/font_object.h"
 #include "user/dialog.h"
@@ -166,10 +167,19 @@ BOOL box_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+namespace {
+std::deque<int>& prepared_answers() {
+    static std::deque<int> answers;
+    return answers;
+}
+}  // namespace
+
 const std::vector<MessageBoxRecord>& message_box_log() { return log(); }
+void answer_next_message_box(int answer) { prepared_answers().push_back(answer); }
 void reset_message_boxes() {
     log().clear();
     open_boxes().clear();
+    prepared_answers().clear();
 }
 
 int show_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const char* dialog_class, bool toolkit) {
@@ -186,6 +196,13 @@ int show_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const 
     if (dialog_class && find_class(dialog_class, 0)) t.class_name.text = dialog_class;
 
     MessageBoxRecord rec{owner, box.text, t.caption, style, 0, toolkit};
+    if (!prepared_answers().empty()) {
+        // A test has answered this box in advance: it is logged but never shown.
+        rec.answer = prepared_answers().front();
+        prepared_answers().pop_front();
+        log().push_back(rec);
+        return rec.answer;
+    }
     log().push_back(rec);
     std::size_t index = log().size() - 1;
 

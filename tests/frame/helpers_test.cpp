@@ -5,6 +5,7 @@
 #include "core/memory.h"
 #include "frame/helpers.h"
 #include "frame/program_fixture.h"
+#include "user/msgbox.h"
 
 namespace {
 
@@ -157,7 +158,10 @@ TEST_F(Helpers, NoMemoryForTheExtensionListLeavesItMissing) {
     ASSERT_TRUE(WriteProfileString("Extensions", "txt", "notepad.exe ^.txt"));
     ASSERT_EQ(LoadExtensionList(), 1);
     orv::core::fail_allocation_number(1);
+    orv::user::answer_next_message_box(IDOK);
     EXPECT_EQ(LoadExtensionList(), 0);
+    ASSERT_EQ(orv::user::message_box_log().size(), 1u);
+    EXPECT_EQ(orv::user::message_box_log().back().text, "Out of Memory");
     EXPECT_EQ(ExtensionList(), nullptr);
     char name[] = "A.TXT";
     EXPECT_EQ(IsAssociatedFile(name), 0);
@@ -166,7 +170,14 @@ TEST_F(Helpers, NoMemoryForTheExtensionListLeavesItMissing) {
 TEST_F(Helpers, CheckAllocationAnswersWhetherToAbandon) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);
     EXPECT_EQ(CheckAllocation(block), 0);
+    EXPECT_TRUE(orv::user::message_box_log().empty());
+    orv::user::answer_next_message_box(IDOK);
     EXPECT_EQ(CheckAllocation(0), 1);
+    ASSERT_EQ(orv::user::message_box_log().size(), 1u);
+    const auto& box = orv::user::message_box_log().back();
+    EXPECT_EQ(box.text, "Out of Memory");
+    EXPECT_EQ(box.caption, "Orvantex");
+    EXPECT_EQ(box.style, 0x1010);  // system-modal, stop icon
     ASSERT_NE(GlobalLock(block), nullptr);
     FreeBlock(block);  // unlocks, then frees
     EXPECT_EQ(GlobalSize(block), 0u);

@@ -17,6 +17,7 @@
 #include "dos/drives.h"
 #include "dos/state.h"
 #include "frame/frame_state.h"
+#include "user/msgbox.h"
 #include "win16/windows.h"
 
 namespace program_test {
@@ -68,6 +69,7 @@ protected:
 
     static void reset_all() {
         ResetFrameState();
+        orv::user::reset_message_boxes();
         orv::dos::reset_module();
         orv::core::reset_module();
     }
