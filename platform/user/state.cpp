@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "gdi/bitmap.h"
+#include "user/dialog.h"
 #include "user/frame.h"
 #include "user/module.h"
 #include "user/queue.h"
@@ -125,6 +126,8 @@ void reset_module() {
     // before the tasks end (their ends would otherwise drop entries one by one).
     reset_clipboard();
     reset_tasks();
+    // Dialog records, menus, accelerator tables and the message-box log outlive no session.
+    reset_dialog_module();
     state_ptr().reset();
 }
 
