@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win16/controls.h"
+#include "win16/dialogs.h"
 #include "win16/gdi.h"
 #include "win16/gdi_text.h"
 
@@ -44,17 +45,16 @@ int font_width(HFONT font);
 
 namespace orv::controls {
 
-// WM_GETDLGCODE answers (the dialog manager's DLGC_ values, kept here so that the controls do
-// not depend on the dialog module).
-inline constexpr LRESULT kDlgcWantArrows = 0x0001;
-inline constexpr LRESULT kDlgcWantTab = 0x0002;
-inline constexpr LRESULT kDlgcWantAllKeys = 0x0004;
-inline constexpr LRESULT kDlgcHasSetSel = 0x0008;
-inline constexpr LRESULT kDlgcDefPushButton = 0x0010;
-inline constexpr LRESULT kDlgcUndefPushButton = 0x0020;
-inline constexpr LRESULT kDlgcRadioButton = 0x0040;
-inline constexpr LRESULT kDlgcWantChars = 0x0080;
-inline constexpr LRESULT kDlgcStatic = 0x0100;
-inline constexpr LRESULT kDlgcButton = 0x2000;
+// WM_GETDLGCODE answers, as LRESULT values (the DLGC_ constants of the public dialogs header).
+inline constexpr LRESULT kDlgcWantArrows = DLGC_WANTARROWS;
+inline constexpr LRESULT kDlgcWantTab = DLGC_WANTTAB;
+inline constexpr LRESULT kDlgcWantAllKeys = DLGC_WANTALLKEYS;
+inline constexpr LRESULT kDlgcHasSetSel = DLGC_HASSETSEL;
+inline constexpr LRESULT kDlgcDefPushButton = DLGC_DEFPUSHBUTTON;
+inline constexpr LRESULT kDlgcUndefPushButton = DLGC_UNDEFPUSHBUTTON;
+inline constexpr LRESULT kDlgcRadioButton = DLGC_RADIOBUTTON;
+inline constexpr LRESULT kDlgcWantChars = DLGC_WANTCHARS;
+inline constexpr LRESULT kDlgcStatic = DLGC_STATIC;
+inline constexpr LRESULT kDlgcButton = DLGC_BUTTON;
 
 }  // namespace orv::controls

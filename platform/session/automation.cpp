@@ -14,6 +14,7 @@
 #include "user/module.h"
 #include "user/task.h"
 #include "user/window.h"
+#include "win16/controls.h"
 #include "win16/session.h"
 #include "win16/user.h"
 
@@ -21,13 +22,6 @@ namespace orv::session {
 
 namespace {
 
-// List and combo box messages of the target (the controls answer them).
-constexpr UINT kLbSetTopIndex = WM_USER + 24;
-constexpr UINT kLbGetItemRect = WM_USER + 25;
-constexpr UINT kLbFindStringExact = WM_USER + 35;
-constexpr UINT kCbShowDropDown = WM_USER + 15;
-constexpr UINT kCbFindStringExact = WM_USER + 24;
-constexpr UINT kCbSetCurSel = WM_USER + 14;
 
 std::string class_of(HWND h) {
     char buf[64];
@@ -225,21 +219,21 @@ std::string Automation::item(const Target& t, const std::string& text, bool dbl,
     if (!h) return err;
     HWND list = h;
     if (is_class(h, "combobox")) {
-        LRESULT i = SendMessage(h, kCbFindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+        LRESULT i = SendMessage(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
         if (i < 0) return "no item \"" + text + "\" in the combo box";
-        SendMessage(h, kCbSetCurSel, static_cast<WPARAM>(i), 0);
-        SendMessage(h, kCbShowDropDown, FALSE, 0);
+        SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        SendMessage(h, CB_SHOWDROPDOWN, FALSE, 0);
         idle();
         return {};
     }
     if (!is_class(list, "listbox")) return "the target is not a list box or combo box";
-    LRESULT i = SendMessage(list, kLbFindStringExact, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
     if (i < 0) return "no item \"" + text + "\" in the list";
     RECT r{};
-    if (SendMessage(list, kLbGetItemRect, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0 ||
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0 ||
         r.bottom <= 0 || r.top >= [&] { RECT c; GetClientRect(list, &c); return c.bottom; }()) {
-        SendMessage(list, kLbSetTopIndex, static_cast<WPARAM>(i), 0);  // scroll it into view
-        SendMessage(list, kLbGetItemRect, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);  // scroll it into view
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     }
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(list, &p);

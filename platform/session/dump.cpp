@@ -8,23 +8,13 @@
 #include "user/clipboard.h"
 #include "user/module.h"
 #include "user/window.h"
+#include "win16/controls.h"
 #include "win16/user.h"
 
 namespace orv::session {
 
 namespace {
 
-constexpr UINT kLbGetSel = WM_USER + 8;
-constexpr UINT kLbGetText = WM_USER + 10;
-constexpr UINT kLbGetTextLen = WM_USER + 11;
-constexpr UINT kLbGetCount = WM_USER + 12;
-constexpr UINT kLbGetTopIndex = WM_USER + 15;
-constexpr UINT kLbGetCaretIndex = WM_USER + 32;
-constexpr UINT kCbGetCount = WM_USER + 6;
-constexpr UINT kCbGetCurSel = WM_USER + 7;
-constexpr UINT kCbGetLbText = WM_USER + 8;
-constexpr UINT kCbGetLbTextLen = WM_USER + 9;
-constexpr UINT kBmGetCheck = WM_USER + 0;
 
 void json_string(std::ostream& out, const std::string& ansi) {
     std::string utf8 = core::ansi_to_utf8(ansi);
@@ -64,29 +54,29 @@ std::string item_text(HWND h, UINT len_msg, UINT text_msg, int i) {
 }
 
 void list_fields(std::ostream& out, HWND h) {
-    LRESULT count = SendMessage(h, kLbGetCount, 0, 0);
+    LRESULT count = SendMessage(h, LB_GETCOUNT, 0, 0);
     if (count < 0) return;
     out << ",\"items\":[";
     std::vector<int> selected;
     for (int i = 0; i < count; ++i) {
         if (i) out << ',';
-        json_string(out, item_text(h, kLbGetTextLen, kLbGetText, i));
-        if (SendMessage(h, kLbGetSel, static_cast<WPARAM>(i), 0) > 0) selected.push_back(i);
+        json_string(out, item_text(h, LB_GETTEXTLEN, LB_GETTEXT, i));
+        if (SendMessage(h, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) selected.push_back(i);
     }
     out << "],\"selected\":[";
     for (std::size_t i = 0; i < selected.size(); ++i) out << (i ? "," : "") << selected[i];
-    out << "],\"caret\":" << SendMessage(h, kLbGetCaretIndex, 0, 0) << ",\"top\":" << SendMessage(h, kLbGetTopIndex, 0, 0);
+    out << "],\"caret\":" << SendMessage(h, LB_GETCARETINDEX, 0, 0) << ",\"top\":" << SendMessage(h, LB_GETTOPINDEX, 0, 0);
 }
 
 void combo_fields(std::ostream& out, HWND h) {
-    LRESULT count = SendMessage(h, kCbGetCount, 0, 0);
+    LRESULT count = SendMessage(h, CB_GETCOUNT, 0, 0);
     if (count < 0) return;
     out << ",\"items\":[";
     for (int i = 0; i < count; ++i) {
         if (i) out << ',';
-        json_string(out, item_text(h, kCbGetLbTextLen, kCbGetLbText, i));
+        json_string(out, item_text(h, CB_GETLBTEXTLEN, CB_GETLBTEXT, i));
     }
-    out << "],\"current\":" << SendMessage(h, kCbGetCurSel, 0, 0);
+    out << "],\"current\":" << SendMessage(h, CB_GETCURSEL, 0, 0);
 }
 
 void window_json(std::ostream& out, HWND h) {
@@ -105,7 +95,7 @@ void window_json(std::ostream& out, HWND h) {
     out << ",\"owner\":" << w->owner;
     if (same_class(*w, "listbox")) list_fields(out, h);
     else if (same_class(*w, "combobox")) combo_fields(out, h);
-    else if (same_class(*w, "button")) out << ",\"check\":" << SendMessage(h, kBmGetCheck, 0, 0);
+    else if (same_class(*w, "button")) out << ",\"check\":" << SendMessage(h, BM_GETCHECK, 0, 0);
     out << ",\"children\":[";
     std::vector<HWND> kids = w->children;
     bool first = true;

@@ -6,12 +6,11 @@
 #include "gdi/font_object.h"
 #include "user/dialog.h"
 #include "user/window.h"
+#include "win16/controls.h"
 
 namespace {
 
 // Button messages of the target; the button control answers them.
-constexpr UINT kBmGetCheck = WM_USER + 0;
-constexpr UINT kBmSetCheck = WM_USER + 1;
 
 }  // namespace
 
@@ -60,11 +59,11 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM 
     return h ? SendMessage(h, msg, wParam, lParam) : 0;
 }
 
-void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, kBmSetCheck, check, 0); }
+void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     HWND h = GetDlgItem(dialog, id);
-    return h ? static_cast<UINT>(SendMessage(h, kBmGetCheck, 0, 0)) : 0;
+    return h ? static_cast<UINT>(SendMessage(h, BM_GETCHECK, 0, 0)) : 0;
 }
 
 void CheckRadioButton(HWND dialog, int first, int last, int check) {
@@ -73,7 +72,7 @@ void CheckRadioButton(HWND dialog, int first, int last, int check) {
     auto children = d->children;
     for (HWND h : children) {
         int id = GetDlgCtrlID(h);
-        if (id >= first && id <= last) SendMessage(h, kBmSetCheck, id == check ? 1 : 0, 0);
+        if (id >= first && id <= last) SendMessage(h, BM_SETCHECK, id == check ? 1 : 0, 0);
     }
 }
 
