@@ -2,12 +2,22 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "win16/types.h"
 
 struct FrameState {
     // The program's instance: every resource, dialog and window is loaded or created with it.
     HINSTANCE appInstance = 0;
+    // The main window; the main window procedure stores its own handle here on every message.
+    HWND mainWindow = 0;
+    // Set while start-up creates and places the main window: it then ignores its activation.
+    int16_t startingUp = 0;
+    // The program's other windows that the message loop and the main window address; 0 when none.
+    HWND detailWindow = 0;
+    HWND detailButtonBar = 0;
+    HWND attributesDialog = 0;
+    HWND searchDialog = 0;
     // The last text ResourceText loaded; valid until its next call.
     std::array<char, 256> resourceText{};
     // WIN.INI's [Extensions] key names, lower case, each ended by a zero and the list by an empty
