@@ -1,5 +1,6 @@
 // Module registry, instances and WinExec.
 #include "session/modules.h"
+#include "session/libraries.h"
 #include "session/program_search.h"
 #include "session/session_end.h"
 #include "session/session_start.h"
@@ -110,16 +111,6 @@ bool program_name(const std::string& word, std::string* name) {
     return !name->empty();
 }
 
-// The file of the program the calling task runs ("" for the session's own task).
-std::string running_program_path() {
-    HINSTANCE me = user::current_task().instance;
-    for (auto& i : state().instances)
-        if (i.handle == me)
-            for (auto& m : state().loaded)
-                if (m.handle == i.module) return m.path;
-    return {};
-}
-
 UINT exec(const std::string& command_line, UINT show) {
     std::string line = command_line;
     std::size_t start = line.find_first_not_of(" \t");
@@ -177,6 +168,15 @@ UINT exec(const std::string& command_line, UINT show) {
 
 }  // namespace
 
+std::string running_program_path() {
+    HINSTANCE me = user::current_task().instance;
+    for (auto& i : state().instances)
+        if (i.handle == me)
+            for (auto& m : state().loaded)
+                if (m.handle == i.module) return m.path;
+    return {};
+}
+
 void register_module(ModuleInfo info) {
     info.name = upper(info.name);
     if (info.path.empty()) info.path = "C:\\WINDOWS\\" + info.name + ".EXE";
@@ -230,6 +230,7 @@ void reset_module() {
     controls::reset_module();  // the windows its states belonged to are gone
     auto& s = state();
     s = SessionState{};
+    reset_libraries();
     clear_session_ended();
     install_listeners();
     install_shared_services();
@@ -251,13 +252,18 @@ UINT WinExec(LPCSTR commandLine, UINT show) {
     return r;
 }
 
+// A program's module by its name or file name ("NOTEPAD", "notepad.exe"), or a loaded library's
+// ("KERNEL", "User", "BWCC.DLL"); names compare without case.
 HMODULE GetModuleHandle(LPCSTR moduleName) {
     if (!moduleName) return 0;
     std::string name;
-    if (!program_name(moduleName, &name)) return 0;
-    for (auto& m : state().loaded)
-        if (m.name == name) return m.handle;
-    return 0;
+    if (program_name(moduleName, &name))
+        for (auto& m : state().loaded)
+            if (m.name == name) return m.handle;
+    std::string base = moduleName;
+    if (auto slash = base.find_last_of("\\/:"); slash != std::string::npos) base = base.substr(slash + 1);
+    if (auto dot = base.rfind('.'); dot != std::string::npos) base.resize(dot);
+    return base.empty() ? 0 : loaded_library_handle(base);
 }
 
 int GetModuleFileName(HINSTANCE h, LPSTR out, int max) {
@@ -268,6 +274,7 @@ int GetModuleFileName(HINSTANCE h, LPSTR out, int max) {
     std::string path;
     for (auto& m : state().loaded)
         if (m.handle == module) path = m.path;
+    if (const LoadedLibrary* lib = find_loaded_library(h); lib && path.empty()) path = lib->path;
     if (path.empty()) {
         out[0] = '\0';
         return 0;
@@ -283,6 +290,7 @@ int GetModuleUsage(HINSTANCE h) {
         if (i.handle == h || i.module == h)
             for (auto& m : state().loaded)
                 if (m.handle == i.module) return m.usage;
+    if (const LoadedLibrary* lib = find_loaded_library(h)) return lib->usage;
     return 0;
 }
 

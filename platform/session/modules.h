@@ -41,6 +41,9 @@ const Instance* find_instance(HINSTANCE instance);
 // The resources of the module an instance or module handle belongs to (nullptr when unknown).
 const void* module_resources(HANDLE instanceOrModule);
 
+// The file of the program the calling task runs ("" for the session's own task).
+std::string running_program_path();
+
 // Each WinExec call: the command line and the answer, for tests and the automation log.
 struct ExecRecord {
     std::string command_line;

@@ -1,25 +1,22 @@
-// GetFreeSystemResources: a measure in place of the 64 KB USER and GDI heaps of the target.
+// GetFreeSystemResources and the heap measure behind it and behind KERNEL's heap report.
 //
-// Each live object of the layer's handle space is charged roughly what the same object took in the
-// target's heaps; the figure is the percentage of 64 KB left. It falls as programs make windows and
-// drawing objects and rises when they free them, which is what the program's report shows the user.
+// The layer has no 64 KB USER and GDI heaps. Each live object of the layer's handle space is
+// charged roughly what the same object took in those heaps of the target; the heaps are one
+// segment (65,535 bytes) each. The figures fall as programs make windows and drawing objects and
+// rise when they free them, which is what the program's report shows the user.
 #include <algorithm>
 
 #include "core/handle_table.h"
+#include "shell/heap_meter.h"
 #include "win16/shell.h"
+
+namespace orv::shell {
 
 namespace {
 
 using orv::core::HandleKind;
 
-constexpr long kHeapBytes = 65536;
-
-struct Charge {
-    long user = 0;
-    long gdi = 0;
-};
-
-Charge charge_of(HandleKind kind) {
+HeapUse charge_of(HandleKind kind) {
     switch (kind) {
     case HandleKind::Window: return {100, 0};
     case HandleKind::Menu: return {60, 0};
@@ -38,23 +35,33 @@ Charge charge_of(HandleKind kind) {
     }
 }
 
-UINT percent_free(long used) {
-    long left = std::max(0L, kHeapBytes - used);
-    return static_cast<UINT>(left * 100 / kHeapBytes);
+}  // namespace
+
+HeapUse heap_use() {
+    const auto& space = orv::core::HandleSpace::instance();
+    HeapUse total;
+    for (unsigned h = 1; h < 65536; ++h) {
+        HeapUse c = charge_of(space.kind_of(static_cast<HANDLE>(h)));
+        total.user += c.user;
+        total.gdi += c.gdi;
+    }
+    return total;
 }
+
+long heap_free(long used) { return std::max(0L, kSystemHeapBytes - used); }
+
+}  // namespace orv::shell
+
+namespace {
+
+UINT percent_free(long used) { return static_cast<UINT>(orv::shell::heap_free(used) * 100 / orv::shell::kSystemHeapBytes); }
 
 }  // namespace
 
 UINT GetFreeSystemResources(UINT which) {
-    const auto& space = orv::core::HandleSpace::instance();
-    Charge total;
-    for (unsigned h = 1; h < 65536; ++h) {
-        Charge c = charge_of(space.kind_of(static_cast<HANDLE>(h)));
-        total.user += c.user;
-        total.gdi += c.gdi;
-    }
-    UINT user = percent_free(total.user);
-    UINT gdi = percent_free(total.gdi);
+    orv::shell::HeapUse use = orv::shell::heap_use();
+    UINT user = percent_free(use.user);
+    UINT gdi = percent_free(use.gdi);
     switch (which) {
     case GFSR_GDIRESOURCES: return gdi;
     case GFSR_USERRESOURCES: return user;

@@ -189,6 +189,32 @@ void MapDialogRect(HWND dialog, RECT* rect);
 HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
+// ---- Directory lists -------------------------------------------------------------------------
+//
+// The lists show lower-case texts throughout: file names ("readme.txt"), directories in brackets
+// ("[system]", the parent "[..]"), drives as "[-c-]", and the path written into the path control
+// ("c:\windows\system"). The attribute bits are the DDL_ values of controls.h: DDL_DIRECTORY adds
+// the directories, DDL_HIDDEN and DDL_SYSTEM those files, DDL_DRIVES the drives; plain, read-only
+// and archive files are always listed unless DDL_EXCLUSIVE limits the list to the kinds named.
+
+// `pathSpec` is writable and may begin with a drive and directory ("c:\windows\*.ini",
+// "..\*.*", "a:", "system"): they become the current drive and directory, and only the pattern
+// ("*.ini", "*.*" when none) is left in `pathSpec` (so it needs room for "*.*"). Then the list box
+// `listId` (0: none) is emptied and filled, and the static `staticPathId` (0: none) gets the current
+// directory's full path. Returns nonzero on success, 0 for an invalid drive or directory (nothing
+// is changed then). A null `pathSpec` lists "*.*" in the current directory.
+int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticPathId, UINT fileType);
+// The same for a combo box `comboId` (normally a drop-down list).
+int DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboId, int staticPathId, UINT fileType);
+// Copies the list's current (caret) item without its brackets: a directory as "name\" ("..\" for
+// the parent), a drive as "c:", a file as it is, with a "." added when it has no extension (so that
+// a search for it matches no extension). At most 127 characters and a zero are written. Returns
+// nonzero for a directory or drive, 0 for a file or when the list has no current item (the buffer
+// is then empty).
+BOOL DlgDirSelect(HWND dialog, LPSTR out, int listId);
+// The same for the combo box's selected item.
+BOOL DlgDirSelectComboBox(HWND dialog, LPSTR out, int comboId);
+
 // ---- Message boxes ---------------------------------------------------------------------------
 inline constexpr UINT MB_OKCANCEL = 0x0001;
 inline constexpr UINT MB_ABORTRETRYIGNORE = 0x0002;

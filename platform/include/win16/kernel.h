@@ -226,3 +226,31 @@ BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size, LPCSTR file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+
+// ---- Library modules ----
+//
+// Libraries are modules built into the runtime, each with a table of exported functions. KERNEL,
+// GDI and USER are always loaded. Any other library is found as a file on the drives, searched
+// like a program (".DLL" added to a name without an extension) and naming its module in a stub,
+// or, when no file exists, by the bare module name of a library that is always present.
+//
+// An export is an untyped function pointer: the caller casts it to the signature it knows, as on
+// the target. Every export of a library module names its signature in the module's notes.
+
+using FARPROC = void (*)();
+
+// The library's module handle (32 or more), its usage counted; or an error below 32:
+// 2 when no such file or library exists, 3 for a missing path, 11 for a file that is no library.
+HINSTANCE LoadLibrary(LPCSTR libFileName);
+// Drops one usage; the library is unloaded after its last. The system libraries stay.
+void FreeLibrary(HINSTANCE library);
+// The export named (case-insensitively) or numbered (MAKEINTRESOURCE(ordinal), or "#n"); nullptr
+// when the module or the export does not exist.
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
+
+// KERNEL's "GETHEAPSPACES" export has this signature: for a module handle (GDI or USER; the
+// others have no measured heap and give 0) the free bytes of its local heap in the low word and
+// the heap's size in the high word. Each heap is one full segment of 65,535 bytes, charged for
+// each live object of its module (see GetFreeSystemResources), so the free figure falls as windows,
+// menus and drawing objects are made and rises when they are destroyed.
+using GETHEAPSPACESPROC = DWORD (*)(HMODULE module);
