@@ -3,7 +3,6 @@
 #include "controls/common.h"
 #include "controls/listbox.h"
 #include "controls/procs.h"
-#include "controls/window_scroll.h"
 
 namespace orv::controls {
 
@@ -197,7 +196,6 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: return on_create(hwnd, *st, reinterpret_cast<const CREATESTRUCT*>(lParam));
     case WM_NCDESTROY: {
         LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        forget_window_scroll(hwnd);
         detach_state(hwnd);
         return r;
     }
@@ -215,9 +213,6 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: return list_mouse_down(hwnd, *st, wParam, x_of(lParam), y_of(lParam), true);
     case WM_MOUSEMOVE: return list_mouse_move(hwnd, *st, wParam, x_of(lParam), y_of(lParam));
     case WM_LBUTTONUP: return list_mouse_up(hwnd, *st);
-    case WM_NCLBUTTONDOWN:
-        if (scroll_bar_click(hwnd, wParam, lParam)) return 0;
-        return DefWindowProc(hwnd, msg, wParam, lParam);
     case WM_CANCELMODE: return list_mouse_up(hwnd, *st);
     case WM_KEYDOWN: return list_key_down(hwnd, *st, wParam);
     case WM_CHAR: return list_char(hwnd, *st, wParam);

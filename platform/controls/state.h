@@ -14,17 +14,8 @@ struct ControlState {
     virtual ~ControlState() = default;
 };
 
-// Range and position of a window's own scroll bar.
-struct ScrollRange {
-    int min = 0;
-    int max = 0;
-    int pos = 0;
-    bool set = false;  // a range was given
-};
-
 struct ModuleState {
     std::unordered_map<HWND, std::unique_ptr<ControlState>> controls;
-    std::unordered_map<HWND, std::array<ScrollRange, 2>> window_scrolls;  // [SB_HORZ], [SB_VERT]
 };
 
 ModuleState& state();

@@ -8,6 +8,7 @@
 #include "user/menu_hooks.h"
 #include "user/paint.h"
 #include "user/queue.h"
+#include "user/scroll_bars.h"
 #include "win16/gdi.h"
 
 namespace orv::user {
@@ -15,6 +16,27 @@ namespace orv::user {
 MenuHooks& menu_hooks() {
     static MenuHooks hooks;
     return hooks;
+}
+
+// The next message of a mouse-tracking loop. Input queued before the capture was taken may be
+// addressed as non-client messages, so every mouse message counts by its screen point. When the
+// queue is empty and the button is already up, the loop ends at the pointer (`*done`).
+bool next_tracking_message(MSG* msg, bool* done) {
+    for (;;) {
+        if (PeekMessage(msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) return true;
+        if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
+            *msg = MSG{};
+            msg->message = WM_LBUTTONUP;
+            GetCursorPos(&msg->pt);
+            *done = true;
+            return true;
+        }
+        if (!GetMessage(msg, 0, 0, 0)) {
+            PostQuitMessage(static_cast<int>(msg->wParam));
+            return false;
+        }
+        return true;
+    }
 }
 
 namespace {
@@ -62,27 +84,6 @@ bool is_mouse(UINT m) {
     return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCRBUTTONDBLCLK);
 }
 bool is_button_up(UINT m) { return m == WM_LBUTTONUP || m == WM_NCLBUTTONUP; }
-
-// The next message of a mouse-tracking loop. Input queued before the capture was taken may be
-// addressed as non-client messages, so every mouse message counts by its screen point. When the
-// queue is empty and the button is already up, the loop ends at the pointer (`*done`).
-bool next_tracking_message(MSG* msg, bool* done) {
-    for (;;) {
-        if (PeekMessage(msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) return true;
-        if (GetAsyncKeyState(VK_LBUTTON) >= 0) {
-            *msg = MSG{};
-            msg->message = WM_LBUTTONUP;
-            GetCursorPos(&msg->pt);
-            *done = true;
-            return true;
-        }
-        if (!GetMessage(msg, 0, 0, 0)) {
-            PostQuitMessage(static_cast<int>(msg->wParam));
-            return false;
-        }
-        return true;
-    }
-}
 
 // The modal loop of a move or size by mouse: the window follows the pointer until the button is
 // released; Escape puts it back.
@@ -185,15 +186,22 @@ LRESULT on_nclbuttondown(HWND hwnd, WPARAM hit, LPARAM lParam) {
         return 0;
     case HTMINBUTTON: track_caption_button(hwnd, HTMINBUTTON, SC_MINIMIZE); return 0;
     case HTMAXBUTTON: track_caption_button(hwnd, HTMAXBUTTON, w->maximized ? SC_RESTORE : SC_MAXIMIZE); return 0;
+    case HTVSCROLL:
+    case HTHSCROLL: track_scroll_bar(hwnd, static_cast<int>(hit), pt); return 0;
     case HTSYSMENU:
     case HTMENU: SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + static_cast<WPARAM>(hit), lParam); return 0;
     default: return 0;
     }
 }
 
-LRESULT on_nclbuttondblclk(HWND hwnd, WPARAM hit) {
+LRESULT on_nclbuttondblclk(HWND hwnd, WPARAM hit, LPARAM lParam) {
     Window* w = window(hwnd);
     if (w->minimized) return SendMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    // A quick second press on a scroll bar scrolls again.
+    if (hit == HTVSCROLL || hit == HTHSCROLL) {
+        track_scroll_bar(hwnd, static_cast<int>(hit), lparam_point(lParam));
+        return 0;
+    }
     if (hit == HTSYSMENU) return SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (hit == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
         return SendMessage(hwnd, WM_SYSCOMMAND, w->maximized ? SC_RESTORE : SC_MAXIMIZE, 0);
@@ -319,7 +327,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SYSCOMMAND: return on_syscommand(hwnd, wParam, lParam);
     case WM_NCLBUTTONDOWN: return on_nclbuttondown(hwnd, wParam, lParam);
-    case WM_NCLBUTTONDBLCLK: return on_nclbuttondblclk(hwnd, wParam);
+    case WM_NCLBUTTONDBLCLK: return on_nclbuttondblclk(hwnd, wParam, lParam);
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (lParam & (1 << 29))) {
             SendMessage(top_level_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -44,6 +44,11 @@ RECT icon_rect_screen(const Window& w);        // the icon picture
 RECT icon_title_rect_screen(const Window& w);  // the title below the picture
 POINT next_icon_slot();
 
+// The next message of a mouse-tracking loop (defwnd.cpp): any message of the task; when the queue
+// is empty and the left button is already up, a made-up WM_LBUTTONUP at the pointer and *done.
+// False when WM_QUIT arrived (it is posted again).
+bool next_tracking_message(MSG* msg, bool* done);
+
 // Activation (focus.cpp).
 void set_active(HWND hwnd, WPARAM how);
 void activate_next(HWND leaving);

@@ -4,8 +4,10 @@
 #include "gdi/dc.h"
 #include "gdi/icon.h"
 #include "user/frame.h"
+#include "user/frame_draw.h"
 #include "user/menu_hooks.h"
 #include "user/paint.h"
+#include "user/scroll_bars.h"
 #include "win16/gdi.h"
 #include "win16/gdi_text.h"
 
@@ -13,70 +15,22 @@ namespace orv::user {
 
 namespace {
 
-void fill(HDC dc, const RECT& r, COLORREF colour) {
-    if (r.right <= r.left || r.bottom <= r.top) return;
-    HBRUSH b = CreateSolidBrush(colour);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
-}
-
-void frame_rect(HDC dc, const RECT& r, COLORREF colour) {
-    fill(dc, RECT{r.left, r.top, r.right, r.top + 1}, colour);
-    fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, colour);
-    fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, colour);
-    fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, colour);
-}
-
-// A raised 3-D button face: white top-left, two-pixel grey shadow bottom-right.
-void raised_box(HDC dc, const RECT& r) {
-    fill(dc, r, GetSysColor(COLOR_BTNFACE));
-    fill(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-    fill(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-    fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
-    fill(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
-    fill(dc, RECT{r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
-    fill(dc, RECT{r.right - 2, r.top + 1, r.right - 1, r.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
-}
-
-// A solid triangle pointing up or down, centred at (cx, cy), `rows` rows high.
-void triangle(HDC dc, int cx, int cy, int rows, bool up, COLORREF colour) {
-    for (int i = 0; i < rows; ++i) {
-        int half = up ? i : rows - 1 - i;
-        int y = cy - rows / 2 + i;
-        fill(dc, RECT{cx - half, y, cx + half + 1, y + 1}, colour);
-    }
-}
-
 void draw_caption_buttons(HDC dc, const Window& w) {
     COLORREF black = GetSysColor(COLOR_WINDOWFRAME);
     RECT sys = sysmenu_box_rect(w);
     if (sys.right > sys.left) {
-        fill(dc, sys, GetSysColor(COLOR_BTNFACE));
+        system_menu_box(dc, sys);
         fill(dc, RECT{sys.right, sys.top, sys.right + 1, sys.bottom}, black);
-        // The bar of the system menu box, with its shadow.
-        int cy = (sys.top + sys.bottom) / 2;
-        RECT bar{sys.left + 4, cy - 1, sys.right - 4, cy + 2};
-        fill(dc, RECT{bar.left + 1, bar.top + 1, bar.right + 1, bar.bottom + 1}, GetSysColor(COLOR_BTNSHADOW));
-        fill(dc, bar, RGB(255, 255, 255));
-        frame_rect(dc, bar, black);
     }
     RECT mx = max_box_rect(w);
     if (mx.right > mx.left) {
         fill(dc, RECT{mx.left - 1, mx.top, mx.left, mx.bottom}, black);
-        raised_box(dc, mx);
-        int cx = (mx.left + mx.right) / 2 - 1, cy = (mx.top + mx.bottom) / 2;
-        if (w.maximized) {
-            triangle(dc, cx, cy - 3, 4, true, black);
-            triangle(dc, cx, cy + 3, 4, false, black);
-        } else {
-            triangle(dc, cx, cy, 5, true, black);
-        }
+        caption_button(dc, mx, w.maximized ? CaptionPicture::Restore : CaptionPicture::Maximize, false);
     }
     RECT mn = min_box_rect(w);
     if (mn.right > mn.left) {
         fill(dc, RECT{mn.left - 1, mn.top, mn.left, mn.bottom}, black);
-        raised_box(dc, mn);
-        triangle(dc, (mn.left + mn.right) / 2 - 1, (mn.top + mn.bottom) / 2, 5, false, black);
+        caption_button(dc, mn, CaptionPicture::Minimize, false);
     }
 }
 
@@ -135,35 +89,6 @@ void draw_frame(HDC dc, const Window& w) {
         return;
     }
     }
-}
-
-// Window scroll bars: the track and the arrow buttons. The scroll position and the thumb belong
-// to the scroll-bar code.
-void draw_scroll_bars(HDC dc, const Window& w) {
-    RECT c = w.client;
-    int ox = w.rect.left, oy = w.rect.top;
-    c = RECT{c.left - ox, c.top - oy, c.right - ox, c.bottom - oy};
-    COLORREF black = GetSysColor(COLOR_WINDOWFRAME);
-    if (w.style & WS_VSCROLL) {
-        RECT v{c.right, c.top, c.right + kScrollBar - 1, c.bottom};
-        fill(dc, v, GetSysColor(COLOR_SCROLLBAR));
-        fill(dc, RECT{v.left - 1 + 1, v.top, v.left + 1, v.bottom}, black);
-        RECT up{v.left + 1, v.top, v.right, v.top + kScrollBar - 1};
-        RECT dn{v.left + 1, v.bottom - kScrollBar + 1, v.right, v.bottom};
-        raised_box(dc, up);
-        raised_box(dc, dn);
-        triangle(dc, (up.left + up.right) / 2 - 1, (up.top + up.bottom) / 2, 4, true, black);
-        triangle(dc, (dn.left + dn.right) / 2 - 1, (dn.top + dn.bottom) / 2, 4, false, black);
-    }
-    if (w.style & WS_HSCROLL) {
-        RECT h{c.left, c.bottom, c.right, c.bottom + kScrollBar - 1};
-        fill(dc, h, GetSysColor(COLOR_SCROLLBAR));
-        fill(dc, RECT{h.left, h.top, h.right, h.top + 1}, black);
-        raised_box(dc, RECT{h.left, h.top + 1, h.left + kScrollBar - 1, h.bottom});
-        raised_box(dc, RECT{h.right - kScrollBar + 1, h.top + 1, h.right, h.bottom});
-    }
-    if ((w.style & WS_VSCROLL) && (w.style & WS_HSCROLL))
-        fill(dc, RECT{c.right, c.bottom, c.right + kScrollBar - 1, c.bottom + kScrollBar - 1}, GetSysColor(COLOR_BTNFACE));
 }
 
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }

@@ -30,6 +30,15 @@ struct WindowClass {
     int windows = 0;          // live windows of the class: unregistering fails while any exist
 };
 
+// A window's own scroll bar: its range and position, and the thumb's place while it is dragged.
+struct ScrollBarInfo {
+    int min = 0;
+    int max = 0;
+    int pos = 0;
+    bool tracking = false;
+    int track_pos = 0;
+};
+
 struct Window {
     HWND hwnd = 0;
     WindowClass* cls = nullptr;
@@ -47,6 +56,7 @@ struct Window {
     RECT client;  // client rectangle in the same coordinates
     std::vector<BYTE> extra;
     std::vector<HWND> children;  // stacking order, topmost first
+    std::array<ScrollBarInfo, 2> scroll;  // [SB_HORZ], [SB_VERT]
 
     bool minimized = false;
     bool maximized = false;

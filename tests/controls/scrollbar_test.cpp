@@ -98,3 +98,125 @@ TEST_F(ScrollBarTest, EmptyRangeHidesAWindowsBar) {
 }
 
 }  // namespace
+
+// A top-level window with both of its own bars, range 0..10 at position 5.
+class WindowBarTest : public ScrollBarTest {
+protected:
+    void SetUp() override {
+        ScrollBarTest::SetUp();
+        win = CreateWindow("ScrollParent", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 20, 20,
+                           300, 240, 0, 0, kInstance, nullptr);
+        SetScrollRange(win, SB_VERT, 0, 10, TRUE);
+        SetScrollPos(win, SB_VERT, 5, TRUE);
+        SetScrollRange(win, SB_HORZ, 0, 10, TRUE);
+        UpdateWindow(win);
+        pump();
+        scrolled().clear();
+        GetClientRect(win, &client);
+        POINT origin{0, 0};
+        ClientToScreen(win, &origin);
+        client_left = origin.x;
+        client_top = origin.y;
+        room = client.bottom - 3 * kArrow;
+    }
+
+    // Screen point on the vertical bar, `y` pixels from its top.
+    POINT on_vertical(int y) const { return POINT{client_left + client.right + 8, client_top + y}; }
+    int thumb_top(int pos) const { return kArrow + room * pos / 10; }
+
+    COLORREF screen_pixel(POINT p) const {
+        RECT wr;
+        GetWindowRect(win, &wr);
+        HDC dc = GetWindowDC(win);
+        COLORREF c = GetPixel(dc, p.x - wr.left, p.y - wr.top);
+        ReleaseDC(win, dc);
+        return c;
+    }
+
+    // Press at `from`, move to `to`, release: queued as one gesture, then handled.
+    static void drag(POINT from, POINT to) {
+        orv::user::mouse_move(from.x, from.y);
+        orv::user::mouse_button(orv::user::MouseButton::Left, true);
+        orv::user::mouse_move(to.x, to.y);
+        orv::user::mouse_button(orv::user::MouseButton::Left, false);
+        pump();
+    }
+
+    static constexpr int kArrow = 16;
+    HWND win = 0;
+    RECT client{};
+    int client_left = 0, client_top = 0, room = 0;
+};
+
+TEST_F(WindowBarTest, ClicksOnArrowsAndPageAreasSendTheirCodes) {
+    struct Row {
+        int y;  // from the bar's top; negative counts from its bottom
+        WPARAM code;
+    };
+    const Row rows[] = {{4, SB_LINEUP}, {-4, SB_LINEDOWN}, {kArrow + 2, SB_PAGEUP}, {-kArrow - 2, SB_PAGEDOWN}};
+    for (const auto& r : rows) {
+        scrolled().clear();
+        POINT p = on_vertical(r.y >= 0 ? r.y : client.bottom + r.y);
+        orv::user::mouse_move(p.x, p.y);
+        orv::user::mouse_button(orv::user::MouseButton::Left, true);
+        orv::user::mouse_button(orv::user::MouseButton::Left, false);
+        pump();
+        ASSERT_EQ(scrolled().size(), 2u) << r.y;
+        EXPECT_EQ(scrolled()[0].msg, static_cast<UINT>(WM_VSCROLL));
+        EXPECT_EQ(scrolled()[0].code, r.code) << r.y;
+        EXPECT_EQ(scrolled()[0].pos, 5);
+        EXPECT_EQ(scrolled()[0].bar, 0);  // a window's own bar names no control
+        EXPECT_EQ(scrolled()[1].code, SB_ENDSCROLL);
+    }
+    // The horizontal bar answers with WM_HSCROLL.
+    scrolled().clear();
+    POINT p{client_left + 4, client_top + client.bottom + 8};
+    orv::user::mouse_move(p.x, p.y);
+    orv::user::mouse_button(orv::user::MouseButton::Left, true);
+    orv::user::mouse_button(orv::user::MouseButton::Left, false);
+    pump();
+    ASSERT_EQ(scrolled().size(), 2u);
+    EXPECT_EQ(scrolled()[0].msg, static_cast<UINT>(WM_HSCROLL));
+    EXPECT_EQ(scrolled()[0].code, SB_LINELEFT);
+}
+
+TEST_F(WindowBarTest, DraggingTheThumbTracksAndEndsWithThePosition) {
+    int step = room / 10;
+    POINT grab = on_vertical(thumb_top(5) + 8);
+    drag(grab, POINT{grab.x, grab.y + step});
+    ASSERT_GE(scrolled().size(), 3u);
+    EXPECT_EQ(scrolled().front().code, SB_THUMBTRACK);
+    EXPECT_EQ(scrolled().front().pos, 6);
+    EXPECT_EQ(scrolled()[scrolled().size() - 2].code, SB_THUMBPOSITION);
+    EXPECT_EQ(scrolled()[scrolled().size() - 2].pos, 6);
+    EXPECT_EQ(scrolled().back().code, SB_ENDSCROLL);
+    EXPECT_EQ(GetScrollPos(win, SB_VERT), 5);  // the program moves the thumb itself
+
+    // Dragged past the end, the thumb stops at the range's maximum.
+    scrolled().clear();
+    drag(grab, POINT{grab.x + 30, grab.y + 1000});
+    ASSERT_GE(scrolled().size(), 2u);
+    EXPECT_EQ(scrolled()[scrolled().size() - 2].code, SB_THUMBPOSITION);
+    EXPECT_EQ(scrolled()[scrolled().size() - 2].pos, 10);
+}
+
+TEST_F(WindowBarTest, TheThumbIsDrawnWhereThePositionPutsIt) {
+    // The default track is as grey as the thumb's face: give it a colour of its own.
+    const int index[] = {COLOR_SCROLLBAR};
+    const COLORREF colour[] = {RGB(224, 224, 224)};
+    SetSysColors(1, index, colour);
+    UpdateWindow(win);
+    COLORREF face = GetSysColor(COLOR_BTNFACE), track = GetSysColor(COLOR_SCROLLBAR);
+    ASSERT_NE(face, track);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(5) + 8)), face);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(0) + 8)), track);
+    SetScrollPos(win, SB_VERT, 0, TRUE);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(0) + 8)), face);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(5) + 8)), track);
+    // Without redraw the bar keeps its old picture until the frame is painted again.
+    SetScrollPos(win, SB_VERT, 10, FALSE);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(10) + 8)), track);
+    SetWindowPos(win, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    UpdateWindow(win);
+    EXPECT_EQ(screen_pixel(on_vertical(thumb_top(10) + 8)), face);
+}

@@ -1,0 +1,31 @@
+// Drawing primitives of the window furniture (frames, caption buttons, scroll bars) shared by the
+// non-client painter, the scroll bars and the system's standard bitmaps, so that a picture loaded
+// with LoadBitmap(0, OBM_...) looks exactly like the one on the screen.
+#pragma once
+
+#include "win16/user.h"
+
+namespace orv::user {
+
+void fill(HDC dc, const RECT& r, COLORREF colour);
+void frame_rect(HDC dc, const RECT& r, COLORREF colour);
+// A raised 3-D face: white top-left, two-pixel grey shadow bottom-right. `pressed` draws the
+// face pushed in (a one-pixel grey line top-left and the face moved by one pixel).
+void raised_box(HDC dc, const RECT& r, bool pressed = false);
+
+enum class ArrowDir { Up, Down, Left, Right };
+// A solid triangle pointing in `dir`, centred at (cx, cy), `rows` pixels from base to tip.
+void triangle(HDC dc, int cx, int cy, int rows, ArrowDir dir, COLORREF colour);
+
+// A scroll-bar arrow button filling `r`: raised face with the black triangle (grey when
+// disabled; the grey triangle then has a white shadow).
+void arrow_button(HDC dc, const RECT& r, ArrowDir dir, bool pressed, bool enabled);
+
+// The caption buttons' faces (the box without the black line beside it).
+enum class CaptionPicture { Minimize, Maximize, Restore };
+void caption_button(HDC dc, const RECT& r, CaptionPicture picture, bool pressed);
+
+// The system-menu box: grey with the white bar and its shadow.
+void system_menu_box(HDC dc, const RECT& r);
+
+}  // namespace orv::user
