@@ -328,10 +328,27 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND: return on_syscommand(hwnd, wParam, lParam);
     case WM_NCLBUTTONDOWN: return on_nclbuttondown(hwnd, wParam, lParam);
     case WM_NCLBUTTONDBLCLK: return on_nclbuttondblclk(hwnd, wParam, lParam);
+    case WM_KEYDOWN:
+        state().menu_key = 0;
+        return 0;
     case WM_SYSKEYDOWN:
+        // Alt or F10 alone arms the menu key; a repeat keeps it, any other key disarms it.
+        if (wParam == VK_MENU || wParam == VK_F10) {
+            if (!(lParam & (1 << 30))) state().menu_key = static_cast<WORD>(wParam);
+            return 0;
+        }
+        state().menu_key = 0;
         if (wParam == VK_F4 && (lParam & (1 << 29))) {
             SendMessage(top_level_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
+        }
+        return 0;
+    case WM_SYSKEYUP:
+        // Releasing a lone Alt or F10 starts the keyboard menu: the bar's first title, or the
+        // system menu of a window without a bar.
+        if (wParam == state().menu_key && (wParam == VK_MENU || wParam == VK_F10)) {
+            state().menu_key = 0;
+            SendMessage(top_level_of(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         return 0;
     case WM_SYSCHAR:

@@ -115,6 +115,7 @@ struct UserState {
     std::array<BYTE, 256> keys{};        // state of the current message (GetKeyState)
     std::array<BYTE, 256> async_keys{};  // physical state now (GetAsyncKeyState)
     MouseState mouse;
+    WORD menu_key = 0;  // VK_MENU or VK_F10 pressed with no other key since: its release opens the menu
     HCURSOR cursor = 0;
     int cursor_count = 0;  // ShowCursor counter: shown while >= 0
     UINT double_click_ms = 500;

@@ -5,6 +5,7 @@
 #include "core/debug.h"
 #include "user/clipboard.h"
 #include "user/frame.h"
+#include "user/menu.h"
 #include "user/queue.h"
 
 namespace orv::user {
@@ -42,6 +43,25 @@ void free_window(HWND hwnd) {
     state().windows.remove(hwnd);
 }
 
+// An overlapped or popup window made without a menu gets its class's menu, from the class's
+// instance (the window's when the class has none).
+HMENU class_menu(const WindowClass& cls, HINSTANCE instance) {
+    if (cls.menu_name.empty()) return 0;
+    HMENU m = LoadMenu(cls.instance ? cls.instance : instance, cls.menu_name.c_str());
+    if (!m) core::debug_log("win", "CreateWindow: class menu " + cls.menu_name + " not found");
+    return m;
+}
+
+// The menu bar and the system menu go with their window.
+void free_window_menus(HWND hwnd) {
+    Window* w = window(hwnd);
+    if (!w) return;
+    HMENU system = existing_system_menu(hwnd);
+    if (system) DestroyMenu(system);
+    w = window(hwnd);
+    if (w && !(w->style & WS_CHILD) && w->menu) DestroyMenu(w->menu);
+}
+
 void forget_window_everywhere(HWND hwnd) {
     auto& s = state();
     kill_timers_of_window(hwnd);
@@ -74,6 +94,7 @@ void destroy_tree(HWND hwnd) {
     forget_window_everywhere(hwnd);
     w = window(hwnd);
     if (w && w->created) send_message(hwnd, WM_NCDESTROY, 0, 0);
+    free_window_menus(hwnd);
     free_window(hwnd);
 }
 
@@ -123,7 +144,7 @@ HWND create_window(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD sty
     if (child)
         w->id = static_cast<WORD>(menuOrId);
     else
-        w->menu = menuOrId;
+        w->menu = menuOrId ? menuOrId : class_menu(*cls, instance);
     w->instance = instance;
     w->task = current_task().htask;
     w->proc = cls->proc;

@@ -173,6 +173,77 @@ TEST_F(MenuTest, HelpTitleSitsAtTheRightEndOfTheBar) {
     EXPECT_EQ(m->items[0].rect.left, bar.left);
 }
 
+TEST_F(MenuTest, LoneAltOrF10StartsTheBarFromTheKeyboard) {
+    struct Row {
+        const char* what;
+        std::vector<int> keys;  // queued presses; VK_MENU and VK_F10 pressed alone
+        std::vector<WPARAM> commands;
+    } rows[] = {
+        {"Alt alone selects File; Down opens it on Open", {VK_MENU, VK_DOWN, VK_RETURN}, {IDM_OPEN}},
+        {"F10 alone does the same; Right walks to View", {VK_F10, VK_RIGHT, VK_DOWN, VK_RETURN}, {IDM_TREE}},
+        {"Alt again leaves the bar", {VK_MENU, VK_MENU, VK_DOWN}, {}},
+    };
+    for (const Row& r : rows) {
+        received().clear();
+        for (int k : r.keys) press(k);
+        pump();
+        pump();
+        EXPECT_EQ(commands(), r.commands) << r.what;
+        EXPECT_EQ(GetCapture(), 0) << r.what;
+        bool keymenu = false;
+        for (auto& m : received())
+            if (m.hwnd == main_ && m.msg == WM_SYSCOMMAND && (m.wParam & 0xFFF0) == SC_KEYMENU && m.lParam == 0)
+                keymenu = true;
+        EXPECT_TRUE(keymenu) << r.what;
+    }
+    // Alt used with another key is not a menu key: its release sends nothing.
+    received().clear();
+    orv::user::key_event(VK_MENU, true);
+    orv::user::key_event(VK_SHIFT, true);
+    orv::user::key_event(VK_SHIFT, false);
+    orv::user::key_event(VK_MENU, false);
+    pump();
+    for (auto& m : received()) EXPECT_NE(m.msg, static_cast<UINT>(WM_SYSCOMMAND));
+}
+
+TEST_F(MenuTest, ClassMenuIsLoadedForTopLevelWindowsAndFreedWithThem) {
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = kInstance;
+    wc.lpszClassName = "WithMenu";
+    wc.lpszMenuName = MAKEINTRESOURCE(80);
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND top = CreateWindow("WithMenu", "Top", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, 0, kInstance, nullptr);
+    HMENU menu = GetMenu(top);
+    ASSERT_NE(menu, 0);
+    EXPECT_EQ(GetMenuItemCount(menu), GetMenuItemCount(bar_));
+    RECT client;
+    GetClientRect(top, &client);
+    HWND popup = CreateWindow("WithMenu", "Popup", WS_POPUP | WS_CAPTION, 0, 0, 200, 150, 0, 0, kInstance, nullptr);
+    EXPECT_NE(GetMenu(popup), 0);
+    EXPECT_NE(GetMenu(popup), menu) << "each window loads its own copy";
+    // An explicit menu wins; a child takes the value as its id.
+    HMENU own = CreateMenu();
+    HWND explicit_menu = CreateWindow("WithMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, own, kInstance, nullptr);
+    EXPECT_EQ(GetMenu(explicit_menu), own);
+    HWND kid = CreateWindow("WithMenu", "", WS_CHILD, 0, 0, 20, 20, top, static_cast<HMENU>(7), kInstance, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(kid), 7);
+
+    HMENU sys = GetSystemMenu(top, FALSE);
+    ASSERT_TRUE(IsMenu(sys));
+    DestroyWindow(top);
+    EXPECT_FALSE(IsMenu(menu)) << "the bar goes with its window";
+    EXPECT_FALSE(IsMenu(sys)) << "and so does its system menu";
+    DestroyWindow(explicit_menu);
+    EXPECT_FALSE(IsMenu(own));
+    // A menu taken off the window first survives it.
+    HMENU kept = GetMenu(popup);
+    SetMenu(popup, 0);
+    DestroyWindow(popup);
+    EXPECT_TRUE(IsMenu(kept));
+    DestroyMenu(kept);
+}
+
 TEST_F(MenuTest, SystemMenuGreysWhatTheStyleLacks) {
     HWND plain = CreateWindow("Rec", "Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 100, 0, 0, kInstance,
                               nullptr);
