@@ -11,8 +11,10 @@
 #include <strings.h>
 
 #include "controls/state.h"
+#include "core/debug.h"
 #include "core/handle_table.h"
 #include "core/profile.h"
+#include "core/resource_table.h"
 #include "user/module.h"
 #include "user/task.h"
 #include "user/window.h"
@@ -76,6 +78,7 @@ void on_task_end(user::Task& t) {
     s.instances.erase(it);
     auto m = std::find_if(s.loaded.begin(), s.loaded.end(), [&](const LoadedModule& l) { return l.handle == mod; });
     if (m != s.loaded.end() && --m->usage <= 0) {
+        core::detach_resources(m->handle);
         core::HandleSpace::instance().release(m->handle);
         s.loaded.erase(m);
     }
@@ -94,6 +97,13 @@ void install_listeners() {
         user::add_task_end_listener(on_task_end);
     }
     core::set_profile_change_listener(on_profile_change);
+    // Resource calls name an instance; its module holds the compiled resources. The core module's
+    // reset forgets the resolver, so it is installed again whenever a program starts.
+    core::set_instance_module_resolver([](HINSTANCE h) -> HMODULE {
+        for (const Instance& i : state().instances)
+            if (i.handle == h) return i.module;
+        return h;  // a module handle, or an instance the session did not start (tests)
+    });
 }
 
 // The program's module name from the first word of a command line: its file name without
@@ -141,6 +151,10 @@ UINT exec(const std::string& command_line, UINT show) {
         if (!m.handle) return WINEXEC_OUT_OF_MEMORY;
         m.name = info->name;
         m.path = found.path.empty() ? info->path : found.path;
+        // The module's resources are there before its first instance runs, for every instance
+        // and for GetModuleHandle's answer alike.
+        if (!info->resource_blob.empty() && !core::attach_resources(m.handle, info->resource_blob))
+            core::debug_log("session", "the resources of module " + info->name + " are malformed and stay unattached");
         s.loaded.push_back(m);
         loaded = s.loaded.end() - 1;
     }
