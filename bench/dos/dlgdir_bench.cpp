@@ -1,0 +1,137 @@
+// Listing a directory of 10,000 entries through DlgDirList into a sorted list box, against the
+// host's `ls -f` on the same folder. Half of the files have host names that need aliases, half
+// are plain 8.3 names.
+//
+// DlgDirList does more than `ls -f` prints: every entry's DOS name, attributes (a stat and an
+// extended-attribute read), the ANSI lower-case text, and a sorted insert into the list box.
+// `ls -f` reads the directory only, unsorted, so it is the floor a program could hope for.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/core_state.h"
+#include "dos/drives.h"
+#include "dos/state.h"
+#include "gdi/state.h"
+#include "session/modules.h"
+#include "win16/windows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 10000;
+constexpr int kList = 100;
+constexpr int kPath = 999;
+
+class Folder {
+public:
+    Folder() {
+        std::string templ = (fs::temp_directory_path() / "orvdlgdir-bench-XXXXXX").string();
+        if (!mkdtemp(templ.data())) return;
+        root_ = templ;
+        fs::create_directories(root_ / "BIG");
+        char name[64];
+        for (int f = 0; f < kFiles; ++f) {
+            if (f % 2) std::snprintf(name, sizeof name, "F%05d.TXT", f);
+            else std::snprintf(name, sizeof name, "report %05d of the year.txt", f);
+            std::ofstream(root_ / "BIG" / name) << "x";
+        }
+    }
+    ~Folder() {
+        std::error_code ec;
+        if (!root_.empty()) fs::remove_all(root_, ec);
+    }
+    const fs::path& root() const { return root_; }
+
+private:
+    fs::path root_;
+};
+
+const Folder& folder() {
+    static Folder f;
+    return f;
+}
+
+LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
+
+// A fresh session with drive E: on the folder and a hidden dialog-like parent holding a sorted
+// list box and a path static.
+HWND fresh_dialog() {
+    orv::session::reset_module();
+    orv::dos::reset_module();
+    orv::gdi::reset_module();
+    orv::core::reset_module();
+    orv::dos::mount('E', folder().root(), orv::dos::DriveKind::Fixed);
+    WNDCLASS wc;
+    wc.lpfnWndProc = parent_proc;
+    wc.hInstance = 1;
+    wc.lpszClassName = "BenchDialog";
+    RegisterClass(&wc);
+    HWND dialog = CreateWindow("BenchDialog", "Files", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, 1, nullptr);
+    CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_HASSTRINGS | WS_VSCROLL, 10, 10, 150, 200, dialog,
+                 static_cast<HMENU>(kList), 1, nullptr);
+    CreateWindow("Static", "", WS_CHILD | WS_VISIBLE, 10, 220, 300, 20, dialog, static_cast<HMENU>(kPath), 1, nullptr);
+    return dialog;
+}
+
+void list_with(benchmark::State& state, bool visible) {
+    HWND dialog = fresh_dialog();
+    if (visible) ShowWindow(dialog, SW_SHOWNORMAL);
+    LRESULT count = 0;
+    for (auto _ : state) {
+        char spec[32] = "E:\\BIG\\*.*";
+        if (!DlgDirList(dialog, spec, kList, kPath, DDL_DIRECTORY)) state.SkipWithError("DlgDirList failed");
+        count = SendDlgItemMessage(dialog, kList, LB_GETCOUNT, 0, 0);
+        benchmark::DoNotOptimize(count);
+    }
+    state.counters["entries"] = static_cast<double>(count);
+    state.SetItemsProcessed(state.iterations() * count);
+    orv::session::reset_module();
+    orv::dos::reset_module();
+}
+
+// The list box's window is hidden: no repaint while it fills.
+void BM_DlgDirListHidden(benchmark::State& state) { list_with(state, false); }
+BENCHMARK(BM_DlgDirListHidden)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Shown on the screen, as in a dialog: each insert invalidates the list.
+void BM_DlgDirListShown(benchmark::State& state) { list_with(state, true); }
+BENCHMARK(BM_DlgDirListShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+std::size_t count_lines(const std::string& command) {
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return 0;
+    std::size_t lines = 0;
+    std::string buffer(65536, '\0');
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
+        for (std::size_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
+    pclose(p);
+    return lines;
+}
+
+void host_ls(benchmark::State& state, const std::string& options) {
+    std::string command = "ls " + options + " '" + (folder().root() / "BIG").string() + "'";
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        entries = count_lines(command);
+        benchmark::DoNotOptimize(entries);
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * entries));
+}
+
+// Directory order, no stat, no sort.
+void BM_HostLsF(benchmark::State& state) { host_ls(state, "-f"); }
+BENCHMARK(BM_HostLsF)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Sorted, with a stat per entry: closer to what the list shows.
+void BM_HostLsL(benchmark::State& state) { host_ls(state, "-l"); }
+BENCHMARK(BM_HostLsL)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
