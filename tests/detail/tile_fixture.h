@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <orvrc/detail_tiles.h>
+#include <orvrc/orvantex.h>
 
 #include "core/core_state.h"
 #include "core/resource_table.h"
@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(orv::dos::mount('C', drive, orv::dos::DriveKind::Fixed, "SYSTEM"));
         orv::dos::ensure_windows_directory();
         orv::dos::install_profile_resolver();
-        ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::detail_tiles()));
+        ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::orvantex()));
         frameState().appInstance = kInstance;
         ASSERT_NE(LoadTileBitmap(), 0);
     }
