@@ -1,0 +1,82 @@
+// Select All, the list attributes, mini icons and Copy to Clipboard.
+#include "mainwin/commands.h"
+
+#include <cstdio>
+
+#include "frame/frame_state.h"
+#include "frame/helpers.h"
+#include "mainwin/file_list.h"
+#include "mainwin/main_ids.h"
+#include "mainwin/main_state.h"
+#include "mainwin/other_windows.h"
+#include "mainwin/status_line.h"
+#include "mainwin/window_items.h"
+#include "win16/windows.h"
+
+namespace mw {
+
+namespace {
+
+void SetSelectAllText(HWND dialog, UINT stringId) {
+    HMENU menu = GetMenu(dialog);
+    if (menu) ModifyMenu(menu, CMD_SELECT_ALL, MF_BYCOMMAND | MF_STRING, CMD_SELECT_ALL, ResourceText(stringId));
+}
+
+bool MenuChecked(HWND dialog, int id) {
+    HMENU menu = GetMenu(dialog);
+    return menu && (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED);
+}
+
+}  // namespace
+
+void SelectAllCommand(HWND dialog) {
+    MainState& s = mainState();
+    HWND list = GetDlgItem(dialog, s.currentFileList);
+    if (s.selectAllNext == 1) {
+        SendMessage(list, LB_SETSEL, TRUE, -1);
+        GrayMenuItems(dialog, {CMD_RUN}, true);
+        EnableItems(dialog, {IDC_RUN}, false);
+        EnableItems(dialog, {IDC_DELETE, IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_OK}, true);
+        GrayMenuItems(dialog, {CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD}, false);
+        s.selectAllNext = 0;
+        SetSelectAllText(dialog, IDS_DESELECT_ALL);
+        RefreshSelection(dialog);
+    } else {
+        ClearSelectionInfo(dialog);
+        SendMessage(list, LB_SETSEL, FALSE, -1);
+        EnableItems(dialog, {IDC_RUN, IDC_DELETE, IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_OK}, false);
+        GrayMenuItems(dialog, {CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD}, true);
+        s.selectAllNext = 1;
+        SetSelectAllText(dialog, IDS_SELECT_ALL);
+    }
+    if (DetailWindowOpen()) SendCommand(dialog, CMD_SEND_PATH_TO_DETAIL);
+    SetFileBox(dialog, s.fileSpec);
+}
+
+void ToggleListAttributes(HWND dialog, int id) {
+    MainState& s = mainState();
+    CheckMenuMark(dialog, id, !MenuChecked(dialog, id));
+    UINT attributes = 0;
+    if (MenuChecked(dialog, CMD_INCLUDE_DIRS)) attributes |= kListDirectories;
+    if (MenuChecked(dialog, CMD_INCLUDE_HIDDEN)) attributes |= kListHiddenSystem;
+    s.settings.listAttributes = static_cast<INT16>(attributes);
+    char spec[kSelectSize];
+    CopyText(spec, s.fileSpec);
+    ListFiles(dialog, spec, s.currentFileList, false);
+    ClearSelectionInfo(dialog);
+}
+
+void ToggleMiniIcons(HWND dialog) {
+    MainState& s = mainState();
+    CheckMenuMark(dialog, CMD_MINI_ICONS, !MenuChecked(dialog, CMD_MINI_ICONS));
+    s.settings.miniIcons = s.settings.miniIcons ? 0 : 1;
+    InvalidateRect(dialog, nullptr, TRUE);
+    if (DetailWindowOpen()) InvalidateRect(frameState().detailWindow, nullptr, TRUE);
+}
+
+void CopyPathToClipboard(HWND /*dialog*/) {
+    // The clipboard history's PutOnClipboard takes the path once the clipboard subsystem is built.
+    std::fprintf(stderr, "FIXME: Copy to Clipboard (command 500) waits for the clipboard history's PutOnClipboard\n");
+}
+
+}  // namespace mw

@@ -1,0 +1,180 @@
+// Command 1, where every directory change ends: the File box holds a pattern (list it), a drive,
+// a path ending in a backslash, a directory to enter or a file to stay beside. Also UP, the
+// Select-All reset before a change, and the File box's own notifications.
+#include <cstdio>
+#include <cstring>
+
+#include "frame/helpers.h"
+#include "mainwin/commands.h"
+#include "mainwin/file_list.h"
+#include "mainwin/main_ids.h"
+#include "mainwin/main_state.h"
+#include "mainwin/navigation.h"
+#include "mainwin/other_windows.h"
+#include "mainwin/status_line.h"
+#include "mainwin/window_items.h"
+#include "win16/windows.h"
+
+namespace mw {
+
+namespace {
+
+// The status of a listing into the target list: the copy or move mode says what comes next.
+void ShowModeStatus(HWND dialog) {
+    const MainState& s = mainState();
+    if (s.copyPending) ShowStatus(dialog, 4);
+    else if (s.movePending) ShowStatus(dialog, 5);
+}
+
+// Lists `spec` into the file list while browsing, into the target list in an operation mode.
+int ListCurrentDirectory(HWND dialog, char* spec) {
+    MainState& s = mainState();
+    int listed;
+    if (!s.operationMode) {
+        ShowStatus(dialog, 0);
+        listed = ListFiles(dialog, spec, s.currentFileList, true);
+    } else {
+        ShowModeStatus(dialog);
+        listed = ListFiles(dialog, spec, IDC_TARGET_LIST, true);
+    }
+    TakeCurrentPath(dialog);
+    if (s.operationMode) MarkTargetList(dialog);
+    return listed;
+}
+
+void RefillDrives(HWND dialog) {
+    FillDriveBox(dialog);
+    SelectCurrentDrive(dialog);
+}
+
+// UP is hidden at a root, where PathControl ends with a backslash.
+void ShowUpByPath(HWND dialog) {
+    char path[kPathSize];
+    ReadItemText(dialog, IDC_PATH_CONTROL, path);
+    ShowWindow(GetDlgItem(dialog, IDC_UP), LastChar(path) == '\\' ? SW_HIDE : SW_SHOW);
+}
+
+// After an UP step the directory just left is scrolled to the top of the tree.
+void ScrollToDirectoryLeft(HWND dialog) {
+    char entry[kPathSize + 1];
+    std::snprintf(entry, sizeof entry, "[%s", mainState().upFromName);
+    LRESULT index = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(entry));
+    if (index != LB_ERR) SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+}
+
+void EnterPattern(HWND dialog) {
+    MainState& s = mainState();
+    char spec[kSelectSize];
+    CopyText(spec, s.workPath);
+    const int listed = ListCurrentDirectory(dialog, spec);
+    CopyText(s.workPath, spec);
+    if (listed && HasWildcard(s.workPath)) {
+        CopyText(s.fileSpec, s.workPath);
+    } else if (!listed) {
+        MessageBeep(1);
+        DosSetDrive(2, nullptr);
+    }
+    SetFileBox(dialog, s.fileSpec);
+    ListDirectoryTree(dialog, s.workPath);
+    TakeCurrentPath(dialog);
+    RefillDrives(dialog);
+    TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);
+    ShowResourceFigures(dialog, true);
+    ShowWindow(GetDlgItem(dialog, IDC_UP), LastChar(s.currentPathText) == '\\' ? SW_HIDE : SW_SHOW);
+    RefreshSelection(dialog);
+}
+
+void EnterName(HWND dialog) {
+    MainState& s = mainState();
+    char target[kSelectSize];
+    OFSTRUCT info;
+    if (OpenFile(s.workPath, &info, OF_EXIST) == HFILE_ERROR) {
+        CopyText(target, s.workPath);
+        AppendPathPart(target, s.fileSpec);
+    } else {
+        CopyText(target, s.fileSpec);
+    }
+    if (!ListDirectoryTree(dialog, target)) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        SetFileBox(dialog, s.fileSpec);
+        SendCommand(dialog, IDC_OK);
+        RefreshSelection(dialog);
+        return;
+    }
+    TakeCurrentPath(dialog);
+    if (s.wentUp) CopyText(s.workPath, s.fileSpec);
+    RefillDrives(dialog);
+    if (!s.operationMode) CopyText(s.workPath, s.fileSpec);
+    char spec[kSelectSize];
+    CopyText(spec, s.workPath);
+    const int listed = ListCurrentDirectory(dialog, spec);
+    CopyText(s.workPath, spec);
+    TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);
+    if (!listed) {
+        ShowResourceFigures(dialog, true);
+        if (s.operationMode) {
+            RefreshSelection(dialog);
+            return;
+        }
+        ShowStatus(dialog, 2);
+        CopyPathToClipboard(dialog);
+        return;
+    }
+    ListDirectoryTree(dialog, s.workPath);
+    TakeCurrentPath(dialog);
+    RefillDrives(dialog);
+    if (HasWildcard(s.workPath)) CopyText(s.fileSpec, s.workPath);
+    SetFileBox(dialog, s.fileSpec);
+    ShowResourceFigures(dialog, true);
+    ShowUpByPath(dialog);
+    CopyText(s.workPath, s.fileSpec);
+    RefreshSelection(dialog);
+    if (s.wentUp) ScrollToDirectoryLeft(dialog);
+}
+
+}  // namespace
+
+void SelectAllReset(HWND dialog) {
+    const MainState& s = mainState();
+    if (s.selectAllNext == 0 && s.operationMode == 0) SendCommand(dialog, CMD_SELECT_ALL);
+}
+
+void EnterFileBoxText(HWND dialog) {
+    MainState& s = mainState();
+    s.historyPending = 0;
+    if (s.compareState) ShowStatus(dialog, (s.compareState & 1) ? 67 : 68);
+    ReadItemText(dialog, IDC_FILE_SPEC_BOX, s.workPath, 79);
+    s.wentUp = static_cast<INT16>(CheckFileSpecText(dialog, s.workPath));
+    AddPathHistory(dialog, s.currentPathText);
+    const char last = LastChar(s.workPath);
+    if (last == ':' || last == '\\') {
+        const std::size_t used = std::strlen(s.workPath);
+        CopyText(s.workPath + used, sizeof s.workPath - used, s.fileSpec);
+    }
+    if (HasWildcard(s.workPath)) EnterPattern(dialog);
+    else EnterName(dialog);
+}
+
+void GoUp(HWND dialog) {
+    MainState& s = mainState();
+    s.upPressed = 1;
+    SetFileBox(dialog, ResourceText(IDS_DOT_DOT));
+    const char* slash = FindLastChar(s.currentPathText, '\\');
+    CopyText(s.upFromName, slash ? slash + 1 : s.currentPathText);
+    SelectAllReset(dialog);
+    EnterFileBoxText(dialog);
+}
+
+void OnFileBox(HWND dialog, WORD code) {
+    if (code != EN_CHANGE) return;
+    MainState& s = mainState();
+    ReadItemText(dialog, IDC_FILE_SPEC_BOX, s.workPath, 79);
+    const bool empty = s.workPath[0] == '\0';
+    EnableWindow(GetDlgItem(dialog, IDC_OK), !empty);
+    const bool fitToRun = !empty && !HasWildcard(s.workPath) && LastChar(s.workPath) != '\\';
+    if (IsProgramFile(s.workPath)) EnableWindow(GetDlgItem(dialog, IDC_RUN), fitToRun);
+    GrayMenuItems(dialog, {CMD_RUN}, !fitToRun);
+}
+
+}  // namespace mw

@@ -1,0 +1,55 @@
+// The main window's closing, and its place in the clipboard viewer chain.
+#include <cstdio>
+
+#include "frame/frame_state.h"
+#include "frame/helpers.h"
+#include "mainwin/main_ids.h"
+#include "mainwin/main_lifetime.h"
+#include "mainwin/main_state.h"
+#include "settings/settings.h"
+#include "win16/windows.h"
+
+namespace mw {
+
+namespace {
+
+void CloseIfOpen(HWND& window) {
+    if (window && IsWindow(window)) SendMessage(window, WM_CLOSE, 0, 0);
+}
+
+}  // namespace
+
+void CloseMainWindow(HWND dialog) {
+    MainState& s = mainState();
+    FrameState& f = frameState();
+    if (s.listBrush) DeleteObject(s.listBrush);
+    s.listBrush = 0;
+    CloseIfOpen(f.detailWindow);
+    CloseIfOpen(s.viewWindow);
+    CloseIfOpen(f.searchDialog);
+    ChangeClipboardChain(dialog, s.nextClipboardViewer);
+    s.nextClipboardViewer = 0;
+    WinHelp(dialog, ResourceText(IDS_HELP_FILE), HELP_QUIT, 0);
+    if (f.extensionBlock) FreeBlock(f.extensionBlock);
+    f.extensionBlock = 0;
+    f.extensionText = nullptr;
+    // FIXME: the desktop icons close here (storing their positions) once they exist.
+    SaveSettings(s.settings);
+    s.settingsLoaded = false;
+    DestroyWindow(dialog);
+}
+
+void OnChangeClipboardChain(HWND /*dialog*/, HWND removed, HWND next) {
+    MainState& s = mainState();
+    if (removed == s.nextClipboardViewer) s.nextClipboardViewer = next;
+    else if (s.nextClipboardViewer) SendMessage(s.nextClipboardViewer, WM_CHANGECBCHAIN, removed, MAKELPARAM(next, 0));
+}
+
+void OnDrawClipboard(HWND /*dialog*/, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // FIXME: clipboard changes are taken into the history once the clipboard history exists;
+    // until then the main window only passes them on along the chain.
+    const MainState& s = mainState();
+    if (s.nextClipboardViewer) SendMessage(s.nextClipboardViewer, msg, wParam, lParam);
+}
+
+}  // namespace mw
