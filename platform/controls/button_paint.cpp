@@ -5,12 +5,13 @@
 #include "controls/button.h"
 #include "controls/common.h"
 #include "gdi/text_prefix.h"
+#include "user/frame_draw.h"
 
 namespace orv::controls {
 
 namespace {
 
-constexpr int kBoxSize = 12;
+constexpr int kBoxSize = user::kCheckBoxSize;
 
 void label(HDC dc, const std::string& text, RECT area, UINT align, bool enabled) {
     SetBkMode(dc, TRANSPARENT);
@@ -47,39 +48,6 @@ void paint_push(HWND hwnd, HDC dc, const ButtonState& st, bool is_default) {
     if (st.focused && !text.empty()) focus_around(dc, label_rect(dc, text, area, DT_CENTER));
 }
 
-void draw_check_box(HDC dc, RECT box, UINT check, bool pushed) {
-    fill_rect(dc, box, pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
-    draw_frame(dc, box, GetSysColor(COLOR_WINDOWFRAME));
-    if (check == 2) {
-        fill_rect(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, GetSysColor(COLOR_BTNSHADOW));
-        return;
-    }
-    if (check != 1) return;
-    COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
-    for (int i = 2; i < width_of(box) - 2; ++i) {
-        SetPixel(dc, box.left + i, box.top + i, ink);
-        SetPixel(dc, box.right - 1 - i, box.top + i, ink);
-    }
-}
-
-void draw_radio(HDC dc, RECT box, bool checked, bool pushed) {
-    HBRUSH face = CreateSolidBrush(pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
-    HPEN pen = CreatePen(0 /* solid */, 1, GetSysColor(COLOR_WINDOWFRAME));
-    HGDIOBJ ob = SelectObject(dc, face), op = SelectObject(dc, pen);
-    Ellipse(dc, box.left, box.top, box.right, box.bottom);
-    if (checked) {
-        HBRUSH dot = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
-        SelectObject(dc, dot);
-        Ellipse(dc, box.left + 3, box.top + 3, box.right - 3, box.bottom - 3);
-        SelectObject(dc, face);
-        DeleteObject(dot);
-    }
-    SelectObject(dc, ob);
-    SelectObject(dc, op);
-    DeleteObject(face);
-    DeleteObject(pen);
-}
-
 void paint_check(HWND hwnd, HDC dc, const ButtonState& st, bool radio) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -89,9 +57,9 @@ void paint_check(HWND hwnd, HDC dc, const ButtonState& st, bool radio) {
     RECT box = left_text ? RECT{rc.right - kBoxSize, top, rc.right, top + kBoxSize}
                          : RECT{rc.left, top, rc.left + kBoxSize, top + kBoxSize};
     if (radio)
-        draw_radio(dc, box, st.check != 0, st.pushed);
+        user::radio_picture(dc, box, st.check != 0, st.pushed);
     else
-        draw_check_box(dc, box, st.check, st.pushed);
+        user::check_box_picture(dc, box, st.check, st.pushed);
     RECT area = left_text ? RECT{rc.left, rc.top, box.left - 4, rc.bottom} : RECT{box.right + 4, rc.top, rc.right, rc.bottom};
     std::string text = window_text(hwnd);
     label(dc, text, area, DT_LEFT, IsWindowEnabled(hwnd));

@@ -91,4 +91,48 @@ void system_menu_box(HDC dc, const RECT& r) {
     frame_rect(dc, bar, black);
 }
 
+void check_box_picture(HDC dc, const RECT& box, UINT check, bool pushed) {
+    fill(dc, box, pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
+    frame_rect(dc, box, GetSysColor(COLOR_WINDOWFRAME));
+    if (check == 2) {
+        fill(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, GetSysColor(COLOR_BTNSHADOW));
+        return;
+    }
+    if (check != 1) return;
+    // The cross of the target's check box, corner to corner inside the outline.
+    COLORREF ink = GetSysColor(COLOR_WINDOWTEXT);
+    for (int i = 2; i < box.right - box.left - 2; ++i) {
+        SetPixel(dc, box.left + i, box.top + i, ink);
+        SetPixel(dc, box.right - 1 - i, box.top + i, ink);
+    }
+}
+
+void radio_picture(HDC dc, const RECT& box, bool checked, bool pushed) {
+    HBRUSH face = CreateSolidBrush(pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
+    HPEN pen = CreatePen(0 /* solid */, 1, GetSysColor(COLOR_WINDOWFRAME));
+    HGDIOBJ old_brush = SelectObject(dc, face), old_pen = SelectObject(dc, pen);
+    Ellipse(dc, box.left, box.top, box.right, box.bottom);
+    if (checked) {
+        HBRUSH dot = CreateSolidBrush(GetSysColor(COLOR_WINDOWTEXT));
+        SelectObject(dc, dot);
+        Ellipse(dc, box.left + 3, box.top + 3, box.right - 3, box.bottom - 3);
+        SelectObject(dc, face);
+        DeleteObject(dot);
+    }
+    SelectObject(dc, old_brush);
+    SelectObject(dc, old_pen);
+    DeleteObject(face);
+    DeleteObject(pen);
+}
+
+void check_mark(HDC dc, int x, int y, COLORREF ink) {
+    for (int i = 0; i < 3; ++i) SetPixel(dc, x + i, y + i - 1, ink), SetPixel(dc, x + i, y + i, ink);
+    for (int i = 0; i < 6; ++i) SetPixel(dc, x + 3 + i, y + 1 - i, ink), SetPixel(dc, x + 3 + i, y - i, ink);
+}
+
+void submenu_arrow(HDC dc, int x, int y, COLORREF ink) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = -i; j <= i; ++j) SetPixel(dc, x - i, y + j, ink);
+}
+
 }  // namespace orv::user

@@ -28,4 +28,15 @@ void caption_button(HDC dc, const RECT& r, CaptionPicture picture, bool pressed)
 // The system-menu box: grey with the white bar and its shadow.
 void system_menu_box(HDC dc, const RECT& r);
 
+// Check boxes and radio buttons of the standard button class: `check` 0, 1, or 2 (the grey third
+// state); `pushed` while the mouse holds the button down.
+inline constexpr int kCheckBoxSize = 12;
+void check_box_picture(HDC dc, const RECT& box, UINT check, bool pushed);
+void radio_picture(HDC dc, const RECT& box, bool checked, bool pushed);
+
+// The menu's check mark (two strokes, its corner at (x, y)) and the submenu arrow (its tip at
+// (x, y), pointing right).
+void check_mark(HDC dc, int x, int y, COLORREF ink);
+void submenu_arrow(HDC dc, int x, int y, COLORREF ink);
+
 }  // namespace orv::user

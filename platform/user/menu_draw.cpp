@@ -7,6 +7,7 @@
 #include "gdi/font_object.h"
 #include "gdi/text_prefix.h"
 #include "user/frame.h"
+#include "user/frame_draw.h"
 
 namespace orv::user {
 
@@ -20,12 +21,6 @@ struct MeasureDc {
     MeasureDc(const MeasureDc&) = delete;
     MeasureDc& operator=(const MeasureDc&) = delete;
 };
-
-void fill(HDC dc, const RECT& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
-}
 
 std::pair<std::string, std::string> split_tab(const std::string& text) {
     auto tab = text.find('\t');
@@ -142,16 +137,11 @@ void draw_popup(HDC dc, Menu& menu, const RECT& client) {
         }
         if (it.flags & MF_CHECKED) {
             // A check mark of two strokes in the left column.
-            int cx = r.left + 4, cy = (r.top + r.bottom) / 2;
-            for (int i = 0; i < 3; ++i) SetPixel(dc, cx + i, cy + i - 1, ink), SetPixel(dc, cx + i, cy + i, ink);
-            for (int i = 0; i < 6; ++i)
-                SetPixel(dc, cx + 3 + i, cy + 1 - i, ink), SetPixel(dc, cx + 3 + i, cy - i, ink);
+            check_mark(dc, r.left + 4, (r.top + r.bottom) / 2, ink);
         }
         if (it.is_popup()) {
             // The submenu arrow.
-            int ax = r.right - 10, ay = (r.top + r.bottom) / 2;
-            for (int i = 0; i < 4; ++i)
-                for (int j = -i; j <= i; ++j) SetPixel(dc, ax + 3 - i, ay + j, ink);
+            submenu_arrow(dc, r.right - 7, (r.top + r.bottom) / 2, ink);
         }
     }
     SelectObject(dc, old);

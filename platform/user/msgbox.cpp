@@ -6,11 +6,10 @@
 
 #include "gdi/font_object.h"
 #include "user/dialog.h"
+#include "user/system_pictures.h"
 #include "user/window.h"
 
 namespace orv::user {
-
-HICON system_icon(WORD id);
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/resource_table.h"
 #include "gdi/icon.h"
 #include "gdi/objects.h"
+#include "user/system_pictures.h"
 #include "user/window.h"
 #include "win16/windows.h"
 #include "win16/resource.h"
@@ -133,8 +134,8 @@ using namespace orv::user;
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
     if (instance == 0) {
-        orv::core::fixme("LoadBitmap: the system's bitmaps (OBM_*)");
-        return 0;
+        WORD id = 0;
+        return is_ordinal(name, &id) ? system_bitmap(id) : 0;
     }
     auto p = orv::core::find_picture(instance, name, orv::core::PictureKind::Bitmap);
     if (!p) return 0;

@@ -373,6 +373,85 @@ TEST_F(MenuTest, PicturesLoadFromTheModuleAndTheSystem) {
     EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)), LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
 }
 
+// The system's bitmaps are the furniture's pictures: each one equals what the window manager
+// drew on the screen for the same part.
+TEST_F(MenuTest, StandardBitmapsMatchTheFurnitureOnTheScreen) {
+    HWND w = CreateWindow("Rec", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 300, 40, 240, 200, 0, 0,
+                          kInstance, nullptr);
+    SetScrollRange(w, SB_VERT, 0, 10, TRUE);
+    UpdateWindow(w);
+    pump();
+    const orv::user::Window* rec = orv::user::window(w);
+    RECT wr;
+    GetWindowRect(w, &wr);
+    HDC screen = GetWindowDC(w);
+    HDC mem = CreateCompatibleDC(0);
+    // Compares bitmap pixels [bx, bx + width) x [by, by + height) with the window's from (sx, sy).
+    auto same = [&](HBITMAP bmp, int bx, int by, int sx, int sy, int width, int height) {
+        HGDIOBJ old = SelectObject(mem, bmp);
+        int differing = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (GetPixel(mem, bx + x, by + y) != GetPixel(screen, sx + x, sy + y)) ++differing;
+        SelectObject(mem, old);
+        return differing;
+    };
+    auto size_of = [](HBITMAP bmp) {
+        BITMAP b{};
+        GetObject(bmp, sizeof b, &b);
+        return SIZE{b.bmWidth, b.bmHeight};
+    };
+
+    // The up arrow: its face sits right of the bar's black line, at the client area's top.
+    HBITMAP up = LoadBitmap(0, MAKEINTRESOURCE(OBM_UPARROW));
+    ASSERT_NE(up, 0);
+    EXPECT_EQ(size_of(up).cx, GetSystemMetrics(SM_CXVSCROLL));
+    int bar_x = rec->client.right - wr.left, bar_y = rec->client.top - wr.top;
+    EXPECT_EQ(same(up, 1, 1, bar_x + 1, bar_y, 15, 15), 0);
+    HBITMAP down = LoadBitmap(0, MAKEINTRESOURCE(OBM_DNARROW));
+    EXPECT_EQ(same(down, 1, 1, bar_x + 1, rec->client.bottom - wr.top - 15, 15, 15), 0);
+    EXPECT_GT(same(up, 1, 1, bar_x + 1, rec->client.bottom - wr.top - 15, 15, 15), 0) << "up is not down";
+
+    // The caption buttons and the system-menu box.
+    struct Box {
+        WORD id;
+        RECT rect;
+    } boxes[] = {{OBM_REDUCE, orv::user::min_box_rect(*rec)},
+                 {OBM_ZOOM, orv::user::max_box_rect(*rec)},
+                 {OBM_CLOSE, orv::user::sysmenu_box_rect(*rec)}};
+    for (const Box& b : boxes) {
+        HBITMAP bmp = LoadBitmap(0, MAKEINTRESOURCE(b.id));
+        ASSERT_NE(bmp, 0) << b.id;
+        SIZE sz = size_of(bmp);
+        EXPECT_EQ(sz.cx, b.rect.right - b.rect.left) << b.id;
+        EXPECT_EQ(sz.cy, b.rect.bottom - b.rect.top) << b.id;
+        EXPECT_EQ(same(bmp, 0, 0, b.rect.left, b.rect.top, sz.cx, sz.cy), 0) << b.id;
+        DeleteObject(bmp);
+    }
+
+    // Check boxes: plain, checked, pushed, pushed and checked; rows of check, radio, three-state.
+    HBITMAP boxes_bmp = LoadBitmap(0, MAKEINTRESOURCE(OBM_CHECKBOXES));
+    ASSERT_NE(boxes_bmp, 0);
+    EXPECT_EQ(size_of(boxes_bmp).cx, 4 * size_of(boxes_bmp).cy / 3);
+    int cell = size_of(boxes_bmp).cy / 3;
+    SelectObject(mem, boxes_bmp);
+    EXPECT_EQ(GetPixel(mem, 2, 2), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(GetPixel(mem, cell + 2, 2), GetSysColor(COLOR_WINDOWTEXT)) << "the cross of a checked box";
+    EXPECT_EQ(GetPixel(mem, 2 * cell + 5, 5), GetSysColor(COLOR_BTNFACE)) << "pushed";
+    EXPECT_EQ(GetPixel(mem, cell + cell / 2, cell + cell / 2), GetSysColor(COLOR_WINDOWTEXT)) << "radio dot";
+    EXPECT_EQ(GetPixel(mem, cell + 4, 2 * cell + 4), GetSysColor(COLOR_BTNSHADOW)) << "grey third state";
+
+    // Every call gives a new bitmap; ids the layer does not draw give none.
+    HBITMAP again = LoadBitmap(0, MAKEINTRESOURCE(OBM_UPARROW));
+    EXPECT_NE(again, up);
+    for (WORD id : {OBM_LFARROW, OBM_RGARROW, OBM_UPARROWD, OBM_DNARROWI, OBM_RESTORE, OBM_ZOOMD, OBM_COMBO,
+                    OBM_CHECK, OBM_MNARROW})
+        EXPECT_NE(LoadBitmap(0, MAKEINTRESOURCE(id)), 0) << id;
+    EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(1)), 0);
+    DeleteDC(mem);
+    ReleaseDC(w, screen);
+}
+
 TEST_F(MenuTest, BarIsDrawnInTheMenuColoursWithTheHighlightedTitle) {
     orv::user::Window* w = orv::user::window(main_);
     RECT bar = orv::user::menu_bar_rect(*w);

@@ -497,6 +497,35 @@ inline constexpr WORD IDC_SIZENESW = 32643;
 inline constexpr WORD IDC_SIZEWE = 32644;
 inline constexpr WORD IDC_SIZENS = 32645;
 
+// ---- Standard bitmaps (LoadBitmap with instance 0) -------------------------------------------
+// The pictures of the window furniture. "D" is the pressed look, "I" the inactive (grey) arrow.
+inline constexpr WORD OBM_CLOSE = 32754;      // the system-menu box
+inline constexpr WORD OBM_UPARROW = 32753;
+inline constexpr WORD OBM_DNARROW = 32752;
+inline constexpr WORD OBM_RGARROW = 32751;
+inline constexpr WORD OBM_LFARROW = 32750;
+inline constexpr WORD OBM_REDUCE = 32749;     // minimize box
+inline constexpr WORD OBM_ZOOM = 32748;       // maximize box
+inline constexpr WORD OBM_RESTORE = 32747;
+inline constexpr WORD OBM_REDUCED = 32746;
+inline constexpr WORD OBM_ZOOMD = 32745;
+inline constexpr WORD OBM_RESTORED = 32744;
+inline constexpr WORD OBM_UPARROWD = 32743;
+inline constexpr WORD OBM_DNARROWD = 32742;
+inline constexpr WORD OBM_RGARROWD = 32741;
+inline constexpr WORD OBM_LFARROWD = 32740;
+inline constexpr WORD OBM_MNARROW = 32739;    // the submenu arrow of a popup
+inline constexpr WORD OBM_COMBO = 32738;      // the drop-down button of a combo box
+inline constexpr WORD OBM_UPARROWI = 32737;
+inline constexpr WORD OBM_DNARROWI = 32736;
+inline constexpr WORD OBM_RGARROWI = 32735;
+inline constexpr WORD OBM_LFARROWI = 32734;
+inline constexpr WORD OBM_SIZE = 32766;
+inline constexpr WORD OBM_BTSIZE = 32761;
+inline constexpr WORD OBM_CHECK = 32760;      // the menu check mark
+inline constexpr WORD OBM_CHECKBOXES = 32759; // check box and radio button states, 4 x 3 cells
+inline constexpr WORD OBM_BTNCORNERS = 32758;
+
 // ---- MessageBeep -----------------------------------------------------------------------------
 inline constexpr UINT MB_OK = 0x0000;
 inline constexpr UINT MB_ICONHAND = 0x0010;
