@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orvantex and runs it; arguments go to the orvantex program
-# (see docs/automation.md). Without arguments it shows the desktop: in an X11 window when a
-# display is there, else headless through the reference script, whose screenshot lands in
-# out/desktop.png. Until the main program is built in, the desktop runs the demo program.
+# (see docs/automation.md). Without arguments it starts Orvantex: in an X11 window when a display
+# is there, else headless on a fresh system drive in out/drive_c, with a screenshot of the main
+# window in out/orvantex.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -12,10 +12,17 @@ if (($#)); then
   exec "$build/orvantex" "$@"
 fi
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$build/orvantex" DEMO
+  exec "$build/orvantex"
 fi
 mkdir -p "$root/out"
-sed 's|screenshot "docs/images/desktop.png"|screenshot "out/desktop.png"|' "$root/docs/scripts/desktop.script" >"$root/out/desktop.script"
+rm -rf "$root/out/drive_c"
+mkdir -p "$root/out/drive_c"
+# A fresh drive: the first start says it creates the settings file, and the box is answered.
+cat >"$root/out/orvantex.script" <<'SCRIPT'
+run "ORVANTEX.EXE"
+answer "OK"
+screenshot "out/orvantex.png"
+SCRIPT
 cd "$root"
-"$build/orvantex" --headless --clock "1994-06-01 09:00:00" --script out/desktop.script
-echo "No display: ran the desktop headless; its picture is out/desktop.png"
+"$build/orvantex" --headless --drive "C:=$root/out/drive_c" --clock "1994-06-01 09:00:00" --script out/orvantex.script
+echo "No display: ran Orvantex headless; its picture is out/orvantex.png"

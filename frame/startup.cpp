@@ -1,0 +1,89 @@
+// The program's start-up: from the entry to the message loop.
+#include <cstdio>
+
+#include "frame/frame_state.h"
+#include "frame/helpers.h"
+#include "frame/message_loop.h"
+#include "frame/program_entry.h"
+#include "frame/program_messages.h"
+#include "frame/window_classes.h"
+#include "mainwin/main_state.h"
+#include "mainwin/main_window.h"
+#include "win16/windows.h"
+
+namespace {
+
+constexpr WORD kSmallMainDialog = 411;
+constexpr WORD kLargeMainDialog = 48;
+constexpr int kSmallScreenHeight = 500;  // screens up to this height get the small layout
+constexpr WORD kAccelerators = 80;
+constexpr UINT kStatusTimer = 1;
+constexpr UINT kStatusPeriod = 5000;
+constexpr UINT kTooManyTimers = 18;
+
+// A second copy hands over to the first: its main window is restored and focused, one beep.
+int HandOverToRunningCopy() {
+    if (HWND running = FindWindow(nullptr, "Orvantex")) {
+        ShowWindow(running, SW_RESTORE);
+        SetFocus(running);
+    }
+    MessageBeep(0);
+    return 0;
+}
+
+// The main window keeps its size and goes to its saved corner, (-1, -1) when none was saved.
+void PlaceMainWindow(HWND main) {
+    const SavedPosition& at = mainState().settings.iconPositions[kMainWindowSlot];
+    SetWindowPos(main, 0, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Switching drawing back on repaints nothing by itself: the window, its frame and its controls
+// were drawn while drawing was off, so all of its place on the screen is painted again.
+void RepaintWhole(HWND main) {
+    RECT place;
+    GetWindowRect(main, &place);
+    InvalidateRect(0, &place, TRUE);
+}
+
+void OpenDesktopIconsIfWanted() {
+    if (!mainState().settings.showIcons) return;
+    // FIXME: the companion programs and the drive icons (OpenDesktopIcons) are not built yet.
+    std::fprintf(stderr, "FIXME: the desktop icons are wanted but OpenDesktopIcons is not built yet\n");
+}
+
+}  // namespace
+
+int OrvantexMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+    FrameState& f = frameState();
+    f.appInstance = instance;
+    BWCCGetVersion();  // the toolkit's classes must exist before bordlg is copied
+    if (previous) return HandOverToRunningCopy();
+
+    RegisterWindowClasses(instance);
+    RegisterCopiedClasses(instance);
+
+    f.startingUp = 1;
+    WORD layout = GetSystemMetrics(SM_CYSCREEN) <= kSmallScreenHeight ? kSmallMainDialog : kLargeMainDialog;
+    HWND main = BWCCCreateDialog(instance, MAKEINTRESOURCE(layout), 0, MainWindowProc);
+    f.mainWindow = main;
+    if (CheckAllocation(main)) return 0;
+
+    SendMessage(main, WM_SETREDRAW, FALSE, 0);
+    PlaceMainWindow(main);
+    ShowWindow(main, SW_SHOWNORMAL);
+    OpenDesktopIconsIfWanted();
+    SetFocus(main);
+    if (!SetTimer(main, kStatusTimer, kStatusPeriod, nullptr)) {
+        ShowToolkitMessage(0, ResourceText(kTooManyTimers), box::Exclamation);
+        return 0;
+    }
+    SendMessage(main, WM_SETREDRAW, TRUE, 0);
+    RepaintWhole(main);
+    ShowWindow(main, show);
+
+    HACCEL accelerators = LoadAccelerators(instance, MAKEINTRESOURCE(kAccelerators));
+    f.startingUp = 0;
+    int code = RunMessageLoop(accelerators);
+    ReleaseClassBrush();
+    return code;
+}
