@@ -125,6 +125,9 @@ bool renderIntoTile(HICON icon, POINT tile) {
                     BitBlt(scratchDC.get(), qx * kTileSize, qy * kTileSize, kTileSize, kTileSize, tileDC.get(),
                            kTileWhite.x, kTileWhite.y, SRCCOPY);
             DrawIcon(scratchDC.get(), 0, 0, icon);
+            // Shrinking by picking pixels keeps an icon's drawers, letters and outlines apart; the
+            // DC's default, which ANDs the dropped pixels together, turned most icons dark.
+            SetStretchBltMode(tileDC.get(), COLORONCOLOR);
             StretchBlt(tileDC.get(), tile.x, tile.y, kTileSize - 1, kTileSize - 1, scratchDC.get(), 0, 0,
                        2 * kTileSize, 2 * kTileSize, SRCCOPY);
             done = true;

@@ -2,9 +2,12 @@
 // the hash and no-icon tables, mini icons off, and the icons' pictures in the tiles.
 #include <string>
 
+#include <orvrc/orvantex.h>
+
 #include "core/memory.h"
 #include "detail/icon_cache.h"
 #include "exe_builder.h"
+#include "shell/program_stub.h"
 #include "tile_fixture.h"
 
 namespace tiles_test {
@@ -54,11 +57,11 @@ TEST_F(IconCacheTest, AProgramsIconIsReducedIntoTheFirstSlotOverWhite) {
     ASSERT_TRUE(same(tile, slotTile(0)));
     EXPECT_EQ(count(0), 1);
     EXPECT_EQ(tileState().slots[0].name, "CALC.EXE");
-    // 15 x 15 pixels of icon; the tile's last row and column stay white. (The icon's one
-    // transparent corner pixel is merged away with its neighbours as the picture shrinks.)
+    // 15 x 15 pixels of icon; the tile's last row and column stay white, and so does the pixel
+    // that samples the icon's transparent corner, where the white ground shows through.
     for (int y = 0; y < kTileSize; ++y)
         for (int x = 0; x < kTileSize; ++x) {
-            COLORREF expected = (x == 15 || y == 15) ? kWhite : RGB(0, 0, 255);
+            COLORREF expected = (x == 15 || y == 15 || (x == 0 && y == 0)) ? kWhite : RGB(0, 0, 255);
             ASSERT_EQ(bitmap_pixel(TileBitmap(), x, 64 + y), expected) << x << "," << y;
         }
     // The fixed pictures are untouched: the white ground tile is still white.
@@ -198,6 +201,28 @@ TEST_F(IconCacheTest, PeProgramsGiveIconsToo) {
     write_file(host("C:\\PE32.EXE"), make_pe({{IconSpec{32, 8, RGB(255, 0, 255)}}}));
     EXPECT_TRUE(same(ProgramIconTile("C:\\PE32.EXE"), slotTile(0)));
     EXPECT_EQ(tileColour(slotTile(0)), RGB(255, 0, 255));
+}
+
+TEST_F(IconCacheTest, ABuiltInProgramsStubGivesItsModulesFirstIcon) {
+    // The stub names a module whose compiled resources hold icons: here the program's own.
+    static const std::span<const std::uint8_t> blob = orv::resources::orvantex();
+    orv::shell::set_module_resource_lookup([](std::string_view module) -> std::optional<std::span<const std::uint8_t>> {
+        if (module == "ORVTEST") return blob;
+        return std::nullopt;
+    });
+    std::string stub = orv::shell::stub_text("ORVTEST");
+    write_file(drive / "WINDOWS" / "ORVTEST.EXE", std::vector<std::uint8_t>(stub.begin(), stub.end()));
+    auto tile = ProgramIconTile("C:\\WINDOWS\\ORVTEST.EXE");
+    orv::shell::set_module_resource_lookup(nullptr);
+    ASSERT_TRUE(same(tile, slotTile(0)));
+    int coloured = 0;
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x) {
+            COLORREF c = bitmap_pixel(TileBitmap(), tile->x + x, tile->y + y);
+            if (x == 15 || y == 15) ASSERT_EQ(c, kWhite);
+            else if (c != kWhite) ++coloured;
+        }
+    EXPECT_GT(coloured, 60) << "the reduced icon fills a good part of the tile";
 }
 
 using IconCacheMemoryTest = TileTest;
