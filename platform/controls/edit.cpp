@@ -81,6 +81,29 @@ int visible_lines(HWND hwnd, const EditState& st) {
     return std::max(1, height_of(rc) / std::max(1, line_height(st)));
 }
 
+// Where the caret stands in the client area, as the paint lays out the text.
+POINT caret_point(HWND hwnd, const EditState& st) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    int h = line_height(st);
+    int line = line_of(st, st.caret);
+    int first = multiline(hwnd) ? st.first_line : 0;
+    int y = (line - first) * h + (multiline(hwnd) ? 0 : std::max(0, (height_of(rc) - h) / 2));
+    HDC dc = GetDC(hwnd);
+    SelectObject(dc, font_or_default(st.font));
+    const EditLine& l = st.lines[static_cast<std::size_t>(line)];
+    int x = 2 - st.x_offset + text_width(dc, shown(hwnd, st, l.start, st.caret - l.start));
+    ReleaseDC(hwnd, dc);
+    return POINT{x, y};
+}
+
+// The system caret follows the edit's caret while the edit has the focus.
+void place_caret(HWND hwnd, const EditState& st) {
+    if (!st.focused) return;
+    POINT p = caret_point(hwnd, st);
+    SetCaretPos(p.x, p.y);
+}
+
 void scroll_to_caret(HWND hwnd, EditState& st) {
     int line = line_of(st, st.caret);
     if (multiline(hwnd)) {
@@ -98,6 +121,7 @@ void scroll_to_caret(HWND hwnd, EditState& st) {
     int w = std::max(1, width_of(rc) - 4);
     if (x < st.x_offset) st.x_offset = std::max(0, x - w / 3);
     if (x > st.x_offset + w) st.x_offset = x - w + w / 3;
+    place_caret(hwnd, st);
 }
 
 void changed_view(HWND hwnd, EditState& st) {
@@ -326,12 +350,9 @@ void paint(HWND hwnd, EditState& st, HDC dc) {
             RECT sel{x + text_width(dc, s.substr(0, sa)), y, x + text_width(dc, s.substr(0, sb)), y + h};
             InvertRect(dc, &sel);
         }
-        if (st.focused && st.caret >= l.start && st.caret <= l.start + l.length && line_of(st, st.caret) == i) {
-            int cx = x + text_width(dc, s.substr(0, static_cast<std::size_t>(st.caret - l.start)));
-            RECT caret{cx, y, cx + 1, y + h};
-            InvertRect(dc, &caret);
-        }
     }
+    // The caret is put back over the text when the paint ends.
+    place_caret(hwnd, st);
 }
 
 LRESULT on_paint(HWND hwnd, EditState& st) {
@@ -452,6 +473,13 @@ LRESULT on_mouse(HWND hwnd, EditState& st, UINT msg, WPARAM keys, LPARAM lParam)
 
 LRESULT on_focus(HWND hwnd, EditState& st, bool gained) {
     st.focused = gained;
+    if (gained) {
+        CreateCaret(hwnd, 0, 1, line_height(st));
+        place_caret(hwnd, st);
+        ShowCaret(hwnd);
+    } else {
+        DestroyCaret();
+    }
     InvalidateRect(hwnd, nullptr, TRUE);
     notify_parent(hwnd, gained ? EN_SETFOCUS : EN_KILLFOCUS);
     return 0;
@@ -506,6 +534,11 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETFONT:
         st->font = static_cast<HFONT>(wParam);
         layout(hwnd, *st);
+        if (st->focused) {  // a caret as high as the new font's lines
+            CreateCaret(hwnd, 0, 1, line_height(*st));
+            place_caret(hwnd, *st);
+            ShowCaret(hwnd);
+        }
         if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT: return st->font;

@@ -174,8 +174,10 @@ HDC make_window_dc(HWND hwnd, bool client_only, const RECT* extra_clip_client) {
 HBRUSH class_brush(const Window& w, bool* temporary) {
     *temporary = false;
     HBRUSH b = w.cls ? w.cls->background : 0;
-    // A system colour index + 1 stands for a brush of that colour.
-    if (b != 0 && b <= COLOR_ENDCOLORS + 1 && GetObject(b, 0, nullptr) == 0) {
+    // A system colour index + 1 stands for a brush of that colour. Handles start at 1, so a small
+    // value can also be a live object of another kind: only a live brush is taken as a brush.
+    bool live_brush = core::HandleSpace::instance().kind_of(b) == core::HandleKind::Brush;
+    if (b != 0 && b <= COLOR_ENDCOLORS + 1 && !live_brush) {
         *temporary = true;
         return CreateSolidBrush(GetSysColor(b - 1));
     }
@@ -265,6 +267,8 @@ void UpdateWindow(HWND hwnd) {
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     Window* w = window(hwnd);
     if (!w || !ps) return 0;
+    // The caret leaves the screen while its owner paints, and comes back at EndPaint.
+    caret_step_aside(hwnd);
     if (w->needs_ncpaint) {
         w->needs_ncpaint = false;
         SendMessage(hwnd, WM_NCPAINT, 1, 0);
@@ -287,6 +291,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (Window* w = window(hwnd)) w->in_paint = false;
     if (ps && ps->hdc) DeleteDC(ps->hdc);
+    caret_step_back(hwnd);
 }
 
 HDC GetDC(HWND hwnd) {
@@ -309,6 +314,8 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     area = orv::gdi::rect_intersection(area, c);
     if (clip) area = orv::gdi::rect_intersection(area, offset(*clip, c.left, c.top));
     if (rect_empty(area)) return;
+    // The caret must not be copied along with the pixels.
+    bool caret_aside = caret_step_aside(hwnd);
     orv::gdi::Region vis = visible_region(*w, true).intersected(area);
     // Pixels move only where both their old and their new place are visible.
     orv::gdi::Region src = vis;
@@ -343,4 +350,5 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
             if (kw) SetWindowPos(k, 0, kw->rect.left + dx, kw->rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    if (caret_aside) caret_step_back(hwnd);
 }

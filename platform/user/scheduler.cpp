@@ -5,6 +5,7 @@
 
 #include "core/debug.h"
 #include "core/memory.h"
+#include "user/caret.h"
 #include "user/queue.h"
 #include "user/task.h"
 
@@ -236,6 +237,8 @@ void idle() {
         switch_to(me, *next);
     }
     me.state = before;
+    // Every task waits: the caret blinks by the clock.
+    blink_caret();
     // Collect the threads of tasks that ended.
     for (auto& t : s.tasks)
         if (t->state == TaskState::Finished && t->thread.joinable()) t->thread.join();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/handle_table.h"
+#include "user/caret.h"
 #include "user/task.h"
 #include "win16/user.h"
 
@@ -115,6 +116,8 @@ struct UserState {
     std::array<BYTE, 256> keys{};        // state of the current message (GetKeyState)
     std::array<BYTE, 256> async_keys{};  // physical state now (GetAsyncKeyState)
     MouseState mouse;
+    Caret caret;
+    UINT caret_blink_ms = 530;
     WORD menu_key = 0;  // VK_MENU or VK_F10 pressed with no other key since: its release opens the menu
     HCURSOR cursor = 0;
     int cursor_count = 0;  // ShowCursor counter: shown while >= 0

@@ -66,6 +66,7 @@ void forget_window_everywhere(HWND hwnd) {
     auto& s = state();
     kill_timers_of_window(hwnd);
     clipboard_window_destroyed(hwnd);
+    caret_window_destroyed(hwnd);
     if (s.capture == hwnd) s.capture = 0;
     if (s.focus == hwnd) s.focus = 0;
     if (s.active == hwnd) s.active = 0;

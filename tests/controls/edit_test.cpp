@@ -62,6 +62,46 @@ TEST_F(EditTest, TypingAndEditingKeys) {
     EXPECT_EQ(text_of(h), "elo");
 }
 
+TEST_F(EditTest, TheSystemCaretFollowsTheEditWhileItHasTheFocus) {
+    HWND h = make("Edit", "", ES_MULTILINE | ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 60});
+    HWND other = make("Edit", "", ES_AUTOHSCROLL, 2, RECT{0, 70, 200, 90});
+    SetFocus(h);
+    type("ab");
+    HDC dc = GetDC(h);
+    SelectObject(dc, static_cast<HFONT>(SendMessage(h, WM_GETFONT, 0, 0)));
+    SIZE ab{}, line{};
+    GetTextExtentPoint(dc, "ab", 2, &ab);
+    GetTextExtentPoint(dc, "X", 1, &line);
+    ReleaseDC(h, dc);
+    POINT p{};
+    GetCaretPos(&p);
+    EXPECT_EQ(p.x, 2 + ab.cx);
+    EXPECT_EQ(p.y, 0);
+    press(VK_RETURN);
+    GetCaretPos(&p);
+    EXPECT_EQ(p.x, 2);
+    EXPECT_EQ(p.y, line.cy) << "second line";
+    press(VK_HOME);
+    press(VK_UP);
+    press(VK_END);
+    GetCaretPos(&p);
+    EXPECT_EQ(p.x, 2 + ab.cx);
+    EXPECT_EQ(p.y, 0);
+    // The caret is drawn on the text: the pixel under it is inverted after a paint.
+    UpdateWindow(h);
+    dc = GetDC(h);
+    EXPECT_EQ(GetPixel(dc, p.x, p.y + 1), RGB(0, 0, 0));
+    ReleaseDC(h, dc);
+    // The focus moves on: the other edit owns the caret now, at its own text's start.
+    SetFocus(other);
+    UpdateWindow(h);
+    dc = GetDC(h);
+    EXPECT_EQ(GetPixel(dc, p.x, p.y + 1), GetSysColor(COLOR_WINDOW));
+    ReleaseDC(h, dc);
+    GetCaretPos(&p);
+    EXPECT_EQ(p.x, 2);
+}
+
 TEST_F(EditTest, SetSelAndReplaceSel) {
     HWND h = make("Edit", "c:\\windows", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
     SendMessage(h, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));

@@ -678,6 +678,19 @@ HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
 
+// ---- Caret -----------------------------------------------------------------------------------
+// One caret in the system, owned by one window; made hidden, shown by ShowCaret. Positions are
+// the owner's client coordinates. The caret blinks on the session clock and steps aside while
+// its owner paints.
+void CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+void DestroyCaret();
+void HideCaret(HWND hwnd);
+void ShowCaret(HWND hwnd);
+void SetCaretPos(int x, int y);
+void GetCaretPos(POINT* pt);
+void SetCaretBlinkTime(UINT ms);
+UINT GetCaretBlinkTime();
+
 // ---- Metrics, colours, sounds ----------------------------------------------------------------
 int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);
