@@ -58,24 +58,30 @@ void SelectInMainList(HWND dialog) {
         SendMessage(main, WM_COMMAND, static_cast<WPARAM>(mainState().currentFileList), MAKELPARAM(mainList, LBN_SELCHANGE));
 }
 
+// No selection: the caret stands after the text, so typing goes on after what is there.
+void PutCaretAtEnd(HWND dialog) {
+    const WORD end = static_cast<WORD>(GetWindowTextLength(GetDlgItem(dialog, IDC_ZOOM_EDIT)));
+    SendDlgItemMessage(dialog, IDC_ZOOM_EDIT, EM_SETSEL, 0, MAKELPARAM(end, end));
+}
+
 BOOL OnInit(HWND dialog, char typed) {
     const char text[2] = {typed, '\0'};
     ignoreNextChange = true;
     SetDlgItemText(dialog, IDC_ZOOM_EDIT, text);
     ignoreNextChange = false;
     ListByEditText(dialog, true);
-    return TRUE;
+    // The focus is placed here rather than by the dialog manager, which would select the typed
+    // character so that the next one replaced it.
+    SetFocus(GetDlgItem(dialog, IDC_ZOOM_EDIT));
+    PutCaretAtEnd(dialog);
+    return FALSE;
 }
 
 void OnCommand(HWND dialog, int id, WORD code) {
     switch (id) {
     case IDC_ZOOM_EDIT:
         if (code == EN_CHANGE && !ignoreNextChange) ListByEditText(dialog, false);
-        if (code == EN_SETFOCUS) {
-            // The caret goes to the end, so typing goes on after what is there.
-            const LRESULT end = GetWindowTextLength(GetDlgItem(dialog, IDC_ZOOM_EDIT));
-            SendDlgItemMessage(dialog, IDC_ZOOM_EDIT, EM_SETSEL, 0, MAKELPARAM(static_cast<WORD>(end), static_cast<WORD>(end)));
-        }
+        if (code == EN_SETFOCUS) PutCaretAtEnd(dialog);
         break;
     case IDC_ZOOM_LIST:
         if (code == LBN_DBLCLK) {
