@@ -2,9 +2,10 @@
 // answer HTTRANSPARENT so that clicks reach the window below.
 #include "controls/procs.h"
 
-#include <cstdio>
+#include <string>
 
 #include "controls/common.h"
+#include "core/debug.h"
 #include "controls/state.h"
 
 namespace orv::controls {
@@ -94,16 +95,22 @@ LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         detach_state(hwnd);
         return r;
     }
-    case WM_CREATE:
-        // An icon static names its icon in the window text; the program can also give it by
-        // STM_SETICON.
+    case WM_CREATE: {
+        // An icon static names its icon in the window text ("#30" for a number), loaded from the
+        // instance that made it (a dialog's). A missing icon leaves the static empty; the program
+        // can still give one by STM_SETICON.
+        auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         if (kind_of(hwnd) == SS_ICON && GetWindowTextLength(hwnd) > 0) {
-            // The named icon is not loaded yet: the resource loader (LoadIcon) is not in the
-            // layer. Until then the icon comes only from STM_SETICON.
-            std::fprintf(stderr, "FIXME: icon static %u: named icon \"%s\" not loaded\n", hwnd,
-                         window_text(hwnd).c_str());
+            std::string name = window_text(hwnd);
+            HINSTANCE instance = cs ? cs->hInstance : static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
+            HICON icon = LoadIcon(instance, name.c_str());
+            if (icon)
+                set_icon(hwnd, *st, icon);
+            else
+                core::debug_log("ctl", "icon static: no icon \"" + name + "\"");
         }
         return 0;
+    }
     case WM_PAINT: on_paint(hwnd, *st); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return HTTRANSPARENT;
