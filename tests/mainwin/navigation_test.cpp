@@ -192,5 +192,24 @@ TEST_F(Navigation, TreePickWithKeyboardFillsTheFileBoxAndWithMouseEntersAtOnce) 
     EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\one");
 }
 
+TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
+    folder("My Documents");
+    put("My Documents/Annual report 1994.txt");
+    put("My Documents/plan.txt");
+    open();
+    const Strings tree = list_items(IDC_DIRECTORY_TREE);
+    ASSERT_EQ(tree.size(), 3u);  // the root, the folder's alias and WINDOWS
+    const std::string alias = tree[1].substr(1, tree[1].size() - 2);
+    EXPECT_NE(alias.find('~'), std::string::npos) << alias;
+    enter(alias);
+    EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\" + alias);
+    const Strings files = list_items(IDC_FILE_LIST);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(files[0].find('~'), std::string::npos) << files[0];
+    EXPECT_EQ(files[1], "plan.txt");
+    select_files({files[0]});
+    EXPECT_EQ(text(IDC_SELECTION_INFO_2), "1 Bytes");
+}
+
 }  // namespace
 }  // namespace mainwin_test

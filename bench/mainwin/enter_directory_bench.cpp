@@ -1,0 +1,139 @@
+// Entering a directory of 10,000 files: command 1 with the directory's path until the window is
+// idle again, against `ls` listing the same folder. The ratio of the two is in docs/performance.md.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <orvrc/orvantex.h>
+
+#include "core/core_state.h"
+#include "core/resource_table.h"
+#include "detail/tile_state.h"
+#include "dos/drives.h"
+#include "dos/state.h"
+#include "frame/frame_state.h"
+#include "gdi/state.h"
+#include "mainwin/main_ids.h"
+#include "mainwin/main_state.h"
+#include "mainwin/main_window.h"
+#include "session/modules.h"
+#include "settings/settings_state.h"
+#include "user/msgbox.h"
+#include "win16/windows.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr HINSTANCE kInstance = 0x0480;
+constexpr int kFiles = 10000;
+
+// Drive C: with C:\BIG holding kFiles files, made once for the run.
+const fs::path& Drive() {
+    static const fs::path drive = [] {
+        std::string pattern = (fs::temp_directory_path() / "orvbench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        fs::path c = fs::path(pattern) / "c";
+        fs::create_directories(c / "BIG");
+        fs::create_directories(c / "SMALL");
+        for (int i = 0; i < kFiles; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "F%05d.TXT", i);
+            std::ofstream(c / "BIG" / name) << i;
+        }
+        return c;
+    }();
+    return drive;
+}
+
+void ResetAll() {
+    ResetMainState();
+    ResetTileState();
+    ResetFrameState();
+    ResetSettingsState();
+    orv::user::reset_message_boxes();
+    orv::session::reset_module();
+    orv::gdi::reset_module();
+    orv::dos::reset_module();
+    orv::core::reset_module();
+}
+
+void Idle() {
+    MSG m;
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+}
+
+HWND OpenMainWindow() {
+    ResetAll();
+    orv::dos::mount('C', Drive(), orv::dos::DriveKind::Fixed, "SYSTEM");
+    orv::dos::ensure_windows_directory();
+    orv::dos::install_profile_resolver();
+    orv::core::attach_resources(kInstance, orv::resources::orvantex());
+    frameState().appInstance = kInstance;
+    BWCCGetVersion();
+    WNDCLASS wc;
+    GetClassInfo(0, "bordlg", &wc);
+    wc.hInstance = kInstance;
+    wc.lpszClassName = "bordlg_Zarad";
+    RegisterClass(&wc);
+    orv::user::answer_next_message_box(IDOK);
+    HWND window = BWCCCreateDialog(kInstance, MAKEINTRESOURCE(DLG_MAIN_SMALL), 0, MainWindowProc);
+    ShowWindow(window, SW_SHOWNORMAL);
+    Idle();
+    return window;
+}
+
+void Enter(HWND window, const char* text) {
+    SetDlgItemText(window, IDC_FILE_SPEC_BOX, text);
+    SendMessage(window, WM_COMMAND, IDC_OK, 0);
+    Idle();
+}
+
+// Each iteration enters C:\BIG from C:\SMALL (the leaving step is not timed).
+void BM_EnterDirectoryOf10000Files(benchmark::State& state) {
+    HWND window = OpenMainWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Enter(window, "c:\\small");
+        state.ResumeTiming();
+        Enter(window, "c:\\big");
+    }
+    if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles) state.SkipWithError("the list is incomplete");
+    DestroyWindow(window);
+    ResetAll();
+}
+BENCHMARK(BM_EnterDirectoryOf10000Files)->Unit(benchmark::kMillisecond);
+
+// `ls -l` on the same folder, started as a user would start it (output thrown away).
+void BM_LsOf10000Files(benchmark::State& state) {
+    const std::string folder = (Drive() / "BIG").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()), nullptr};
+        if (posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("ls cannot be started");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+BENCHMARK(BM_LsOf10000Files)->Unit(benchmark::kMillisecond);
+
+}  // namespace
