@@ -22,6 +22,7 @@ cat >"$root/out/orvantex.script" <<'SCRIPT'
 run "ORVANTEX.EXE"
 answer "OK"
 screenshot "out/orvantex.png"
+command "Orvantex" 501
 SCRIPT
 cd "$root"
 "$build/orvantex" --headless --drive "C:=$root/out/drive_c" --clock "1994-06-01 09:00:00" --script out/orvantex.script
