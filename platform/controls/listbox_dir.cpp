@@ -31,7 +31,10 @@ LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern) {
     bool exclusive = attributes & DDL_EXCLUSIVE;
     DOSFINDDATA fd;
     std::string spec = pattern && *pattern ? pattern : "*.*";
-    bool want_files = !exclusive || (attributes & 0x07) || attributes == DDL_EXCLUSIVE;
+    // Exclusive lists show only files with one of the kinds named: read-only, hidden, system,
+    // archive.
+    constexpr UINT kFileKinds = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
+    bool want_files = !exclusive || (attributes & kFileKinds) || attributes == DDL_EXCLUSIVE;
     if (!(exclusive && (attributes & 0x37) == 0 && (attributes & DDL_DRIVES))) {
         for (WORD err = DosFindFirst(spec.c_str(), search_mask(attributes), &fd); err == 0; err = DosFindNext(&fd)) {
             std::string name = fd.name;
@@ -39,7 +42,7 @@ LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern) {
             if (name == ".") continue;
             if (is_dir && !(attributes & DDL_DIRECTORY)) continue;
             if (!is_dir && !want_files) continue;
-            if (!is_dir && exclusive && !(fd.attrib & attributes & 0x07)) continue;
+            if (!is_dir && exclusive && !(fd.attrib & attributes & kFileKinds)) continue;
             std::string text = is_dir ? "[" + lower_ansi(name.c_str()) + "]" : lower_ansi(name.c_str());
             last = list_add(hwnd, st, reinterpret_cast<LPARAM>(text.c_str()));
         }
