@@ -71,6 +71,8 @@ void ToggleMiniIcons(HWND dialog) {
     CheckMenuMark(dialog, CMD_MINI_ICONS, !MenuChecked(dialog, CMD_MINI_ICONS));
     s.settings.miniIcons = s.settings.miniIcons ? 0 : 1;
     InvalidateRect(dialog, nullptr, TRUE);
+    for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE, IDC_TARGET_LIST, IDC_PATTERN_BOX, IDC_DRIVE_BOX})
+        InvalidateRect(GetDlgItem(dialog, id), nullptr, TRUE);
     if (DetailWindowOpen()) InvalidateRect(frameState().detailWindow, nullptr, TRUE);
 }
 

@@ -42,11 +42,9 @@ std::string ItemText(HWND dialog, int id, int index) {
 std::vector<int> SelectedIndexes(HWND dialog, int id) {
     LRESULT count = ListMessage(dialog, id, LB_GETSELCOUNT);
     if (count <= 0) return {};
+    // The layer's list writes its indexes as ints.
     std::vector<int> indexes(static_cast<std::size_t>(count));
-    // The list answers with 16-bit indexes.
-    std::vector<WORD> raw(indexes.size());
-    ListMessage(dialog, id, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(raw.data()));
-    for (std::size_t i = 0; i < raw.size(); ++i) indexes[i] = raw[i];
+    ListMessage(dialog, id, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(indexes.data()));
     return indexes;
 }
 

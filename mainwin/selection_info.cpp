@@ -132,7 +132,7 @@ void ReReadSelection(HWND dialog) {
     if (selected == 1) {
         EnableItems(dialog, {IDC_COPY, IDC_MOVE, IDC_RENAME}, true);
         GrayMenuItems(dialog, {CMD_DELETE, CMD_COPY, CMD_MOVE, CMD_RENAME, CMD_COPY_TO_CLIPBOARD}, false);
-        WORD index = 0;
+        int index = 0;  // the layer's list writes its indexes as ints
         SendMessage(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&index));
         ShowOneItem(dialog, ListText(list, index));
     } else if (selected > 1) {

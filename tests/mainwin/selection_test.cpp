@@ -117,5 +117,34 @@ TEST_F(Selection, ListAttributesFollowTheMenuMarks) {
     EXPECT_TRUE(GetMenuState(GetMenu(window), CMD_INCLUDE_HIDDEN, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+TEST_F(Selection, InACopyModeDirectoryChangesListIntoTheTargetWithTheSameNamesMarked) {
+    folder("BACKUP");
+    put("BACKUP/ONE.TXT");
+    put("BACKUP/OTHER.TXT");
+    select_files({"one.txt", "two.txt"});
+    // The state a copy mode starts with (its commands are the operation modes' own).
+    mainState().operationMode = 1;
+    mainState().copyPending = 1;
+    enter("c:\\backup");
+    EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\backup");
+    EXPECT_EQ(list_items(IDC_TARGET_LIST), (Strings{"[..]", "one.txt", "other.txt"}));
+    EXPECT_EQ(SendDlgItemMessage(window, IDC_TARGET_LIST, LB_GETSELCOUNT, 0, 0), 1);
+    EXPECT_EQ(SendDlgItemMessage(window, IDC_TARGET_LIST, LB_GETSEL, 1, 0), 1);
+    // The file list keeps the source directory and its selection.
+    EXPECT_EQ(list_items(IDC_FILE_LIST).size(), 6u);
+    EXPECT_EQ(SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETSELCOUNT, 0, 0), 2);
+    EXPECT_EQ(text(IDC_STATUS_LINE), " Choose Target Directory then Press Copy >> Button to Copy Selected Files");
+    // In a mode the selection lines stay clear.
+    select_files({"one.txt"});
+    EXPECT_EQ(info(), (Strings{" ", " ", " "}));
+}
+
+TEST_F(Selection, ShowSelectedOnlyKeepsTheSelectedItemsInAMode) {
+    mainState().operationMode = 1;
+    mainState().settings.showSelectedOnly = 1;
+    select_files({"run.exe", "two.txt"});
+    EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"run.exe", "two.txt"}));
+}
+
 }  // namespace
 }  // namespace mainwin_test
