@@ -173,13 +173,16 @@ def detail():
 
 
 def view():
-    """A page of text under a magnifying glass."""
+    """A page of text under a magnifying glass that shows its lines larger."""
     i = Icon()
     page(i, 3, 1, 22, 27)
-    i.shadow(3, 1, 22, 27)
+    i.vline(23, 6, 28, K)
+    i.hline(4, 23, 28, K)
     magnifier(i, 17, 16, 6)
-    for y in (13, 16, 19):
-        i.hline(13, 21, y, C["navy"])
+    for y in (13, 14, 17, 18):
+        for x in range(10, 25):
+            if i.px[y][x] == C["cyan"]:
+                i.dot(x, y, C["navy"])
     return i
 
 
@@ -237,26 +240,30 @@ def search():
 
 
 def hard():
-    """A hard disk unit: a grey box with a front panel, a slot and a green light."""
+    """A hard disk unit seen from above and to the left: a grey box with a slot and a green light."""
     i = Icon()
-    # the top of the box, drawn in perspective
-    for k in range(5):
-        i.hline(6 - k, 29 - k, 9 + k, LG if k else K)
-        i.dot(6 - k, 9 + k, K)
-        i.dot(29 - k, 9 + k, K)
-    i.hline(6, 29, 9, K)
-    i.hline(7, 28, 10, W)
-    i.bevel(1, 14, 25, 25)
-    for k in range(5):
-        i.vline(29 - k, 9 + k, 20 - k + 5, DG)
-        i.dot(29 - k, 25 - k, K)
-    i.vline(29, 9, 21, K)
-    i.line(25, 25, 29, 21, K)
-    i.fill(4, 18, 16, 19, K)
-    i.hline(5, 15, 18, DG)
-    i.fill(20, 18, 22, 19, C["green"])
-    i.frame(19, 17, 23, 20, K)
-    i.hline(4, 22, 22, DG)
+    depth = 5
+    # the top face, a parallelogram leaning back to the right
+    for k in range(depth):
+        y = 9 + k
+        i.hline(1 + depth - k, 24 + depth - k, y, LG)
+        i.dot(1 + depth - k, y, K)
+    i.hline(1 + depth, 24 + depth, 9, K)
+    i.hline(2 + depth, 23 + depth, 10, W)
+    # the right side face, in shadow
+    for k in range(1, depth + 1):
+        x = 24 + k
+        i.vline(x, 14 - k, 25 - k, DG)
+        i.dot(x, 25 - k, K)
+    i.vline(24 + depth, 9, 25 - depth, K)
+    # the front panel
+    i.bevel(1, 14, 24, 25)
+    i.fill(4, 18, 15, 19, K)
+    i.hline(5, 14, 18, DG)
+    i.frame(18, 17, 22, 20, K)
+    i.fill(19, 18, 21, 19, C["green"])
+    i.hline(4, 21, 22, DG)
+    i.shadow(1, 14, 24, 25)
     return i
 
 
