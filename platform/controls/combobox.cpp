@@ -307,7 +307,11 @@ LRESULT combo_message(HWND hwnd, ComboState& st, UINT msg, WPARAM wParam, LPARAM
 }  // namespace
 
 LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) attach_state<ComboState>(hwnd);
+    if (msg == WM_NCCREATE) {
+        attach_state<ComboState>(hwnd);
+        // The scroll bar styles of a combo box are its list's: the box itself shows none.
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style_of(hwnd) & ~(WS_VSCROLL | WS_HSCROLL)));
+    }
     auto* st = state_of<ComboState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
     if (msg >= CB_GETEDITSEL && msg <= CB_FINDSTRINGEXACT) return combo_message(hwnd, *st, msg, wParam, lParam);

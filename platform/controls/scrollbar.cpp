@@ -7,6 +7,7 @@
 #include "controls/common.h"
 #include "controls/procs.h"
 #include "controls/state.h"
+#include "user/frame_draw.h"
 
 namespace orv::controls {
 
@@ -51,6 +52,8 @@ RECT oriented(HWND hwnd, int from, int to) {
     return vertical(hwnd) ? RECT{0, from, rc.right, to} : RECT{from, 0, to, rc.bottom};
 }
 
+// The bar in the look of windows' own bars: a black outline, arrow buttons with their triangles
+// and a black line towards the track, and the thumb between two black lines.
 void paint(HWND hwnd, ScrollBarState& st, HDC dc) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -58,11 +61,24 @@ void paint(HWND hwnd, ScrollBarState& st, HDC dc) {
     FillRect(dc, &rc, track);
     int length, arrow;
     geometry(hwnd, &length, &arrow);
-    draw_button_face(dc, oriented(hwnd, 0, arrow), false, false);
-    draw_button_face(dc, oriented(hwnd, length - arrow, length), false, false);
-    if (st.max > st.min && IsWindowEnabled(hwnd)) {
+    bool v = vertical(hwnd), enabled = IsWindowEnabled(hwnd);
+    COLORREF black = GetSysColor(COLOR_WINDOWFRAME);
+    user::frame_rect(dc, rc, black);
+    // A part from `from` to `to` along the bar, inside the outline across it.
+    auto part = [&](int from, int to) {
+        RECT r = oriented(hwnd, from, to);
+        return v ? RECT{r.left + 1, r.top, r.right - 1, r.bottom} : RECT{r.left, r.top + 1, r.right, r.bottom - 1};
+    };
+    user::arrow_button(dc, part(1, arrow - 1), v ? user::ArrowDir::Up : user::ArrowDir::Left, false, enabled);
+    user::fill(dc, part(arrow - 1, arrow), black);
+    user::arrow_button(dc, part(length - arrow + 1, length - 1), v ? user::ArrowDir::Down : user::ArrowDir::Right,
+                       false, enabled);
+    user::fill(dc, part(length - arrow, length - arrow + 1), black);
+    if (st.max > st.min && enabled && length >= 3 * arrow) {
         int t = thumb_at(hwnd, st, st.dragging ? st.drag_pos : st.pos);
-        draw_button_face(dc, oriented(hwnd, t, t + arrow), false, false);
+        user::fill(dc, part(t, t + 1), black);
+        user::fill(dc, part(t + arrow - 1, t + arrow), black);
+        user::raised_box(dc, part(t + 1, t + arrow - 1));
     }
     if (st.focused) {
         RECT f{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
