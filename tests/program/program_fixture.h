@@ -66,6 +66,7 @@ protected:
         reset_all();
         orv::core::set_virtual_clock(orv::core::LocalTime{1994, 6, 1, 9, 0, 0, 0, 0});
         drive = tmp.path() / "c";
+        fs::remove_all(drive);  // a case that starts over gets a fresh drive too
         fs::create_directories(drive);
         ASSERT_TRUE(orv::dos::mount('C', drive, orv::dos::DriveKind::Fixed, "SYSTEM"));
         orv::dos::ensure_windows_directory();

@@ -1,8 +1,10 @@
 // Start-up of ORVANTEX.EXE: the first run and its settings file, the layout the screen calls for,
 // the saved place, a second start, and the failures that end the start.
 #include <sstream>
+#include <utility>
 
 #include "program_fixture.h"
+#include "session/session_end.h"
 
 namespace program_test {
 namespace {
@@ -39,6 +41,30 @@ TEST_F(ProgramRun, FirstRunAnnouncesTheSettingsFileAndWritesTheDefaultsAtExit) {
     EXPECT_NE(rest.find("\r\nFloppy24 Pos = -1,-1\r\nFloppy25 Pos = -1,-1\r\n[Clipboard]"), std::string::npos);
     EXPECT_EQ(rest.substr(rest.size() - 11), "[Clipboard]");
     EXPECT_EQ(boxes_saying("Creating new orvantex.ini file:"), 1);
+}
+
+TEST_F(ProgramRun, EveryWayOfClosingSavesTheSettingsAndEndsTheProgram) {
+    enum class Way { Exit, SystemClose, SessionEnd };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Exit, "E&xit"}, {Way::SystemClose, "the system menu's Close"}, {Way::SessionEnd, "the session ending"}};
+    for (const auto& [way, name] : ways) {
+        SCOPED_TRACE(name);
+        reset_all();
+        SetUp();
+        start();
+        ASSERT_EQ(fs::file_size(settings_file()), 0u);
+        switch (way) {
+        case Way::Exit: exit_program(); break;
+        case Way::SystemClose:
+            PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+            a.idle();
+            break;
+        case Way::SessionEnd: EXPECT_TRUE(orv::session::end_session(false)); break;
+        }
+        EXPECT_FALSE(program_running());
+        EXPECT_EQ(FindWindow(nullptr, "Orvantex"), 0);
+        EXPECT_EQ(read_bytes(settings_file()).rfind(kDefaultKeyBlock, 0), 0u);
+    }
 }
 
 TEST_F(ProgramRun, TheScreenHeightPicksTheLayout) {
