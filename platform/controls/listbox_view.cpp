@@ -3,6 +3,7 @@
 
 #include "controls/common.h"
 #include "controls/listbox.h"
+#include "user/scroll_bars.h"
 
 namespace orv::controls {
 
@@ -146,8 +147,8 @@ void update_scroll_bars(HWND hwnd, const ListBoxState& st) {
     if (st.has_vscroll) {
         int top_max = multicolumn(hwnd) ? 0 : max_top(hwnd, st);
         int hi = top_max > 0 ? top_max : (disable_no_scroll ? 1 : 0);
-        SetScrollRange(hwnd, SB_VERT, 0, hi, TRUE);
-        SetScrollPos(hwnd, SB_VERT, st.top, TRUE);
+        SetScrollRange(hwnd, SB_VERT, 0, hi, FALSE);
+        SetScrollPos(hwnd, SB_VERT, st.top, FALSE);
     }
     if (st.has_hscroll) {
         int hi = 0, pos = 0;
@@ -161,9 +162,12 @@ void update_scroll_bars(HWND hwnd, const ListBoxState& st) {
             hi = std::max(0, st.horizontal_extent - width_of(client_of(hwnd)));
             pos = st.horizontal_pos;
         }
-        SetScrollRange(hwnd, SB_HORZ, 0, hi, TRUE);
-        SetScrollPos(hwnd, SB_HORZ, pos, TRUE);
+        SetScrollRange(hwnd, SB_HORZ, 0, hi, FALSE);
+        SetScrollPos(hwnd, SB_HORZ, pos, FALSE);
     }
+    // The list repaints after every change: its bars come along with the frame then, which keeps
+    // filling a long list cheap.
+    if (st.has_vscroll || st.has_hscroll) user::redraw_scroll_bars_later(hwnd);
 }
 
 void measure_fixed_height(HWND hwnd, ListBoxState& st) {

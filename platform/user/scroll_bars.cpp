@@ -144,6 +144,13 @@ void redraw_scroll_bars(HWND hwnd) {
     DeleteDC(dc);
 }
 
+void redraw_scroll_bars_later(HWND hwnd) {
+    Window* w = window(hwnd);
+    if (!w || !(w->style & (WS_VSCROLL | WS_HSCROLL))) return;
+    w->needs_ncpaint = true;
+    w->needs_paint = true;
+}
+
 void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
     Window* w = window(hwnd);
     int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;

@@ -27,6 +27,9 @@ int position_for_offset(const BarLayout& l, const ScrollBarInfo& info, int offse
 // Draws the window's bars (window DC coordinates), and redraws them on the screen at once.
 void draw_scroll_bars(HDC dc, const Window& w);
 void redraw_scroll_bars(HWND hwnd);
+// For a window that repaints soon anyway (a list box after each change): the bars are drawn with
+// the frame at its next BeginPaint instead of at once.
+void redraw_scroll_bars_later(HWND hwnd);
 
 // DefWindowProc's answer to a press on HTVSCROLL or HTHSCROLL (screen point): arrows and page
 // areas send their code, the thumb follows the pointer with SB_THUMBTRACK until the release

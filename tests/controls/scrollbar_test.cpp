@@ -220,3 +220,37 @@ TEST_F(WindowBarTest, TheThumbIsDrawnWhereThePositionPutsIt) {
     UpdateWindow(win);
     EXPECT_EQ(screen_pixel(on_vertical(thumb_top(10) + 8)), face);
 }
+
+// A list box draws its bar with its next paint: after scrolling to the end the thumb sits at the
+// bottom of the track.
+TEST_F(ScrollBarTest, ListBoxThumbFollowsTheTopIndex) {
+    const int index[] = {COLOR_SCROLLBAR};
+    const COLORREF colour[] = {RGB(224, 224, 224)};
+    SetSysColors(1, index, colour);
+    HWND list = make("ListBox", "", WS_VSCROLL | WS_BORDER, 3, RECT{10, 10, 160, 150});
+    for (int i = 0; i < 40; ++i) {
+        std::string s = "item " + std::to_string(i);
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+    }
+    pump();
+    RECT wr, client;
+    GetWindowRect(list, &wr);
+    GetClientRect(list, &client);
+    POINT origin{0, 0};
+    ClientToScreen(list, &origin);
+    // Thumb centres just inside the track at its top and at its bottom, in window coordinates.
+    int x = origin.x - wr.left + client.right + 8;
+    int top = origin.y - wr.top + 16 + 8, bottom = origin.y - wr.top + client.bottom - 16 - 8;
+    auto pixel = [&](int y) {
+        HDC dc = GetWindowDC(list);
+        COLORREF c = GetPixel(dc, x, y);
+        ReleaseDC(list, dc);
+        return c;
+    };
+    EXPECT_EQ(pixel(top), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(pixel(bottom), GetSysColor(COLOR_SCROLLBAR));
+    SendMessage(list, LB_SETTOPINDEX, 39, 0);
+    pump();
+    EXPECT_EQ(pixel(top), GetSysColor(COLOR_SCROLLBAR));
+    EXPECT_EQ(pixel(bottom), GetSysColor(COLOR_BTNFACE));
+}
