@@ -8,6 +8,7 @@
 #include "controls/common.h"
 #include "controls/edit.h"
 #include "controls/procs.h"
+#include "user/scroll_bars.h"
 #include "win16/clipboard.h"
 #include "win16/kernel.h"
 
@@ -327,6 +328,23 @@ LRESULT on_char(HWND hwnd, EditState& st, WPARAM ch) {
     return 0;
 }
 
+// A multi-line edit with its own vertical bar shows its first visible line there: the range runs
+// to the first line of the last page. The bar stays when every line fits (only the thumb goes), so
+// the text does not jump sideways as lines come and go.
+void update_scroll_bar(HWND hwnd, const EditState& st) {
+    if (!multiline(hwnd) || !(style_of(hwnd) & WS_VSCROLL)) return;
+    user::Window* w = user::window(hwnd);
+    if (!w) return;
+    user::ScrollBarInfo& info = w->scroll[1];
+    int top = std::max(0, static_cast<int>(st.lines.size()) - visible_lines(hwnd, st));
+    int pos = std::clamp(st.first_line, 0, top);
+    if (info.min == 0 && info.max == top && info.pos == pos) return;
+    info.min = 0;
+    info.max = top;
+    info.pos = pos;
+    user::redraw_scroll_bars(hwnd);
+}
+
 void paint(HWND hwnd, EditState& st, HDC dc) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -353,6 +371,7 @@ void paint(HWND hwnd, EditState& st, HDC dc) {
     }
     // The caret is put back over the text when the paint ends.
     place_caret(hwnd, st);
+    update_scroll_bar(hwnd, st);
 }
 
 LRESULT on_paint(HWND hwnd, EditState& st) {
@@ -393,9 +412,11 @@ LRESULT line_scroll(HWND hwnd, EditState& st, int lines, int chars) {
     return TRUE;
 }
 
-LRESULT scroll_code(HWND hwnd, EditState& st, WPARAM code) {
+LRESULT scroll_code(HWND hwnd, EditState& st, WPARAM code, int thumb = 0) {
     int page = visible_lines(hwnd, st);
     switch (code) {
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: return line_scroll(hwnd, st, thumb - st.first_line, 0);
     case SB_LINEUP: return line_scroll(hwnd, st, -1, 0);
     case SB_LINEDOWN: return line_scroll(hwnd, st, 1, 0);
     case SB_PAGEUP: return line_scroll(hwnd, st, -page, 0);
@@ -529,7 +550,7 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!read_only(hwnd)) replace_selection(hwnd, *st, "");
         return 0;
     case WM_UNDO: undo(hwnd, *st); return TRUE;
-    case WM_VSCROLL: return scroll_code(hwnd, *st, wParam);
+    case WM_VSCROLL: return scroll_code(hwnd, *st, wParam, static_cast<INT16>(LOWORD(lParam)));
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT:
         st->font = static_cast<HFONT>(wParam);

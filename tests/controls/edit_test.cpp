@@ -102,6 +102,34 @@ TEST_F(EditTest, TheSystemCaretFollowsTheEditWhileItHasTheFocus) {
     EXPECT_EQ(p.x, 2);
 }
 
+TEST_F(EditTest, MultiLineEditShowsItsFirstVisibleLineOnItsBar) {
+    HWND h = make("Edit", "", ES_MULTILINE | WS_VSCROLL, 1, RECT{0, 0, 200, 80});
+    pump();
+    int lo = -1, hi = -1;
+    GetScrollRange(h, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, 0) << "every line fits";
+    EXPECT_NE(GetWindowLong(h, GWL_STYLE) & static_cast<LONG>(WS_VSCROLL), 0) << "the bar stays";
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "line " + std::to_string(i) + "\r\n";
+    text += "last";
+    SetWindowText(h, text.c_str());
+    pump();
+    GetScrollRange(h, SB_VERT, &lo, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_GT(hi, 10);
+    EXPECT_LT(hi, 21) << "the range ends at the last page, not the last line";
+    SendMessage(h, EM_LINESCROLL, 0, MAKELPARAM(3, 0));  // lines in the low word
+    pump();
+    EXPECT_EQ(GetScrollPos(h, SB_VERT), 3);
+    // The thumb dragged by the user scrolls the text.
+    SendMessage(h, WM_VSCROLL, SB_THUMBTRACK, MAKELPARAM(7, 0));
+    EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE, 0, 0), 7);
+    SendMessage(h, WM_VSCROLL, SB_THUMBPOSITION, MAKELPARAM(hi, 0));
+    pump();
+    EXPECT_EQ(SendMessage(h, EM_GETFIRSTVISIBLELINE, 0, 0), hi);
+    EXPECT_EQ(GetScrollPos(h, SB_VERT), hi);
+}
+
 TEST_F(EditTest, SetSelAndReplaceSel) {
     HWND h = make("Edit", "c:\\windows", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
     SendMessage(h, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
