@@ -158,6 +158,9 @@ void InitIconCache() {
         slot.tile = POINT{kTileSize * (i % 4), 64 + kTileSize * (i / 4)};
     }
     s.hashEntries.fill(kHashUnknown);
+    // A handle that no longer names the table (the memory module was reset without
+    // ResetTileState) is dropped rather than trusted.
+    if (!IsNoIconTable(s.noIconTable)) s.noIconTable = 0;
     if (!s.noIconTable) {
         s.noIconTable = GlobalAlloc(GHND, kNoIconTableBytes);
         CheckAllocation(s.noIconTable);

@@ -11,7 +11,7 @@ using tiles_detail::OwnedBitmap;
 
 HBITMAP LoadTileBitmap() {
     TileState& s = tileState();
-    if (!s.tileBitmap) s.tileBitmap = LoadBitmap(frameState().appInstance, MAKEINTRESOURCE(BMP_TILES));
+    if (!IsTileBitmap(s.tileBitmap)) s.tileBitmap = LoadBitmap(frameState().appInstance, MAKEINTRESOURCE(BMP_TILES));
     return s.tileBitmap;
 }
 

@@ -7,9 +7,20 @@ TileState& tileState() {
     return state;
 }
 
+bool IsTileBitmap(HBITMAP bitmap) {
+    BITMAP info;
+    return bitmap && GetObject(bitmap, sizeof info, &info) == static_cast<int>(sizeof info) && info.bmWidth == 64 &&
+           info.bmHeight == 256;
+}
+
+bool IsNoIconTable(HGLOBAL block) {
+    return block && GlobalSize(block) == kNoIconTableBytes;
+}
+
 void ResetTileState() {
     TileState& s = tileState();
-    if (s.tileBitmap) DeleteObject(s.tileBitmap);
-    if (s.noIconTable) GlobalFree(s.noIconTable);
+    // Handles kept across a reset of the layer may name someone else's objects by now.
+    if (IsTileBitmap(s.tileBitmap)) DeleteObject(s.tileBitmap);
+    if (IsNoIconTable(s.noIconTable)) GlobalFree(s.noIconTable);
     s = TileState{};
 }

@@ -44,6 +44,11 @@ struct TileState {
 
 TileState& tileState();
 
+// Whether a kept handle still names the tile bitmap (64 x 256) or the no-icon table (its exact
+// size): a reset of the layer's drawing or memory module hands the same numbers out again.
+bool IsTileBitmap(HBITMAP bitmap);
+bool IsNoIconTable(HGLOBAL block);
+
 // Deletes the tile bitmap, frees the no-icon table and forgets everything, as at program start.
 // Call it before the layer's own resets, which invalidate every handle.
 void ResetTileState();

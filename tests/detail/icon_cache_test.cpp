@@ -225,6 +225,23 @@ TEST_F(IconCacheTest, ABuiltInProgramsStubGivesItsModulesFirstIcon) {
     EXPECT_GT(coloured, 60) << "the reduced icon fills a good part of the tile";
 }
 
+TEST_F(IconCacheTest, ALayerResetWithoutTheTileResetGetsFreshObjects) {
+    // Kept handles are numbers the reset layer hands out again; they must not be trusted.
+    orv::gdi::reset_module();
+    orv::core::reset_module();
+    ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::orvantex()));
+    HBRUSH squatter = CreateSolidBrush(RGB(1, 2, 3));  // may take the old bitmap's number
+    HBITMAP tiles = LoadTileBitmap();
+    ASSERT_TRUE(IsTileBitmap(tiles));
+    InitIconCache();
+    ASSERT_TRUE(IsNoIconTable(tileState().noIconTable));
+    program("C:\\CALC.EXE", RGB(0, 0, 255));
+    EXPECT_TRUE(same(ProgramIconTile("C:\\CALC.EXE"), slotTile(0)));
+    ResetTileState();
+    LOGBRUSH brush;
+    EXPECT_EQ(GetObject(squatter, sizeof brush, &brush), static_cast<int>(sizeof brush)) << "not deleted by the reset";
+}
+
 using IconCacheMemoryTest = TileTest;
 
 TEST_F(IconCacheMemoryTest, WithoutTheNoIconTableTheUserIsToldAndNoIconsAreShown) {
