@@ -25,6 +25,8 @@ namespace {
 
 // The search dialog's result list keeps each hit's full path as its item data.
 constexpr UINT kSearchResultList = 404;
+// The search dialog's "Where" box: with the drive box, the lists on the system's window colour.
+constexpr UINT kSearchWhereBox = 102;
 constexpr int kMinimumItemHeight = 16;
 
 struct FontFigures {
@@ -227,13 +229,14 @@ void DrawListItem(HWND window, const DRAWITEMSTRUCT& item) {
         attributeColour = AttributeColour(attributes);
     }
     const bool combo = item.CtlType == ODT_COMBOBOX;
+    const bool windowColoured = combo && (item.CtlID == IDC_DRIVE_BOX || item.CtlID == kSearchWhereBox);
     COLORREF fill;
     COLORREF ink;
     if (item.itemState & ODS_SELECTED) {
         fill = attributesWanted ? attributeColour : GetSysColor(COLOR_WINDOWTEXT);
         ink = attributesWanted ? Highlights().backgroundColor : GetSysColor(COLOR_WINDOW);
     } else {
-        fill = combo ? GetSysColor(COLOR_WINDOW) : GetNearestColor(dc, Highlights().backgroundColor);
+        fill = windowColoured ? GetSysColor(COLOR_WINDOW) : GetNearestColor(dc, Highlights().backgroundColor);
         ink = attributesWanted ? attributeColour : GetSysColor(COLOR_WINDOWTEXT);
     }
     FillItem(dc, item.rcItem, fill);

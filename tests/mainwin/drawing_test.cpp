@@ -54,7 +54,7 @@ protected:
         HWND control = item(id);
         char cls[16] = {};
         GetClassName(control, cls, sizeof cls);
-        di.CtlType = std::string(cls) == "ComboBox" || std::string(cls) == "combobox" ? ODT_COMBOBOX : ODT_LISTBOX;
+        di.CtlType = lstrcmpi(cls, "combobox") == 0 ? ODT_COMBOBOX : ODT_LISTBOX;
         di.CtlID = static_cast<UINT>(id);
         di.itemID = static_cast<UINT>(index);
         di.itemAction = ODA_DRAWENTIRE;
@@ -203,6 +203,16 @@ TEST_F(Drawing, FilesOnAFloppyUseTheSystemColours) {
     ItemCanvas selected(item_height());
     draw(selected, IDC_FILE_LIST, index, true);
     EXPECT_EQ(GetPixel(selected.dc(), kWidth - 1, 1), GetSysColor(COLOR_WINDOWTEXT));
+}
+
+TEST_F(Drawing, TheDriveBoxAloneOfTheMainWindowsListsKeepsTheWindowColour) {
+    open();
+    ItemCanvas drive_item(item_height());
+    draw(drive_item, IDC_DRIVE_BOX, 0, false);
+    EXPECT_EQ(GetPixel(drive_item.dc(), kWidth - 1, 1), GetSysColor(COLOR_WINDOW));
+    ItemCanvas pattern_item(item_height());
+    draw(pattern_item, IDC_PATTERN_BOX, 1, false);
+    EXPECT_EQ(GetPixel(pattern_item.dc(), kWidth - 1, 1), Highlights().backgroundColor);
 }
 
 TEST_F(Drawing, DrivesShowTheirKindAndLabel) {
