@@ -21,6 +21,11 @@ namespace {
 
 int index_of(int bar) { return bar == SB_VERT ? 1 : 0; }
 
+// The timer of a held arrow or page area, on the bar's own window: an id programs do not use.
+constexpr UINT kRepeatTimer = 0xFFFE;
+constexpr UINT kRepeatDelayMs = 400;
+constexpr UINT kRepeatRateMs = 50;
+
 // The part of the bar at `at` pixels from its start.
 enum class Part { LineUp, LineDown, PageUp, PageDown, Thumb };
 
@@ -39,6 +44,12 @@ Part part_at(const BarLayout& l, int at) {
 int along(const Window& w, const BarLayout& l, POINT screen) {
     RECT wr = window_rect_screen(w);
     return l.vertical ? screen.y - wr.top - l.start : screen.x - wr.left - l.start;
+}
+
+bool over_bar(const Window& w, const BarLayout& l, POINT screen) {
+    RECT wr = window_rect_screen(w);
+    int x = screen.x - wr.left, y = screen.y - wr.top;
+    return x >= l.bar.left && x < l.bar.right && y >= l.bar.top && y < l.bar.bottom;
 }
 
 // A rectangle across the bar from `from` to `to` along it (offsets from the start).
@@ -163,17 +174,35 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
     if (part == Part::Thumb) {
         info().tracking = true;
         info().track_pos = info().pos;
-    } else {
-        WPARAM code = part == Part::LineUp ? SB_LINEUP : part == Part::LineDown ? SB_LINEDOWN
-                    : part == Part::PageUp ? SB_PAGEUP : SB_PAGEDOWN;
+    }
+    WPARAM code = part == Part::LineUp ? SB_LINEUP : part == Part::LineDown ? SB_LINEDOWN
+                : part == Part::PageUp ? SB_PAGEUP : SB_PAGEDOWN;
+    bool repeating = false;
+    if (part != Part::Thumb) {
         send_scroll(hwnd, l.vertical, code, info().pos);
         if (!window(hwnd)) return;
+        // Held down, the arrow or page area repeats: first after a pause, then steadily.
+        repeating = SetTimer(hwnd, kRepeatTimer, kRepeatDelayMs, nullptr) != 0;
     }
     SetCapture(hwnd);
     MSG msg;
     bool done = false;
     while (!done && next_tracking_message(&msg, &done)) {
         if (!window(hwnd)) return;
+        if (repeating && msg.message == WM_TIMER && msg.hwnd == hwnd && msg.wParam == kRepeatTimer) {
+            // Only while the pointer stays on the part first pressed (a page area ends where the
+            // thumb has come to the pointer).
+            POINT p;
+            GetCursorPos(&p);
+            BarLayout now;
+            if (bar_layout(*window(hwnd), bar, &now) && over_bar(*window(hwnd), now, p) &&
+                part_at(now, along(*window(hwnd), now, p)) == part) {
+                send_scroll(hwnd, now.vertical, code, info().pos);
+                if (!window(hwnd)) return;
+            }
+            SetTimer(hwnd, kRepeatTimer, kRepeatRateMs, nullptr);
+            continue;
+        }
         if (!is_mouse(msg.message)) {
             if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) DispatchMessage(&msg);
             continue;
@@ -189,6 +218,7 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
         }
         if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
     }
+    if (repeating && window(hwnd)) KillTimer(hwnd, kRepeatTimer);
     if (GetCapture() == hwnd) ReleaseCapture();
     if (!window(hwnd)) return;
     if (part == Part::Thumb) {
