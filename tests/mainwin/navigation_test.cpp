@@ -192,6 +192,34 @@ TEST_F(Navigation, TreePickWithKeyboardFillsTheFileBoxAndWithMouseEntersAtOnce) 
     EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\one");
 }
 
+TEST_F(Navigation, HistoryPickEntersOnlyWhenMadeWithTheMouse) {
+    folder("FIRST");
+    folder("SECOND");
+    open();
+    enter("c:\\first");
+    enter("c:\\second");
+    ASSERT_EQ(combo_items(IDC_PATH_HISTORY_BOX), (Strings{"c:\\second", "c:\\first", "c:\\"}));
+    // Without a press on the box the pick enters nothing; the next file list notification puts
+    // the current directory back at the top of the history.
+    SendDlgItemMessage(window, IDC_PATH_HISTORY_BOX, CB_SETCURSEL, 1, 0);
+    notify(IDC_PATH_HISTORY_BOX, CBN_SELCHANGE);
+    EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\second");
+    EXPECT_EQ(text(IDC_FILE_SPEC_BOX), "*.*");
+    EXPECT_EQ(mainState().historyPending, 1);
+    notify(IDC_FILE_LIST, LBN_SELCHANGE);
+    EXPECT_EQ(mainState().historyPending, 0);
+    EXPECT_EQ(combo_items(IDC_PATH_HISTORY_BOX).front(), "c:\\second");
+    // With a press on the box first, the pick enters the chosen directory.
+    HWND box = item(IDC_PATH_HISTORY_BOX);
+    SendMessage(box, WM_LBUTTONDOWN, 0, MAKELPARAM(4, 4));
+    SendMessage(box, CB_SHOWDROPDOWN, FALSE, 0);
+    SendDlgItemMessage(window, IDC_PATH_HISTORY_BOX, CB_SETCURSEL, 1, 0);
+    notify(IDC_PATH_HISTORY_BOX, CBN_SELCHANGE);
+    EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\first");
+    EXPECT_EQ(combo_items(IDC_PATH_HISTORY_BOX).front(), "c:\\first");
+    EXPECT_EQ(mainState().mouseSelection, 0);
+}
+
 TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
     folder("My Documents");
     put("My Documents/Annual report 1994.txt");
