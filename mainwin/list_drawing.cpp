@@ -75,14 +75,12 @@ std::string WindowText(HWND window) {
 
 // The directory that the items of a list live in.
 std::string ItemDirectory(const DRAWITEMSTRUCT& item) {
-    const MainState& s = mainState();
     if (item.CtlID == kSearchResultList && item.itemData) {
         std::string path = reinterpret_cast<const char*>(item.itemData);
         const std::size_t slash = path.rfind('\\');
         return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     }
-    (void)s;
-    return s.currentPathText;
+    return mainState().currentPathText;
 }
 
 std::optional<POINT> DocumentPicture(const DRAWITEMSTRUCT& item, const std::string& text) {
