@@ -121,6 +121,12 @@ HINSTANCE load(const std::string& word) {
     NameParts parts = split_name(word);
     if (!parts.has_folder && (parts.extension.empty() || parts.extension == ".EXE" || parts.extension == ".DLL"))
         if (LoadedLibrary* sys = system_library(parts.base)) return sys->handle;
+    // A bare name of a library that is already loaded is that library, wherever its file was.
+    if (!parts.has_folder && (parts.extension.empty() || parts.extension == ".DLL"))
+        if (LoadedLibrary* l = loaded_by_name(parts.base)) {
+            ++l->usage;
+            return l->handle;
+        }
 
     std::string name = word;
     if (parts.extension.empty() && name.back() != '.') name += ".DLL";

@@ -129,6 +129,10 @@ TEST_F(Libraries, ToolkitLibraryLoadsFromItsFileAndUnloadsAfterItsLastUse) {
     EXPECT_EQ(GetModuleHandle("bwcc.dll"), bwcc);
     EXPECT_EQ(LoadLibrary("c:\\install\\bwcc.dll"), bwcc);
     EXPECT_EQ(GetModuleUsage(bwcc), 2);
+    // Once loaded, its bare name finds it although no file lies on the search path.
+    EXPECT_EQ(LoadLibrary("BWCC.DLL"), bwcc);
+    EXPECT_EQ(GetModuleUsage(bwcc), 3);
+    FreeLibrary(bwcc);
     char path[80];
     GetModuleFileName(bwcc, path, sizeof path);
     EXPECT_STREQ(path, "C:\\INSTALL\\BWCC.DLL");
