@@ -1,13 +1,9 @@
 // The main window procedure: dispatches each message to the part of the window that handles it.
 #include "mainwin/main_window.h"
 
-#if __has_include("frame/about_box.h")
-#include "frame/about_box.h"
-#define ORV_HAVE_ABOUT_BOX 1
-#endif
-
 #include <cstdio>
 
+#include "frame/about_box.h"
 #include "frame/frame_state.h"
 #include "mainwin/commands.h"
 #include "mainwin/file_list.h"
@@ -41,9 +37,12 @@ void OnCommand(HWND dialog, int id, WORD code) {
     case CMD_MINI_ICONS: ToggleMiniIcons(dialog); return;
     case CMD_COPY_TO_CLIPBOARD: CopyPathToClipboard(dialog); return;
     case CMD_EXIT: SendMessage(dialog, WM_CLOSE, 0, 0); return;
-#ifdef ORV_HAVE_ABOUT_BOX
+    // The copy options are read when a copy runs; their clicks need nothing.
+    case IDC_OVERWRITE_ALL:
+    case IDC_UPDATE_NEWER:
+    case IDC_REPLACE:
+    case IDC_PRESERVE_ATTR: return;
     case CMD_ABOUT: ShowAboutBox(dialog); return;
-#endif
     default:
         std::fprintf(stderr, "FIXME: main window command %d is not built yet\n", id);
         return;
