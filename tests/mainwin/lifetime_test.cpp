@@ -1,6 +1,7 @@
 // The window's creation and end: the settings it loads and saves, the menu marks, the compact
 // size, the list brush, the stored position, and the quit message.
 #include "main_window_fixture.h"
+#include "mainwin/layout.h"
 
 namespace mainwin_test {
 namespace {
@@ -104,6 +105,16 @@ TEST_F(Lifetime, CompactSizeEndsAtTheCornerMarkerAndFullSizeIsTheTemplate) {
     EXPECT_FALSE(IsWindowVisible(item(IDC_COMPACT_CORNER)));
     EXPECT_LT(window_rect.right - window_rect.left, mainState().fullWidth);
     EXPECT_FALSE(IsWindowEnabled(item(IDC_OVERWRITE_ALL)));
+    // The full size is the template's, at the same place, with the copy options usable.
+    mw::SetCompactLayout(window, false);
+    RECT full;
+    GetWindowRect(window, &full);
+    EXPECT_EQ(full.left, window_rect.left);
+    EXPECT_EQ(full.top, window_rect.top);
+    EXPECT_EQ(full.right - full.left, mainState().fullWidth);
+    EXPECT_EQ(full.bottom - full.top, mainState().fullHeight);
+    EXPECT_TRUE(IsWindowEnabled(item(IDC_OVERWRITE_ALL)));
+    EXPECT_TRUE(IsWindowEnabled(item(IDC_PRESERVE_ATTR)));
 }
 
 TEST_F(Lifetime, ListBrushPositionAndCursor) {
