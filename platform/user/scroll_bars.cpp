@@ -74,9 +74,10 @@ void draw_bar(HDC dc, const Window& w, const BarLayout& l) {
     ArrowDir lo = l.vertical ? ArrowDir::Up : ArrowDir::Left;
     ArrowDir hi = l.vertical ? ArrowDir::Down : ArrowDir::Right;
     // Each arrow button ends in a black line towards the track.
-    arrow_button(dc, across(l, 0, l.arrow - 1, 1, far_line), lo, false, enabled);
+    int pressed = w.scroll[l.vertical ? 1 : 0].pressed_arrow;
+    arrow_button(dc, across(l, 0, l.arrow - 1, 1, far_line), lo, pressed == 1, enabled);
     fill(dc, across(l, l.arrow - 1, l.arrow, 1, far_line), black);
-    arrow_button(dc, across(l, l.length - l.arrow + 1, l.length, 1, far_line), hi, false, enabled);
+    arrow_button(dc, across(l, l.length - l.arrow + 1, l.length, 1, far_line), hi, pressed == 2, enabled);
     fill(dc, across(l, l.length - l.arrow, l.length - l.arrow + 1, 1, far_line), black);
     fill(dc, across(l, l.arrow, l.length - l.arrow, 1, far_line), GetSysColor(COLOR_SCROLLBAR));
     if (!l.has_thumb || !enabled) return;
@@ -178,6 +179,15 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
     WPARAM code = part == Part::LineUp ? SB_LINEUP : part == Part::LineDown ? SB_LINEDOWN
                 : part == Part::PageUp ? SB_PAGEUP : SB_PAGEDOWN;
     bool repeating = false;
+    // An arrow looks pushed in while it is held with the pointer on it.
+    int arrow = part == Part::LineUp ? 1 : part == Part::LineDown ? 2 : 0;
+    auto show_pressed = [&](bool on) {
+        int want = on ? arrow : 0;
+        if (info().pressed_arrow == want) return;
+        info().pressed_arrow = want;
+        redraw_scroll_bars(hwnd);
+    };
+    show_pressed(true);
     if (part != Part::Thumb) {
         send_scroll(hwnd, l.vertical, code, info().pos);
         if (!window(hwnd)) return;
@@ -207,6 +217,9 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
             if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) DispatchMessage(&msg);
             continue;
         }
+        if (arrow && bar_layout(*window(hwnd), bar, &l))
+            show_pressed(over_bar(*window(hwnd), l, msg.pt) && part_at(l, along(*window(hwnd), l, msg.pt)) == part &&
+                         msg.message != WM_LBUTTONUP && msg.message != WM_NCLBUTTONUP);
         if (part == Part::Thumb && bar_layout(*window(hwnd), bar, &l)) {
             int pos = position_for_offset(l, info(), along(*window(hwnd), l, msg.pt) - grab);
             if (pos != info().track_pos) {
@@ -219,6 +232,7 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
         if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) break;
     }
     if (repeating && window(hwnd)) KillTimer(hwnd, kRepeatTimer);
+    if (window(hwnd)) show_pressed(false);
     if (GetCapture() == hwnd) ReleaseCapture();
     if (!window(hwnd)) return;
     if (part == Part::Thumb) {

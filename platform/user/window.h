@@ -38,6 +38,7 @@ struct ScrollBarInfo {
     int pos = 0;
     bool tracking = false;
     int track_pos = 0;
+    int pressed_arrow = 0;  // held down under the pointer: 1 the top or left arrow, 2 the other
 };
 
 struct Window {

@@ -38,6 +38,18 @@ protected:
         orv::core::advance_virtual_clock(ms);
         orv::user::idle();
     }
+    // The top-left pixel of the down arrow's face: white when up, grey when pushed in.
+    COLORREF arrow_corner() const {
+        RECT c, wr;
+        GetClientRect(p.window, &c);
+        GetWindowRect(p.window, &wr);
+        POINT o{0, 0};
+        ClientToScreen(p.window, &o);
+        HDC dc = GetWindowDC(p.window);
+        COLORREF colour = GetPixel(dc, o.x - wr.left + c.right + 1, o.y - wr.top + c.bottom - 15);
+        ReleaseDC(p.window, dc);
+        return colour;
+    }
     // A screen point on the bar, `y` pixels from the client area's top (negative: from its bottom).
     POINT on_bar(int y) const {
         RECT c;
@@ -54,6 +66,7 @@ TEST_F(ScrollRepeatTest, AHeldArrowRepeatsAfterAPauseWhileThePointerStaysOnIt) {
     orv::user::mouse_button(orv::user::MouseButton::Left, true);
     orv::user::idle();
     EXPECT_EQ(p.codes, std::vector<WPARAM>{SB_LINEDOWN}) << "the press scrolls once";
+    EXPECT_EQ(arrow_corner(), GetSysColor(COLOR_BTNSHADOW)) << "the held arrow is pushed in";
     later(399);
     EXPECT_EQ(p.codes.size(), 1u) << "nothing before the pause is over";
     later(1);
@@ -67,12 +80,14 @@ TEST_F(ScrollRepeatTest, AHeldArrowRepeatsAfterAPauseWhileThePointerStaysOnIt) {
     later(50);
     later(50);
     EXPECT_EQ(p.codes.size(), 4u);
+    EXPECT_EQ(arrow_corner(), GetSysColor(COLOR_BTNHIGHLIGHT)) << "and springs out when the pointer leaves";
     orv::user::mouse_move(down.x, down.y);
     later(50);
     EXPECT_EQ(p.codes.size(), 5u);
     orv::user::mouse_button(orv::user::MouseButton::Left, false);
     orv::user::idle();
     EXPECT_EQ(p.codes.back(), SB_ENDSCROLL);
+    EXPECT_EQ(arrow_corner(), GetSysColor(COLOR_BTNHIGHLIGHT));
     for (std::size_t i = 0; i + 1 < p.codes.size(); ++i) EXPECT_EQ(p.codes[i], SB_LINEDOWN) << i;
     // The repeat's timer went with the release.
     std::size_t after = p.codes.size();
