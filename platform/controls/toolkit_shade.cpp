@@ -1,6 +1,7 @@
 // BorShade: the toolkit's frames and lines. A group is a recessed (or raised) box with an
-// optional caption above it; a dip is a recessed line and a bump a raised one, horizontal or
+// optional caption inside its top band; a dip is a recessed line and a bump a raised one, horizontal or
 // vertical, as thick as the control. Shades take no input: clicks pass through.
+#include <algorithm>
 #include <string>
 
 #include "controls/common.h"
@@ -29,21 +30,23 @@ void line(HDC dc, const RECT& r, bool horizontal, bool recessed) {
     }
 }
 
-void group(HWND hwnd, HDC dc, const ShadeState& st, RECT r, bool recessed, DWORD style) {
-    std::string caption = (style & BSS_CAPTION) ? window_text(hwnd) : std::string();
-    if (!caption.empty()) {
-        SelectObject(dc, font_or_default(st.font));
-        int h = font_height(st.font);
-        RECT text{r.left + 2, r.top, r.right - 2, r.top + h};
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        UINT align = (style & BSS_CTEXT) ? DT_CENTER : (style & BSS_RTEXT) ? DT_RIGHT : DT_LEFT;
-        if (style & BSS_NOPREFIX) align |= DT_NOPREFIX;
-        DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text, align | DT_SINGLELINE);
-        r.top += h + 1;
-    }
+void group(HWND hwnd, HDC dc, const ShadeState& st, const RECT& r, bool recessed, DWORD style) {
+    // The frame goes round the whole control; the caption sits inside its top band, so a header
+    // frame only a line high shows its caption in the middle of it.
     COLORREF dark = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
     draw_edges(dc, r, recessed ? dark : light, recessed ? light : dark);
+    std::string caption = (style & BSS_CAPTION) ? window_text(hwnd) : std::string();
+    if (caption.empty()) return;
+    SelectObject(dc, font_or_default(st.font));
+    int h = font_height(st.font);
+    int band = height_of(r) < 2 * h ? height_of(r) : h + 6;
+    int top = r.top + std::max(1, (band - h) / 2);
+    RECT text{r.left + 4, top, r.right - 4, std::min(r.bottom - 1, top + h)};
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    UINT align = (style & BSS_CTEXT) ? DT_CENTER : (style & BSS_RTEXT) ? DT_RIGHT : DT_LEFT;
+    if (style & BSS_NOPREFIX) align |= DT_NOPREFIX;
+    DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text, align | DT_SINGLELINE);
 }
 
 void paint(HWND hwnd, ShadeState& st, HDC dc) {

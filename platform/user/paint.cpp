@@ -65,6 +65,19 @@ void invalidate_tree(HWND hwnd, const RECT& area) {
     for (HWND k : w->children) invalidate_tree(k, area);
 }
 
+// A window without WS_CLIPCHILDREN erases and paints over its children, so an invalidation of it
+// reaches the children under the area (and theirs, by the same rule).
+void invalidate_children(const Window& w, const RECT& screen_area, bool erase) {
+    if (w.style & WS_CLIPCHILDREN) return;
+    for (HWND k : w.children) {
+        Window* kw = window(k);
+        if (!kw || !paintable(*kw)) continue;
+        if (rect_empty(orv::gdi::rect_intersection(window_rect_screen(*kw), screen_area))) continue;
+        invalidate_window_area(*kw, screen_area, erase);
+        invalidate_children(*kw, screen_area, erase);
+    }
+}
+
 }  // namespace
 
 bool paintable(const Window& w) {
@@ -227,6 +240,7 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     w->update = unite(w->update, offset(r, -c.left, -c.top));
     w->needs_paint = true;
     if (erase) w->needs_erase = true;
+    invalidate_children(*w, r, erase != FALSE);
 }
 
 void ValidateRect(HWND hwnd, const RECT* rect) {

@@ -1,5 +1,8 @@
 // The toolkit's controls: picture faces chosen by the id, check boxes and radio buttons that
 // behave as the standard ones, and shades that draw chiselled lines and take no input.
+#include <algorithm>
+
+#include "controls/common.h"
 #include "controls_fixture.h"
 
 namespace {
@@ -78,6 +81,61 @@ TEST_F(ToolkitTest, ShadesDrawChiselledLinesAndPassClicks) {
     POINT p{50, 50};
     ClientToScreen(frame, &p);
     EXPECT_EQ(SendMessage(frame, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)), HTTRANSPARENT);
+}
+
+// The program's captioned frames give the whole rectangle: the chiselled frame runs round all of
+// it and the caption sits inside the top band, left-aligned unless asked otherwise.
+TEST_F(ToolkitTest, CaptionedShadeDrawsItsCaptionInsideTheFrame) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"header frame one line high", BSS_GROUP | BSS_CAPTION, RECT{10, 10, 130, 34}},
+        {"taller frame", BSS_GROUP | BSS_CAPTION, RECT{10, 40, 130, 100}},
+        {"right-aligned", BSS_GROUP | BSS_CAPTION | BSS_RTEXT, RECT{140, 10, 260, 34}},
+    };
+    // Shades draw no background of their own: the dialog's face shows through.
+    HDC pdc = GetDC(parent);
+    RECT all{0, 0, 400, 300};
+    HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+    FillRect(pdc, &all, face);
+    DeleteObject(face);
+    ReleaseDC(parent, pdc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND shade = make("BorShade", "Files:", c.style, -1, c.rect);
+        pump();
+        RECT rc;
+        GetClientRect(shade, &rc);
+        HDC dc = GetDC(shade);
+        // The frame's top and left edges are dark and its bottom and right ones light, all round.
+        EXPECT_EQ(GetPixel(dc, rc.right / 2, 0), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(GetPixel(dc, 0, rc.bottom / 2), GetSysColor(COLOR_BTNSHADOW));
+        EXPECT_EQ(GetPixel(dc, rc.right / 2, rc.bottom - 1), GetSysColor(COLOR_BTNHIGHLIGHT));
+        EXPECT_EQ(GetPixel(dc, rc.right - 1, rc.bottom / 2), GetSysColor(COLOR_BTNHIGHLIGHT));
+        // Text pixels: all strictly inside the frame, in the top band, on the aligned side.
+        int left = rc.right, right = -1, top = rc.bottom, bottom = -1;
+        for (int y = 0; y < rc.bottom; ++y)
+            for (int x = 0; x < rc.right; ++x)
+                if (GetPixel(dc, x, y) == GetSysColor(COLOR_BTNTEXT)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ReleaseDC(shade, dc);
+        ASSERT_GE(right, 0) << "no caption drawn";
+        EXPECT_GT(left, 0);
+        EXPECT_GT(top, 0);
+        EXPECT_LT(right, rc.right - 1);
+        EXPECT_LT(bottom, rc.bottom - 1);
+        EXPECT_LT(bottom, top + 2 * orv::controls::font_height(0));  // one line, at the top
+        if (c.style & BSS_RTEXT)
+            EXPECT_GT(left, rc.right / 2);
+        else
+            EXPECT_LT(left, 8);
+        DestroyWindow(shade);
+    }
 }
 
 }  // namespace

@@ -131,3 +131,51 @@ TEST_F(Painting, CaptionsShowActivation) {
     pump();
     (void)a;
 }
+
+// A parent without WS_CLIPCHILDREN erases over its children, so whatever makes it repaint must
+// make the children under that area repaint too: a popup above going away, or the program's own
+// InvalidateRect. A parent with WS_CLIPCHILDREN never draws there and leaves its children alone.
+TEST_F(Painting, ChildrenRepaintWhereTheirParentIsInvalidated) {
+    HWND parent = top("P", WS_POPUP | WS_VISIBLE, {0, 0, 200, 150}, 0, "Red");
+    HWND left = child(parent, 1, {10, 10, 60, 60}, WS_CHILD | WS_VISIBLE, "Blue");
+    HWND right = child(parent, 2, {120, 10, 180, 60}, WS_CHILD | WS_VISIBLE, "Blue");
+    pump();
+    ASSERT_EQ(at(30, 30), RGB(0, 0, 255));
+    ASSERT_EQ(at(150, 30), RGB(0, 0, 255));
+
+    // A popup over the left child and part of the parent is destroyed: both repaint under it.
+    HWND popup = top("Over", WS_POPUP | WS_VISIBLE, {20, 20, 100, 100}, 0, "SysWhite");
+    pump();
+    ASSERT_EQ(at(30, 30), RGB(255, 255, 255));
+    DestroyWindow(popup);
+    pump();
+    EXPECT_EQ(at(30, 30), RGB(0, 0, 255));
+    EXPECT_EQ(at(59, 59), RGB(0, 0, 255));
+    EXPECT_EQ(at(80, 80), RGB(255, 0, 0));
+
+    // The whole parent invalidated and erased: the children come back after the parent's erase,
+    // and only those under the rectangle given are asked to paint.
+    InvalidateRect(parent, nullptr, TRUE);
+    pump();
+    EXPECT_EQ(at(30, 30), RGB(0, 0, 255));
+    EXPECT_EQ(at(150, 30), RGB(0, 0, 255));
+    paint_rects.clear();
+    received().clear();
+    RECT some{0, 0, 100, 100};
+    InvalidateRect(parent, &some, TRUE);
+    RECT in_left{};
+    EXPECT_TRUE(GetUpdateRect(left, &in_left, FALSE));
+    EXPECT_EQ(in_left.right, 50);
+    EXPECT_EQ(in_left.bottom, 50);
+    EXPECT_FALSE(GetUpdateRect(right, nullptr, FALSE));
+    pump();
+    EXPECT_EQ(paint_rects.size(), 2u);  // the parent, then the left child
+    EXPECT_EQ(at(30, 30), RGB(0, 0, 255));
+
+    // With WS_CLIPCHILDREN the parent's invalidation stays its own.
+    SetWindowLong(parent, GWL_STYLE, GetWindowLong(parent, GWL_STYLE) | WS_CLIPCHILDREN);
+    InvalidateRect(parent, nullptr, TRUE);
+    EXPECT_FALSE(GetUpdateRect(left, nullptr, FALSE));
+    EXPECT_FALSE(GetUpdateRect(right, nullptr, FALSE));
+    pump();
+}

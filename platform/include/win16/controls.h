@@ -339,7 +339,7 @@ int GetScrollPos(HWND hwnd, int bar);
 
 // ---- The custom-control toolkit's shade (class "BorShade") -----------------------------------
 // The kind in the low bits: a recessed group box, recessed ("dip") and raised ("bump") lines,
-// a raised group box; a group shows its window text as a caption above it with BSS_CAPTION.
+// a raised group box; a group shows its window text as a caption inside its top band with BSS_CAPTION.
 inline constexpr DWORD BSS_GROUP = 0x0001;
 inline constexpr DWORD BSS_HDIP = 0x0002;
 inline constexpr DWORD BSS_VDIP = 0x0003;
