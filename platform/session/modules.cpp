@@ -71,7 +71,11 @@ HANDLE allocate_at_least_32(core::HandleKind kind) {
 
 void on_task_end(user::Task& t) {
     auto& s = state();
-    auto it = std::find_if(s.instances.begin(), s.instances.end(), [&](const Instance& i) { return i.task == t.htask; });
+    // A program that ends before its first yield ends before exec() has noted its task in the
+    // record: then the task's own instance handle finds it.
+    auto it = std::find_if(s.instances.begin(), s.instances.end(), [&](const Instance& i) {
+        return i.task == t.htask || (i.task == 0 && t.instance != 0 && i.handle == t.instance);
+    });
     if (it == s.instances.end()) return;
     HMODULE mod = it->module;
     core::HandleSpace::instance().release(it->handle);
@@ -174,9 +178,11 @@ UINT exec(const std::string& command_line, UINT show) {
         return entry(instance, previous, cmd->data(), show_cmd);
     });
     if (!task) return WINEXEC_OUT_OF_MEMORY;
-    // The instance record learns its task (the entry may already have ended).
-    for (auto& i : state().instances)
-        if (i.handle == instance) i.task = task->htask;
+    // The instance record learns its task. A program that has already ended took its record with
+    // it, and its instance handle may since belong to a newer program.
+    if (task->state != user::TaskState::Finished)
+        for (auto& i : state().instances)
+            if (i.handle == instance) i.task = task->htask;
     return instance;
 }
 

@@ -38,6 +38,8 @@ bool end_session(bool forced) {
     user::Task& me = user::current_task();
     for (user::Task* t : user::all_tasks())
         if (!t->is_driver && t != &me) user::end_task(*t);
+    // Programs that quit by themselves before the end are finished but not yet collected.
+    user::join_ended_tasks();
     if (!me.is_driver) user::end_task(me);  // does not return
     return true;
 }

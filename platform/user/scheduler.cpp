@@ -128,6 +128,16 @@ void task_main(Task* t) {
     hand_off_for_good(*t);
 }
 
+// Joins the threads of tasks that ended. A finished task's thread only returns from its thread
+// function after handing the baton on, so joining it never waits for the baton; a thread never
+// joins itself (a task still inside its own end).
+void join_finished_threads() {
+    for (auto& t : sched().tasks)
+        if (t->state == TaskState::Finished && t->thread.joinable() &&
+            t->thread.get_id() != std::this_thread::get_id())
+            t->thread.join();
+}
+
 [[noreturn]] void report_deadlock() {
     std::fprintf(stderr, "orvantex: every task waits for input and none can come (deadlock)\n");
     std::abort();
@@ -184,7 +194,12 @@ Task* start_task(std::string name, HINSTANCE instance, HMODULE module, std::func
 }
 
 void end_task(Task& t) {
-    if (t.state == TaskState::Finished || t.is_driver) return;
+    if (t.is_driver) return;
+    if (t.state == TaskState::Finished) {
+        // It ended by itself; its thread may still wait to be joined.
+        join_finished_threads();
+        return;
+    }
     Task& me = current_task();
     t.end_requested = true;
     if (&t == &me) {
@@ -201,7 +216,7 @@ void end_task(Task& t) {
         switch_to(me, t);
     }
     me.state = before;
-    if (t.thread.joinable()) t.thread.join();
+    join_finished_threads();
 }
 
 void give_way() {
@@ -225,7 +240,6 @@ void give_way() {
 }
 
 void idle() {
-    auto& s = sched();
     Task& me = current_task();
     if (!me.is_driver) return;
     TaskState before = me.state;
@@ -239,10 +253,10 @@ void idle() {
     me.state = before;
     // Every task waits: the caret blinks by the clock.
     blink_caret();
-    // Collect the threads of tasks that ended.
-    for (auto& t : s.tasks)
-        if (t->state == TaskState::Finished && t->thread.joinable()) t->thread.join();
+    join_finished_threads();
 }
+
+void join_ended_tasks() { join_finished_threads(); }
 
 bool any_task_runnable() { return pick_program_task(nullptr) != nullptr; }
 

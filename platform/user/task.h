@@ -104,6 +104,9 @@ Task* start_task(std::string name, HINSTANCE instance, HMODULE module, std::func
 // Asks a task to end: its windows, timers and memory go now; its program unwinds when it next
 // gets the baton. Ending the current program task unwinds it at once (does not return).
 void end_task(Task& task);
+// Joins the threads of every task that has ended (by itself or ended from outside), so that none
+// outlives the session; each thread is joined once.
+void join_ended_tasks();
 
 // Hands the baton on because the current task must wait; returns when the task runs again.
 void give_way();

@@ -292,3 +292,33 @@ TEST_F(ProgramStart, ControlClassesAreThereAfterEverySessionReset) {
         orv::session::reset_module();
     }
 }
+
+namespace {
+int returns_at_once(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+}  // namespace
+
+TEST_F(ProgramStart, ProgramEndingBeforeItsFirstYieldLeavesNoInstance) {
+    orv::session::ModuleInfo info;
+    info.name = "quick";
+    info.entry = returns_at_once;
+    orv::session::register_module(info);
+    // Alone, and as a second program next to a running one whose instance must stay.
+    UINT alone = WinExec("QUICK", SW_SHOWNORMAL);
+    ASSERT_GE(alone, 32u);
+    EXPECT_TRUE(orv::session::instances().empty());
+    EXPECT_EQ(GetModuleHandle("QUICK"), 0);
+    UINT running = WinExec("NOTEPAD", SW_SHOWNORMAL);
+    ASSERT_GE(running, 32u);
+    ASSERT_GE(WinExec("QUICK", SW_SHOWNORMAL), 32u);
+    orv::user::idle();
+    ASSERT_EQ(orv::session::instances().size(), 1u);
+    EXPECT_EQ(orv::session::instances()[0].handle, running);
+    EXPECT_TRUE(IsTask(orv::session::instances()[0].task));
+    // A copy that ends at once after starting another program: the new one keeps its own record.
+    ASSERT_GE(WinExec("NOTEPAD exec:NOTEPAD", SW_SHOWNORMAL), 32u);
+    EXPECT_GE(inner_exec_result, 32u);
+    ASSERT_EQ(orv::session::instances().size(), 2u);
+    for (const auto& i : orv::session::instances()) EXPECT_TRUE(IsTask(i.task)) << i.handle;
+    EXPECT_TRUE(orv::session::end_session(false));
+    EXPECT_TRUE(orv::session::instances().empty());
+}
