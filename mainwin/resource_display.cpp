@@ -62,11 +62,19 @@ LPSTR FormatKilobytes(std::uint64_t bytes, LPSTR text) {
     return text;
 }
 
+LPSTR FormatDiskFigure(std::uint64_t bytes, LPSTR text) {
+    if (bytes / 1024 < kLargestKilobyteFigure) return FormatKilobytes(bytes, text);
+    // Whole megabytes, grouped the same way, with the unit changed.
+    FormatKilobytes(bytes / 1024, text);
+    text[lstrlen(text) - 2] = 'M';
+    return text;
+}
+
 void UpdateResourceDisplay(HWND mainWindow, int diskFlag) {
     char text[kKilobytesTextSize];
     if (diskFlag) {
         std::uint64_t freeBytes = 0, totalBytes = 0;
-        if (GetDiskSpace(&freeBytes, &totalBytes)) SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatKilobytes(freeBytes, text));
+        if (GetDiskSpace(&freeBytes, &totalBytes)) SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatDiskFigure(freeBytes, text));
     }
     SetDlgItemText(mainWindow, IDC_MEMORY_FIGURE, FormatKilobytes(GetFreeSpace(0), text));
     wsprintf(text, "%2d%%", FreeResourcePercent());

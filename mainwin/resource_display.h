@@ -26,6 +26,12 @@ UINT FreeResourcePercent();
 // behind the grouped rest, so the figure never wraps. `text` holds kKilobytesTextSize bytes.
 LPSTR FormatKilobytes(std::uint64_t bytes, LPSTR text);
 
+// The disk figure: "%s KB" while the kilobytes fit the figure's box (below 10,000,000 KB), whole
+// megabytes as "%s MB" beyond, so that a large drive keeps its unit in sight instead of wrapping it
+// off the box. `text` holds kKilobytesTextSize bytes.
+inline constexpr std::uint64_t kLargestKilobyteFigure = 10'000'000;
+LPSTR FormatDiskFigure(std::uint64_t bytes, LPSTR text);
+
 // Refreshes 459 and 458, and 457 too when `diskFlag` is non-zero. A drive that cannot be read
 // leaves 457 as it was.
 void UpdateResourceDisplay(HWND mainWindow, int diskFlag);

@@ -53,6 +53,17 @@ void paint_push(HWND hwnd, HDC dc, const ButtonState& st) {
         return;
     }
     int side = std::min(height_of(r) - 4, 20);
+    SIZE text_size = gdi::prefixed_text_extent(dc, text);
+    int beside_width = 4 + side + 2 + static_cast<int>(text_size.cx) + 2;
+    int stacked_side = std::min(height_of(r) - static_cast<int>(text_size.cy) - 4, 20);
+    if (!text.empty() && beside_width > width_of(r) && stacked_side >= 12) {
+        // A label too wide to stand beside the picture goes under it, as on tall buttons.
+        int left = r.left + (width_of(r) - stacked_side) / 2;
+        RECT box{left, r.top + 2, left + stacked_side, r.top + 2 + stacked_side};
+        draw_face(dc, face, box);
+        label(hwnd, dc, text, RECT{r.left + 1, box.bottom, r.right - 1, r.bottom - 1}, DT_CENTER, st.focused);
+        return;
+    }
     int top = r.top + (height_of(r) - side) / 2;
     RECT box{r.left + 4, top, r.left + 4 + side, top + side};
     draw_face(dc, face, box);

@@ -130,6 +130,10 @@ TEST_F(ResourceDisplayTest, KilobyteFiguresAreGroupedAndNeverWrap) {
     char shown[kKilobytesTextSize];
     EXPECT_STREQ(FormatKilobytes(5ull << 40, shown), "  5.368.709.120 KB");
     EXPECT_STREQ(FormatKilobytes(1'536'000, shown), "  1.500 KB");
+    // The disk figure switches to megabytes where kilobytes would no longer fit its box.
+    EXPECT_STREQ(FormatDiskFigure(9'999'999ull * 1024, shown), "  9.999.999 KB");
+    EXPECT_STREQ(FormatDiskFigure(10'000'000ull * 1024, shown), "  9.765 MB");
+    EXPECT_STREQ(FormatDiskFigure(5ull << 40, shown), "  5.242.880 MB");
 }
 
 TEST_F(ResourceDisplayTest, DiskFigureShowsTheRealFreeSpaceOfTheCurrentDrive) {
@@ -141,8 +145,13 @@ TEST_F(ResourceDisplayTest, DiskFigureShowsTheRealFreeSpaceOfTheCurrentDrive) {
     EXPECT_GE(totalBytes, freeBytes);
 
     UpdateResourceDisplay(window, 1);
-    std::uint64_t shownKB = figure_value(text(IDC_DISK_FIGURE));
-    EXPECT_EQ(text(IDC_DISK_FIGURE).substr(text(IDC_DISK_FIGURE).size() - 3), " KB");
+    const std::string shown = text(IDC_DISK_FIGURE);
+    const bool megabytes = shown.substr(shown.size() - 3) == " MB";
+    EXPECT_EQ(megabytes, disk.avail_bytes / 1024 >= kLargestKilobyteFigure) << shown;
+    if (!megabytes) {
+        EXPECT_EQ(shown.substr(shown.size() - 3), " KB");
+    }
+    std::uint64_t shownKB = figure_value(shown) * (megabytes ? 1024 : 1);
     // Other programs write to the same host disk meanwhile: compare within a margin far below
     // the 4 GiB a 32-bit figure would lose.
     const std::int64_t margin = 256 << 20;
