@@ -21,6 +21,7 @@
 #include "frame/frame_state.h"
 #include "gdi/state.h"
 #include "shell/shell_state.h"
+#include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
 #include "win16/windows.h"
@@ -31,23 +32,7 @@ namespace fs = std::filesystem;
 
 inline constexpr HINSTANCE kInstance = 0x0480;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvtiles-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv_test::TempFolder;
 
 inline void write_file(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(p.parent_path());

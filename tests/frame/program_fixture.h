@@ -17,6 +17,7 @@
 #include "dos/drives.h"
 #include "dos/state.h"
 #include "frame/frame_state.h"
+#include "support/temp_folder.h"
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
@@ -26,23 +27,7 @@ namespace fs = std::filesystem;
 
 inline constexpr HINSTANCE kInstance = 0x0480;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvprog-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv_test::TempFolder;
 
 inline std::string read_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

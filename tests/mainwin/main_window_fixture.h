@@ -25,6 +25,7 @@
 #include "mainwin/main_window.h"
 #include "session/modules.h"
 #include "settings/settings_state.h"
+#include "support/temp_folder.h"
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
@@ -34,23 +35,7 @@ namespace fs = std::filesystem;
 
 inline constexpr HINSTANCE kInstance = 0x0480;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvmain-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv_test::TempFolder;
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -26,6 +26,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
+#include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
 #include "user/window.h"
@@ -35,23 +36,7 @@ namespace program_test {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvrun-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv_test::TempFolder;
 
 inline std::string read_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -22,6 +22,7 @@
 #include "mainwin/resource_display.h"
 #include "resources/orvantex_ids.h"
 #include "session/modules.h"
+#include "support/temp_folder.h"
 #include "win16/windows.h"
 
 namespace {
@@ -30,23 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr HINSTANCE kInstance = 0x0480;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvfigures-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv_test::TempFolder;
 
 LRESULT figures_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, msg, wParam, lParam);
