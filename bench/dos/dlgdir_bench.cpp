@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "host_command.h"
 #include "core/core_state.h"
 #include "dos/drives.h"
 #include "dos/state.h"
@@ -103,27 +104,8 @@ BENCHMARK(BM_DlgDirListHidden)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_DlgDirListShown(benchmark::State& state) { list_with(state, true); }
 BENCHMARK(BM_DlgDirListShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-std::size_t count_lines(const std::string& command) {
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return 0;
-    std::size_t lines = 0;
-    std::string buffer(65536, '\0');
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
-        for (std::size_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
-    pclose(p);
-    return lines;
-}
-
 void host_ls(benchmark::State& state, const std::string& options) {
-    std::string command = "ls " + options + " '" + (folder().root() / "BIG").string() + "'";
-    std::size_t entries = 0;
-    for (auto _ : state) {
-        entries = count_lines(command);
-        benchmark::DoNotOptimize(entries);
-    }
-    state.counters["entries"] = static_cast<double>(entries);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * entries));
+    orv_bench::time_host_command(state, "ls " + options + " '" + (folder().root() / "BIG").string() + "'");
 }
 
 // Directory order, no stat, no sort.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "host_command.h"
 #include "dos/drives.h"
 #include "dos/state.h"
 #include "win16/dos.h"
@@ -102,28 +103,8 @@ void BM_DosFindWalkColdNames(benchmark::State& state) {
 }
 BENCHMARK(BM_DosFindWalkColdNames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-std::size_t count_lines(const std::string& command) {
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return 0;
-    std::size_t lines = 0;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) {
-        for (std::size_t i = 0; i < n; ++i) lines += buf[i] == '\n';
-    }
-    pclose(p);
-    return lines;
-}
-
 void host_find(benchmark::State& state, const std::string& args) {
-    std::string command = "find '" + tree().root().string() + "' -mindepth 1 " + args;
-    std::size_t entries = 0;
-    for (auto _ : state) {
-        entries = count_lines(command);
-        benchmark::DoNotOptimize(entries);
-    }
-    state.counters["entries"] = static_cast<double>(entries);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * entries));
+    orv_bench::time_host_command(state, "find '" + tree().root().string() + "' -mindepth 1 " + args);
 }
 
 void BM_HostFindNames(benchmark::State& state) { host_find(state, ""); }
