@@ -36,6 +36,10 @@ WORD take_refusal(FaultKind kind, std::string_view dos_path) {
     auto& rules = dos_state().faults.rules;
     for (auto it = rules.begin(); it != rules.end(); ++it) {
         if (it->rule.kind != kind || !applies(it->rule, dos_path)) continue;
+        if (it->rule.skip > 0) {
+            --it->rule.skip;
+            continue;
+        }
         WORD code = it->rule.error ? it->rule.error : usual_error(kind);
         if (it->rule.times > 0 && --it->rule.times == 0) rules.erase(it);
         return code;
