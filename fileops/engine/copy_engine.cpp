@@ -17,12 +17,12 @@ int CopyDirectory(FileOperation& operation, const std::string& source, const std
 
 // Both paths are OEM from here on, so that names read from a listing go back unchanged.
 int CopyOemItem(FileOperation& operation, const std::string& source, const std::string& destination,
-                bool keep_source) {
+                bool keep_source, bool fresh_destination = false) {
     if (!operation.settings().rename_each && source == destination)
         return operation.ui().Tell(messages::SourceMatchesDestination());
     if (source.find('[') != std::string::npos)
         return CopyDirectory(operation, source, destination, keep_source);
-    return CopyFile(operation, source, destination, keep_source);
+    return CopyFile(operation, source, destination, keep_source, fresh_destination);
 }
 
 // The directory's hidden and system bits go to its copy once its contents are in (a read-only

@@ -133,7 +133,8 @@ bool FinishTarget(FileOperation& operation, DosFile& target, const std::string& 
 
 } // namespace
 
-int CopyFile(FileOperation& operation, const std::string& source, std::string destination, bool keep_source) {
+int CopyFile(FileOperation& operation, const std::string& source, std::string destination, bool keep_source,
+             bool fresh_destination) {
     OperationUi& ui = operation.ui();
     LockedBlock buffer;
     if (!buffer.Allocate(kCopyBlockSize)) {
@@ -151,7 +152,8 @@ int CopyFile(FileOperation& operation, const std::string& source, std::string de
     }
 
     WORD attrib = 0;
-    const bool exists = DosGetFileAttr(destination.c_str(), &attrib) == 0;
+    const bool exists = !(fresh_destination && !operation.settings().rename_each) &&
+                        DosGetFileAttr(destination.c_str(), &attrib) == 0;
     int result = kResultOk;
     if (DecideExisting(operation, destination, exists, from, result) == Decision::Skip) return result;
 
@@ -168,14 +170,15 @@ int CopyFile(FileOperation& operation, const std::string& source, std::string de
     DosStamp source_stamp;
     WORD source_attrib = 0;
     DosGetFileTime(from.handle(), &source_stamp.date, &source_stamp.time);
-    const bool have_attrib = DosGetFileAttr(source.c_str(), &source_attrib) == 0;
+    const bool have_attrib =
+        operation.settings().preserve_attributes && DosGetFileAttr(source.c_str(), &source_attrib) == 0;
     if (from.Close() != 0) ui.Tell(messages::FailedCloseSource());
 
     if (outcome.complete) {
         outcome.complete =
             FinishTarget(operation, target, target_path, destination, source_stamp, buffer.data(), result);
     }
-    if (outcome.complete && operation.settings().preserve_attributes && have_attrib)
+    if (outcome.complete && have_attrib)
         DosSetFileAttr(destination.c_str(), (source_attrib & (_A_RDONLY | _A_HIDDEN | _A_SYSTEM)) | _A_ARCH);
     // A move deletes its source only once the copy is complete and in place.
     if (outcome.complete && !keep_source && DosDelete(source.c_str()) != 0)
