@@ -4,6 +4,7 @@
 
 #include "fileops/engine/copy_engine.h"
 #include "fileops/engine/file_stamp.h"
+#include "fileops/engine/meter_values.h"
 #include "fileops/fileops_fixture.h"
 
 namespace fileops_test {
@@ -435,6 +436,42 @@ TEST_F(CopyTest, NamesOutsideAsciiSurviveCopyAndMove) {
     EXPECT_EQ(Copy("C:\\DST\\[SUB]", "C:\\[SUB]", false), kResultYes);
     EXPECT_EQ(Snapshot("C:\\SUB"), before);
     EXPECT_FALSE(Exists("C:\\DST\\SUB"));
+}
+
+} // namespace
+} // namespace fileops_test
+
+namespace fileops_test {
+namespace {
+
+// When writing the complete temporary into the old file fails half-way, the temporary takes the
+// destination's name: the user still ends with the whole new content.
+TEST_F(CopyTest, FailedSecondPassStillEndsWithTheNewContent) {
+    const std::string fresh = Bytes(50000, 'n');
+    Write("src/a.bin", fresh);
+    Write("dst/a.bin", "old");
+    orv::dos::inject_fault({orv::dos::FaultKind::DiskFull, "C:\\DST", 60000}); // the temporary fits
+    settings.overwrite_prompt = false;
+    Reset(settings);
+    EXPECT_EQ(Copy("C:\\SRC\\A.BIN", "C:\\DST\\A.BIN", false), kResultOk);
+    EXPECT_EQ(Snapshot("C:\\DST"), (std::map<std::string, std::string>{{"A.BIN", fresh}}));
+    EXPECT_FALSE(Exists("C:\\SRC\\A.BIN"));
+    EXPECT_TRUE(ui.told.empty());
+}
+
+TEST(MeterValuesTest, LargeRangesScaleTogether) {
+    struct Case {
+        std::uint64_t range, position;
+        WORD want_range, want_position;
+    };
+    for (auto c :
+         {Case{3, 2, 3, 2}, Case{65535, 65535, 65535, 65535}, Case{65536, 32768, 32768, 16384},
+          // 5 GiB in 32 KB blocks, three fifths done
+          Case{163840, 98304, 40960, 24576}, Case{1ull << 40, 1ull << 39, 32768, 16384}, Case{4, 9, 4, 9}}) {
+        MeterValues v = FitMeter(c.range, c.position);
+        EXPECT_EQ(v.range, c.want_range) << c.range;
+        EXPECT_EQ(v.position, c.want_position) << c.range;
+    }
 }
 
 } // namespace
