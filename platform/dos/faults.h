@@ -28,8 +28,8 @@ struct FaultRule {
     std::string path_prefix;
     std::uint64_t after_bytes = 0;  // ShortRead and DiskFull
     int times = -1;                 // how often the fault fires (refusals); -1 until cleared
-    int skip = 0;                   // refusals: how many matching calls pass before it fires
     WORD error = 0;                 // the error code to give; 0 for the kind's usual code
+    int skip = 0;                   // refusals: how many matching calls pass before it fires
 };
 
 void inject_fault(const FaultRule& rule);
