@@ -1,7 +1,7 @@
 // The JSON dump of the window tree. The format is documented in docs/automation.md; fields are
 // only ever added, never renamed.
+#include <algorithm>
 #include <sstream>
-#include <strings.h>
 
 #include "controls/listbox.h"
 #include "controls/procs.h"
