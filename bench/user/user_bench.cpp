@@ -18,7 +18,8 @@ LRESULT counting_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         // What a typical window paints: its background and a few lines of text.
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        for (int y = 0; y < 5; ++y) TextOut(dc, 4, 4 + y * 16, "Orvantex benchmark line", 23);
+        for (int y = 0; y < 5; ++y)
+            TextOut(dc, 4, 4 + y * 16, "Orvantex benchmark line", 23);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -44,7 +45,8 @@ HWND make(int i, DWORD style = WS_OVERLAPPEDWINDOW) {
 void BM_SendMessageSameTask(benchmark::State& state) {
     fresh();
     HWND w = make(0);
-    for (auto _ : state) benchmark::DoNotOptimize(SendMessage(w, WM_USER, 1, 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessage(w, WM_USER, 1, 0));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SendMessageSameTask);
@@ -66,25 +68,29 @@ HWND program_window = 0;
 int program_main() {
     program_window = CreateWindow("Bench", "Program", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, 1, nullptr);
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return 0;
 }
 
-// Each send hands the baton to the program's thread and back.
+// Each send hands the baton straight to the program's thread and its reply hands it straight back:
+// wall time is what a caller waits.
 void BM_SendMessageAcrossTasks(benchmark::State& state) {
     fresh();
     orv::user::start_task("BENCH", 2, 3, program_main);
-    for (auto _ : state) benchmark::DoNotOptimize(SendMessage(program_window, WM_USER, 1, 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessage(program_window, WM_USER, 1, 0));
     state.SetItemsProcessed(state.iterations());
     orv::session::reset_module();
 }
-BENCHMARK(BM_SendMessageAcrossTasks);
+BENCHMARK(BM_SendMessageAcrossTasks)->UseRealTime();
 
 void BM_PostMessageAcrossTasks(benchmark::State& state) {
     fresh();
     orv::user::start_task("BENCH", 2, 3, program_main);
     for (auto _ : state) {
-        for (int i = 0; i < 100; ++i) PostMessage(program_window, WM_USER, 1, 0);
+        for (int i = 0; i < 100; ++i)
+            PostMessage(program_window, WM_USER, 1, 0);
         orv::user::idle();
     }
     state.SetItemsProcessed(state.iterations() * 100);
@@ -94,18 +100,21 @@ BENCHMARK(BM_PostMessageAcrossTasks);
 
 void BM_FullRepaintTenWindows(benchmark::State& state) {
     fresh();
-    for (int i = 0; i < 10; ++i) make(i, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    for (int i = 0; i < 10; ++i)
+        make(i, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     auto backend = orv::display::make_headless_backend();
     orv::display::Compositor compositor(*backend);
     MSG m;
     for (auto _ : state) {
         InvalidateRect(0, nullptr, TRUE);
-        for (HWND h = GetTopWindow(0); h; h = GetWindow(h, GW_HWNDNEXT)) SendMessage(h, WM_NCPAINT, 1, 0);
-        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) DispatchMessage(&m);
+        for (HWND h = GetTopWindow(0); h; h = GetWindow(h, GW_HWNDNEXT))
+            SendMessage(h, WM_NCPAINT, 1, 0);
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+            DispatchMessage(&m);
         compositor.frame();
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullRepaintTenWindows)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/codepage.h"
 #include "core/debug.h"
+#include "session/control_kind.h"
 #include "session/script_parse.h"
 #include "shell/drop.h"
 #include "user/clipboard.h"
@@ -21,23 +22,6 @@
 namespace orv::session {
 
 namespace {
-
-
-std::string class_of(HWND h) {
-    char buf[64];
-    int n = GetClassName(h, buf, sizeof buf);
-    return std::string(buf, static_cast<std::size_t>(n));
-}
-
-bool is_class(HWND h, const char* system_class) {
-    std::string c = class_of(h);
-    if (strcasecmp(c.c_str(), system_class) == 0) return true;
-    // A copy of a system class registered under another name (ListBox_Zarad) works the same.
-    WNDCLASS sys, mine;
-    if (!GetClassInfo(0, system_class, &sys)) return false;
-    return GetClassInfo(static_cast<HINSTANCE>(GetWindowWord(h, GWW_HINSTANCE)), c.c_str(), &mine) &&
-           mine.lpfnWndProc == sys.lpfnWndProc;
-}
 
 POINT centre(HWND h) {
     RECT r;
@@ -61,13 +45,14 @@ int vk_by_name(const std::string& name) {
     static const struct {
         const char* name;
         int vk;
-    } table[] = {{"enter", VK_RETURN}, {"return", VK_RETURN}, {"tab", VK_TAB},       {"esc", VK_ESCAPE},
-                 {"escape", VK_ESCAPE}, {"space", VK_SPACE}, {"backspace", VK_BACK}, {"delete", VK_DELETE},
-                 {"del", VK_DELETE},   {"insert", VK_INSERT}, {"ins", VK_INSERT},   {"home", VK_HOME},
-                 {"end", VK_END},      {"pageup", VK_PRIOR}, {"pgup", VK_PRIOR},    {"pagedown", VK_NEXT},
-                 {"pgdn", VK_NEXT},    {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT},
-                 {"right", VK_RIGHT},  {"alt", VK_MENU},     {"ctrl", VK_CONTROL},  {"control", VK_CONTROL},
-                 {"shift", VK_SHIFT},  {"capslock", VK_CAPITAL}};
+    } table[] = {
+        {"enter", VK_RETURN},  {"return", VK_RETURN},   {"tab", VK_TAB},        {"esc", VK_ESCAPE},
+        {"escape", VK_ESCAPE}, {"space", VK_SPACE},     {"backspace", VK_BACK}, {"delete", VK_DELETE},
+        {"del", VK_DELETE},    {"insert", VK_INSERT},   {"ins", VK_INSERT},     {"home", VK_HOME},
+        {"end", VK_END},       {"pageup", VK_PRIOR},    {"pgup", VK_PRIOR},     {"pagedown", VK_NEXT},
+        {"pgdn", VK_NEXT},     {"up", VK_UP},           {"down", VK_DOWN},      {"left", VK_LEFT},
+        {"right", VK_RIGHT},   {"alt", VK_MENU},        {"ctrl", VK_CONTROL},   {"control", VK_CONTROL},
+        {"shift", VK_SHIFT},   {"capslock", VK_CAPITAL}};
     for (auto& e : table)
         if (strcasecmp(e.name, name.c_str()) == 0) return e.vk;
     if ((name[0] == 'F' || name[0] == 'f') && name.size() >= 2 && name.size() <= 3) {
@@ -84,7 +69,22 @@ int vk_by_name(const std::string& name) {
     return 0;
 }
 
-}  // namespace
+// A user's pick in a combo box, as the arrow keys make it in the closed box: the selection moves
+// and the owner hears CBN_SELCHANGE. The notification is posted, so that an owner answering
+// with a message box or dialog does not hold the script.
+std::string pick_combo_item(HWND combo, const std::string& text) {
+    LRESULT i = SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(text.c_str()));
+    if (i < 0) return "no item \"" + text + "\" in the combo box";
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+    if (HWND owner = GetParent(combo))
+        PostMessage(owner, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
+                    MAKELPARAM(combo, CBN_SELCHANGE));
+    return {};
+}
+
+} // namespace
 
 bool parse_target(std::string_view text, Target* out, std::string* error) {
     *out = Target{};
@@ -103,7 +103,8 @@ bool parse_target(std::string_view text, Target* out, std::string* error) {
         out->by_class = true;
         i = 6;
         std::size_t start = i;
-        while (i < text.size() && text[i] != '/' && text[i] != ' ') ++i;
+        while (i < text.size() && text[i] != '/' && text[i] != ' ')
+            ++i;
         out->name = std::string(text.substr(start, i - start));
         if (out->name.empty()) return fail("empty class name in target");
     } else {
@@ -112,7 +113,8 @@ bool parse_target(std::string_view text, Target* out, std::string* error) {
     while (i < text.size() && text[i] == '/') {
         ++i;
         std::size_t start = i;
-        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-')) ++i;
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-'))
+            ++i;
         if (start == i) return fail("expected a control id after /");
         out->ids.push_back(std::atoi(std::string(text.substr(start, i - start)).c_str()));
     }
@@ -125,7 +127,8 @@ HWND Automation::find(const Target& t, std::string* error) const {
     for (HWND h : user::top_level_list()) {
         user::Window* w = user::window(h);
         if (!w || w->destroying) continue;
-        if (t.by_class ? strcasecmp(w->cls->name.c_str(), t.name.c_str()) == 0 : w->text == t.name) found.push_back(h);
+        if (t.by_class ? strcasecmp(w->cls->name.c_str(), t.name.c_str()) == 0 : w->text == t.name)
+            found.push_back(h);
     }
     std::string what = t.by_class ? "class=" + t.name : "\"" + t.name + "\"";
     if (found.empty()) {
@@ -143,7 +146,8 @@ HWND Automation::find(const Target& t, std::string* error) const {
         for (HWND k : user::window(h)->children)
             if (GetDlgCtrlID(k) == id) next = k, ++count;
         if (count != 1) {
-            *error = count ? "several controls with id " + std::to_string(id) : "no control with id " + std::to_string(id);
+            *error = count ? "several controls with id " + std::to_string(id)
+                           : "no control with id " + std::to_string(id);
             return 0;
         }
         h = next;
@@ -218,21 +222,23 @@ std::string Automation::item(const Target& t, const std::string& text, bool dbl,
     HWND h = find(t, &err);
     if (!h) return err;
     HWND list = h;
-    if (is_class(h, "combobox")) {
-        LRESULT i = SendMessage(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
-        if (i < 0) return "no item \"" + text + "\" in the combo box";
-        SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-        SendMessage(h, CB_SHOWDROPDOWN, FALSE, 0);
+    if (is_control_of(h, "combobox")) {
+        std::string e = pick_combo_item(h, text);
         idle();
-        return {};
+        return e;
     }
-    if (!is_class(list, "listbox")) return "the target is not a list box or combo box";
-    LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    if (!is_control_of(list, "listbox")) return "the target is not a list box or combo box";
+    LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(text.c_str()));
     if (i < 0) return "no item \"" + text + "\" in the list";
     RECT r{};
     if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0 ||
-        r.bottom <= 0 || r.top >= [&] { RECT c; GetClientRect(list, &c); return c.bottom; }()) {
-        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);  // scroll it into view
+        r.bottom <= 0 || r.top >= [&] {
+            RECT c;
+            GetClientRect(list, &c);
+            return c.bottom;
+        }()) {
+        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0); // scroll it into view
         SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     }
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -263,14 +269,18 @@ std::string Automation::key(const std::string& keys) {
         if (!vk) return "unknown key \"" + parts[i] + "\"";
         held.push_back(vk);
     }
-    for (int vk : held) user::key_event(vk, true);
-    for (auto it = held.rbegin(); it != held.rend(); ++it) user::key_event(*it, false);
+    for (int vk : held)
+        user::key_event(vk, true);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        user::key_event(*it, false);
     idle();
     return {};
 }
 
 std::string Automation::type(const std::string& text) {
-    for (unsigned char c : text) {
+    // The script is UTF-8; a keyboard gives the programs ANSI characters (code page 1252), and
+    // characters outside it arrive as '?', as clip-text puts them.
+    for (unsigned char c : core::utf8_to_ansi(text).text) {
         int vk = 0;
         bool shift = false;
         if (user::key_for_char(c, &vk, &shift)) {
@@ -313,7 +323,7 @@ std::string Automation::answer(const std::string& button) {
     for (HWND k : user::window(box)->children) {
         char text[128];
         GetWindowText(k, text, sizeof text);
-        if (is_class(k, "button") && strcasecmp(without_ampersands(text).c_str(), button.c_str()) == 0) {
+        if (is_button_like(k) && strcasecmp(without_ampersands(text).c_str(), button.c_str()) == 0) {
             PostMessage(box, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(k)), MAKELPARAM(k, 0));
             idle();
             return {};
@@ -341,7 +351,8 @@ std::string Automation::drop(const Target& t, const std::vector<std::string>& pa
 
 std::string Automation::clip_text(const std::string& utf8_text) {
     core::Converted ansi = core::utf8_to_ansi(utf8_text);
-    if (!user::put_clipboard_text(ansi.text)) return "cannot put text on the clipboard (it is open elsewhere)";
+    if (!user::put_clipboard_text(ansi.text))
+        return "cannot put text on the clipboard (it is open elsewhere)";
     idle();
     return {};
 }
@@ -361,4 +372,4 @@ std::string Automation::dump(const std::filesystem::path& file) {
     return out ? std::string() : "cannot write " + file.string();
 }
 
-}  // namespace orv::session
+} // namespace orv::session

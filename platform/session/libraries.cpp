@@ -10,6 +10,7 @@
 #include "session/modules.h"
 #include "session/program_search.h"
 #include "shell/program_stub.h"
+#include "user/task.h"
 #include "win16/dos.h"
 #include "win16/resource.h"
 #include "win16/session.h"
@@ -34,7 +35,8 @@ LibraryState& lib_state() {
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -48,7 +50,8 @@ HMODULE allocate_module_handle() {
         if (h == 0 || h >= 32) break;
         low.push_back(h);
     }
-    for (HANDLE l : low) space.release(l);
+    for (HANDLE l : low)
+        space.release(l);
     return h;
 }
 
@@ -57,7 +60,8 @@ HMODULE allocate_module_handle() {
 void drop_stale() {
     auto& loaded = lib_state().loaded;
     const auto& space = core::HandleSpace::instance();
-    std::erase_if(loaded, [&](const LoadedLibrary& l) { return space.kind_of(l.handle) != core::HandleKind::Module; });
+    std::erase_if(
+        loaded, [&](const LoadedLibrary& l) { return space.kind_of(l.handle) != core::HandleKind::Module; });
 }
 
 LoadedLibrary* loaded_by_name(const std::string& name) {
@@ -84,8 +88,8 @@ LoadedLibrary* system_library(const std::string& name) {
 
 struct NameParts {
     bool has_folder = false;
-    std::string base;       // upper case, without extension
-    std::string extension;  // upper case, with its dot; empty when none
+    std::string base;      // upper case, without extension
+    std::string extension; // upper case, with its dot; empty when none
 };
 
 NameParts split_name(const std::string& word) {
@@ -112,6 +116,40 @@ WORD probe(const std::string& file, std::string* full) {
     return 0;
 }
 
+// A task that ends gives back every load it did not free, as if it had called FreeLibrary for
+// each; a library no other task holds is unloaded.
+void free_libraries_of(user::Task& task) {
+    drop_stale();
+    auto& loaded = lib_state().loaded;
+    for (auto it = loaded.begin(); it != loaded.end();) {
+        auto mine = it->usage_by_task.find(task.htask);
+        if (mine == it->usage_by_task.end()) {
+            ++it;
+            continue;
+        }
+        it->usage -= mine->second;
+        it->usage_by_task.erase(mine);
+        if (it->usage > 0) {
+            ++it;
+            continue;
+        }
+        core::HandleSpace::instance().release(it->handle);
+        it = loaded.erase(it);
+    }
+}
+
+// Counts one more load of a library by the current task.
+HINSTANCE count_load(LoadedLibrary& l) {
+    static bool listening = [] {
+        user::add_task_end_listener(free_libraries_of);
+        return true;
+    }();
+    (void)listening;
+    ++l.usage;
+    ++l.usage_by_task[user::current_task().htask];
+    return l.handle;
+}
+
 constexpr HINSTANCE kFileNotFound = 2;
 constexpr HINSTANCE kPathNotFound = 3;
 constexpr HINSTANCE kNotALibrary = 11;
@@ -119,14 +157,12 @@ constexpr HINSTANCE kNotALibrary = 11;
 HINSTANCE load(const std::string& word) {
     if (word.empty()) return kFileNotFound;
     NameParts parts = split_name(word);
-    if (!parts.has_folder && (parts.extension.empty() || parts.extension == ".EXE" || parts.extension == ".DLL"))
+    if (!parts.has_folder &&
+        (parts.extension.empty() || parts.extension == ".EXE" || parts.extension == ".DLL"))
         if (LoadedLibrary* sys = system_library(parts.base)) return sys->handle;
     // A bare name of a library that is already loaded is that library, wherever its file was.
     if (!parts.has_folder && (parts.extension.empty() || parts.extension == ".DLL"))
-        if (LoadedLibrary* l = loaded_by_name(parts.base)) {
-            ++l->usage;
-            return l->handle;
-        }
+        if (LoadedLibrary* l = loaded_by_name(parts.base)) return count_load(*l);
 
     std::string name = word;
     if (parts.extension.empty() && name.back() != '.') name += ".DLL";
@@ -144,18 +180,14 @@ HINSTANCE load(const std::string& word) {
     auto module = shell::read_program_stub(full);
     const LibraryInfo* info = module ? find_library(*module) : nullptr;
     if (!info || info->system) return kNotALibrary;
-    if (LoadedLibrary* l = loaded_by_name(info->name)) {
-        ++l->usage;
-        return l->handle;
-    }
+    if (LoadedLibrary* l = loaded_by_name(info->name)) return count_load(*l);
     LoadedLibrary l;
     l.handle = allocate_module_handle();
-    if (!l.handle) return 0;  // out of memory
+    if (!l.handle) return 0; // out of memory
     l.name = info->name;
     l.path = upper(full);
-    l.usage = 1;
     lib_state().loaded.push_back(l);
-    return l.handle;
+    return count_load(lib_state().loaded.back());
 }
 
 // "#12" names ordinal 12; anything else is a name.
@@ -172,7 +204,7 @@ bool ordinal_of(LPCSTR proc_name, WORD* ordinal) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void register_library(LibraryInfo info) {
     info.name = upper(info.name);
@@ -215,19 +247,28 @@ void reset_libraries() {
     lib_state() = LibraryState{};
 }
 
-}  // namespace orv::session
+} // namespace orv::session
 
 using namespace orv::session;
 
-HINSTANCE LoadLibrary(LPCSTR libFileName) { return load(libFileName ? std::string(libFileName) : std::string()); }
+HINSTANCE LoadLibrary(LPCSTR libFileName) {
+    return load(libFileName ? std::string(libFileName) : std::string());
+}
 
 void FreeLibrary(HINSTANCE library) {
     drop_stale();
     auto& loaded = lib_state().loaded;
-    auto it = std::find_if(loaded.begin(), loaded.end(), [&](const LoadedLibrary& l) { return l.handle == library; });
+    auto it = std::find_if(loaded.begin(), loaded.end(),
+                           [&](const LoadedLibrary& l) { return l.handle == library; });
     if (it == loaded.end()) return;
     const LibraryInfo* info = find_library(it->name);
     if (info && info->system) return;
+    // The caller's own load is given back first; a library loaded by one task may be freed by
+    // another, which gives back one of the loader's.
+    auto& by_task = it->usage_by_task;
+    auto mine = by_task.find(orv::user::current_task().htask);
+    if (mine == by_task.end()) mine = by_task.begin();
+    if (mine != by_task.end() && --mine->second == 0) by_task.erase(mine);
     if (--it->usage > 0) return;
     orv::core::HandleSpace::instance().release(it->handle);
     loaded.erase(it);

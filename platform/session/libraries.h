@@ -2,6 +2,7 @@
 // as the toolkit's BWCC that a program loads from a file on the drives with LoadLibrary.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,15 @@
 namespace orv::session {
 
 struct LibraryExport {
-    std::string name;   // compared without case
+    std::string name; // compared without case
     WORD ordinal = 0;
     FARPROC proc = nullptr;
 };
 
 struct LibraryInfo {
-    std::string name;   // the module name: "BWCC"
+    std::string name; // the module name: "BWCC"
     std::vector<LibraryExport> exports;
-    bool system = false;  // KERNEL, GDI, USER: always loaded, found by name, never unloaded
+    bool system = false; // KERNEL, GDI, USER: always loaded, found by name, never unloaded
 };
 
 // Adds or replaces a library by name. The system libraries and BWCC are registered by the session.
@@ -29,8 +30,9 @@ const LibraryInfo* find_library(const std::string& name);
 struct LoadedLibrary {
     HMODULE handle = 0;
     std::string name;
-    std::string path;  // its file on the drives (system libraries: C:\WINDOWS\SYSTEM\NAME.EXE)
+    std::string path; // its file on the drives (system libraries: C:\WINDOWS\SYSTEM\NAME.EXE)
     int usage = 0;
+    std::map<HTASK, int> usage_by_task; // the loads each task has not freed yet
 };
 const LoadedLibrary* find_loaded_library(HMODULE module);
 // The handle of a loaded library by module name (the system libraries are always loaded); 0 when
@@ -47,4 +49,4 @@ DWORD heap_spaces(HMODULE module);
 // Forgets the loaded libraries (the session module's reset calls it).
 void reset_libraries();
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -73,6 +73,8 @@ HWND find_mnemonic(HWND dialog, HWND focus, char ch) {
         HWND h = list[(start + k) % list.size()];
         if (!usable(h) && !(dlg_code(h) & DLGC_STATIC)) continue;
         if (!(style_of(h) & WS_VISIBLE)) continue;
+        // A static showing its "&" as it is (a message box's text) has no mnemonic.
+        if ((dlg_code(h) & DLGC_STATIC) && (style_of(h) & SS_NOPREFIX)) continue;
         if (text_mnemonic(h) == c) return h;
     }
     return 0;

@@ -9,15 +9,16 @@ namespace orv::user {
 
 namespace {
 
-constexpr LONG kProcBase = 0x7E000000;  // procedure values are kProcBase + index
+constexpr LONG kProcBase = 0x7E000000; // procedure values are kProcBase + index
 
 std::vector<HWND> broadcast_targets() {
     std::vector<HWND> out;
-    for (HWND h : top_level_list()) out.push_back(h);
+    for (HWND h : top_level_list())
+        out.push_back(h);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT call_proc(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w.proc) return 0;
@@ -26,16 +27,41 @@ LRESULT call_proc(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     return w.proc(w.hwnd, msg, wParam, lParam);
 }
 
+namespace {
+
+// Gives the answer to a waiting sender and lets it go on at once, as the target's reply did: the
+// sender runs with its result while this task continues when the baton next comes to it.
+void reply(const std::shared_ptr<SentMessage>& sm, LRESULT result) {
+    if (sm->done) return;
+    sm->result = result;
+    sm->done = true;
+    Task* sender = find_task(sm->sender);
+    if (sender && sender->awaiting == sm && sender->state == TaskState::WaitReply) yield_to(*sender);
+}
+
+} // namespace
+
 void handle_sent_messages() {
     Task& me = current_task();
     while (!me.sent_in.empty()) {
         auto sm = me.sent_in.front();
         me.sent_in.pop_front();
         Window* w = window(sm->hwnd);
+        auto outer = me.handling;
+        me.handling = sm;
         ++me.handling_sends;
-        sm->result = w ? call_proc(*w, sm->message, sm->wParam, sm->lParam) : 0;
+        LRESULT result = 0;
+        try {
+            result = w ? call_proc(*w, sm->message, sm->wParam, sm->lParam) : 0;
+        } catch (...) {
+            --me.handling_sends;
+            me.handling = outer;
+            sm->done = true; // the task unwinds: the sender gets 0
+            throw;
+        }
         --me.handling_sends;
-        sm->done = true;
+        me.handling = outer;
+        reply(sm, result);
     }
 }
 
@@ -44,9 +70,12 @@ LRESULT send_message(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w) return 0;
     Task& me = current_task();
     Task* owner = find_task(w->task);
-    if (!owner || owner == &me || owner->state == TaskState::Finished) return call_proc(*w, msg, wParam, lParam);
-    // Another task's window: the owner handles it in its own thread before the send returns.
+    if (!owner || owner == &me || owner->state == TaskState::Finished)
+        return call_proc(*w, msg, wParam, lParam);
+    // Another task's window: the owner handles it in its own thread before the send returns. The
+    // baton goes straight to the owner, and its reply hands it straight back.
     auto sm = std::make_shared<SentMessage>();
+    sm->sender = me.htask;
     sm->hwnd = hwnd;
     sm->message = msg;
     sm->wParam = wParam;
@@ -56,12 +85,12 @@ LRESULT send_message(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     auto awaiting_before = me.awaiting;
     me.awaiting = sm;
     while (!sm->done) {
-        handle_sent_messages();  // a send back to us while we wait must not deadlock
+        handle_sent_messages(); // a send back to us while we wait must not deadlock
         if (sm->done) break;
         if (owner->state == TaskState::Finished) break;
         me.state = TaskState::WaitReply;
         try {
-            give_way();
+            yield_to(*owner);
         } catch (...) {
             me.state = before;
             me.awaiting = awaiting_before;
@@ -85,7 +114,7 @@ bool post_to_task(Task& task, const MSG& msg, bool with_keys) {
     return true;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -143,12 +172,17 @@ void PostQuitMessage(int exitCode) {
     me.quit_code = exitCode;
 }
 
-BOOL InSendMessage() { return current_task().handling_sends > 0; }
+BOOL InSendMessage() {
+    return current_task().handling_sends > 0;
+}
 
-void ReplyMessage(LRESULT) {
-    // The sender is answered when the procedure returns; an early answer is not needed by any
-    // program of the desktop.
-    orv::core::fixme("ReplyMessage answers only when the procedure returns");
+// Answers the message another task sent before the procedure returns: the sender goes on with
+// this result now, and the procedure's own return value is then dropped. Outside a message sent
+// by another task it does nothing.
+void ReplyMessage(LRESULT result) {
+    Task& me = current_task();
+    if (me.handling_sends == 0 || !me.handling) return;
+    reply(me.handling, result);
 }
 
 LONG ProcToLong(WNDPROC proc) {

@@ -1,4 +1,6 @@
-// MessageBox: a modal dialog with the text, an icon and one of the target's button sets.
+// MessageBox: a modal dialog with the text, an icon and one of the target's button sets. The
+// text and the icon are static controls of the box (id 0xFFFF, as on the target), so that a
+// program or a script reading the box's children finds what the user reads.
 #include "user/msgbox.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@ constexpr DWORD kBsPushButton = 0x00;
 constexpr DWORD kBsDefPushButton = 0x01;
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
+constexpr WORD kStaticId = 0xFFFF;
 
 struct ButtonSpec {
     int id;
@@ -25,22 +28,22 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_for(UINT style) {
     switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+        case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+        case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+        case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+        case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+        default: return {{IDOK, "OK"}};
     }
 }
 
 WORD icon_for(UINT style) {
     switch (style & MB_ICONMASK) {
-    case MB_ICONHAND: return IDI_HAND;
-    case MB_ICONQUESTION: return IDI_QUESTION;
-    case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
-    case MB_ICONASTERISK: return IDI_ASTERISK;
-    default: return 0;
+        case MB_ICONHAND: return IDI_HAND;
+        case MB_ICONQUESTION: return IDI_QUESTION;
+        case MB_ICONEXCLAMATION: return IDI_EXCLAMATION;
+        case MB_ICONASTERISK: return IDI_ASTERISK;
+        default: return 0;
     }
 }
 
@@ -49,7 +52,6 @@ struct Box {
     UINT style = 0;
     std::vector<ButtonSpec> buttons;
     HICON icon = 0;
-    RECT text_rect;
     const char* button_class = "button";
 };
 
@@ -60,6 +62,23 @@ std::vector<MessageBoxRecord>& log() {
 
 bool has_button(const Box& b, int id) {
     return std::any_of(b.buttons.begin(), b.buttons.end(), [&](const ButtonSpec& s) { return s.id == id; });
+}
+
+// The icon and the text, each a static control drawn on the box's surface exactly where the box
+// would draw them itself; the text static wraps the text in the rectangle measured for it.
+bool make_statics(HWND hwnd, const Box& box, const RECT& text) {
+    auto instance = static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
+    if (box.icon) {
+        HWND icon = CreateWindow("Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, kMargin, kMargin, kIconSize,
+                                 kIconSize, hwnd, static_cast<HMENU>(kStaticId), instance, nullptr);
+        if (!icon) return false;
+        SendMessage(icon, STM_SETICON, box.icon, 0);
+    }
+    HWND label =
+        CreateWindow("Static", box.text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX,
+                     text.left, text.top, text.right - text.left, text.bottom - text.top, hwnd,
+                     static_cast<HMENU>(kStaticId), instance, nullptr);
+    return label != 0;
 }
 
 // Measures the text and places the icon, the text and the buttons; sizes and centres the box.
@@ -86,14 +105,18 @@ bool lay_out(HWND hwnd, Box& box) {
     int cw = std::max(icon_w + (tr.right - tr.left), buttons_w) + 2 * kMargin;
     int ch = kMargin + text_h + kMargin + bh + kMargin;
     int text_top = kMargin + (text_h - (tr.bottom - tr.top)) / 2;
-    box.text_rect = RECT{kMargin + icon_w, text_top, kMargin + icon_w + (tr.right - tr.left), text_top + (tr.bottom - tr.top)};
 
     RECT wr{0, 0, cw, ch};
     AdjustWindowRectEx(&wr, static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)));
     int ww = wr.right - wr.left, wh = wr.bottom - wr.top;
-    SetWindowPos(hwnd, 0, (GetSystemMetrics(SM_CXSCREEN) - ww) / 2, (GetSystemMetrics(SM_CYSCREEN) - wh) / 2, ww, wh,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, 0, (GetSystemMetrics(SM_CXSCREEN) - ww) / 2, (GetSystemMetrics(SM_CYSCREEN) - wh) / 2,
+                 ww, wh, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    if (!make_statics(hwnd, box,
+                      RECT{kMargin + icon_w, text_top, kMargin + icon_w + (tr.right - tr.left),
+                           text_top + (tr.bottom - tr.top)}))
+        return false;
 
     int def = static_cast<int>((box.style & MB_DEFMASK) >> 8);
     if (def >= n) def = 0;
@@ -101,8 +124,8 @@ bool lay_out(HWND hwnd, Box& box) {
     for (int i = 0; i < n; ++i) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                       (i == def ? kBsDefPushButton : kBsPushButton);
-        HWND b = CreateWindow(box.button_class, box.buttons[static_cast<std::size_t>(i)].label, style, x, y, bw, bh,
-                              hwnd, static_cast<HMENU>(box.buttons[static_cast<std::size_t>(i)].id),
+        HWND b = CreateWindow(box.button_class, box.buttons[static_cast<std::size_t>(i)].label, style, x, y,
+                              bw, bh, hwnd, static_cast<HMENU>(box.buttons[static_cast<std::size_t>(i)].id),
                               static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE)), nullptr);
         if (!b) return false;
         x += bw + kMargin;
@@ -126,62 +149,54 @@ BOOL box_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     for (auto& [h, b] : boxes)
         if (h == hwnd) box = b;
     switch (msg) {
-    case WM_INITDIALOG:
-        box = reinterpret_cast<Box*>(lParam);
-        boxes.emplace_back(hwnd, box);
-        if (!lay_out(hwnd, *box)) {
-            EndDialog(hwnd, 0);
-            return FALSE;
+        case WM_INITDIALOG:
+            box = reinterpret_cast<Box*>(lParam);
+            boxes.emplace_back(hwnd, box);
+            if (!lay_out(hwnd, *box)) {
+                EndDialog(hwnd, 0);
+                return FALSE;
+            }
+            return FALSE; // the focus is on the default button already
+        case WM_COMMAND: {
+            if (!box) return FALSE;
+            int id = static_cast<int>(wParam);
+            if (has_button(*box, id))
+                EndDialog(hwnd, id);
+            else if (id == IDCANCEL && box->buttons.size() == 1)
+                EndDialog(hwnd, IDOK); // Escape and the close box answer OK when OK is alone
+            return TRUE;
         }
-        return FALSE;  // the focus is on the default button already
-    case WM_PAINT: {
-        if (!box) return FALSE;
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (box->icon) DrawIcon(dc, kMargin, kMargin, box->icon);
-        HGDIOBJ old = SelectObject(dc, gdi::system_font());
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        RECT r = box->text_rect;
-        DrawText(dc, box->text.c_str(), -1, &r, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-        SelectObject(dc, old);
-        EndPaint(hwnd, &ps);
-        return TRUE;
-    }
-    case WM_COMMAND: {
-        if (!box) return FALSE;
-        int id = static_cast<int>(wParam);
-        if (has_button(*box, id))
-            EndDialog(hwnd, id);
-        else if (id == IDCANCEL && box->buttons.size() == 1)
-            EndDialog(hwnd, IDOK);  // Escape and the close box answer OK when OK is alone
-        return TRUE;
-    }
-    case WM_DESTROY:
-        boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [&](auto& p) { return p.first == hwnd; }), boxes.end());
-        return FALSE;
-    default: return FALSE;
+        case WM_DESTROY:
+            boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [&](auto& p) { return p.first == hwnd; }),
+                        boxes.end());
+            return FALSE;
+        default: return FALSE;
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 std::deque<int>& prepared_answers() {
     static std::deque<int> answers;
     return answers;
 }
-}  // namespace
+} // namespace
 
-const std::vector<MessageBoxRecord>& message_box_log() { return log(); }
-void answer_next_message_box(int answer) { prepared_answers().push_back(answer); }
+const std::vector<MessageBoxRecord>& message_box_log() {
+    return log();
+}
+void answer_next_message_box(int answer) {
+    prepared_answers().push_back(answer);
+}
 void reset_message_boxes() {
     log().clear();
     open_boxes().clear();
     prepared_answers().clear();
 }
 
-int show_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const char* dialog_class, bool toolkit) {
+int show_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const char* dialog_class,
+                     bool toolkit) {
     Box box;
     box.text = text ? text : "";
     box.style = style;
@@ -216,7 +231,7 @@ int show_message_box(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const 
     return answer;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     return orv::user::show_message_box(owner, text, caption, style, nullptr, false);

@@ -34,12 +34,12 @@ Task& make_driver() {
 
 bool runnable(const Task& t) {
     switch (t.state) {
-    case TaskState::Finished: return false;
-    case TaskState::Ready: return true;
-    case TaskState::Idle: return false;
-    case TaskState::WaitMessage: return t.end_requested || has_message(t);
-    case TaskState::WaitReply:
-        return t.end_requested || !t.sent_in.empty() || (t.awaiting && t.awaiting->done);
+        case TaskState::Finished: return false;
+        case TaskState::Ready: return true;
+        case TaskState::Idle: return false;
+        case TaskState::WaitMessage: return t.end_requested || has_message(t);
+        case TaskState::WaitReply:
+            return t.end_requested || !t.sent_in.empty() || (t.awaiting && t.awaiting->done);
     }
     return false;
 }
@@ -60,15 +60,13 @@ Task* pick_program_task(const Task* except) {
     return nullptr;
 }
 
-// Gives the baton to `next` and waits until it comes back to `me`.
+// Gives the baton to `next` and sleeps until it comes back to `me`. Only the next task's thread
+// is woken; the baton itself (`running`) is published by the wake-up.
 void switch_to(Task& me, Task& next) {
     auto& s = sched();
-    {
-        std::unique_lock lock(s.mutex);
-        s.running = &next;
-        s.baton.notify_all();
-        s.baton.wait(lock, [&] { return s.running == &me; });
-    }
+    s.running = &next;
+    next.wake.signal();
+    me.wake.wait();
     core::set_current_task(me.htask);
     if (me.end_requested && !me.is_driver && !me.unwinding) {
         me.unwinding = true;
@@ -80,14 +78,14 @@ void switch_to(Task& me, Task& next) {
 void hand_off_for_good(Task& me) {
     auto& s = sched();
     Task* next = pick_program_task(&me);
-    if (!next) next = s.tasks.front().get();  // the driver
-    std::unique_lock lock(s.mutex);
+    if (!next) next = s.tasks.front().get(); // the driver
     s.running = next;
-    s.baton.notify_all();
+    next->wake.signal();
 }
 
 void answer_pending_sends(Task& t) {
-    for (auto& sm : t.sent_in) sm->done = true;
+    for (auto& sm : t.sent_in)
+        sm->done = true;
     t.sent_in.clear();
 }
 
@@ -95,7 +93,8 @@ void finish_task(Task& t) {
     auto& s = sched();
     // Copy: a listener may (in principle) register another.
     auto listeners = s.end_listeners;
-    for (auto& l : listeners) l(t);
+    for (auto& l : listeners)
+        l(t);
     answer_pending_sends(t);
     core::free_task_memory(t.htask);
     t.posted.clear();
@@ -103,11 +102,7 @@ void finish_task(Task& t) {
 }
 
 void task_main(Task* t) {
-    auto& s = sched();
-    {
-        std::unique_lock lock(s.mutex);
-        s.baton.wait(lock, [&] { return s.running == t; });
-    }
+    t->wake.wait();
     core::set_current_task(t->htask);
     t->started = true;
     t->state = TaskState::Ready;
@@ -143,7 +138,7 @@ void join_finished_threads() {
     std::abort();
 }
 
-}  // namespace
+} // namespace
 
 Task& current_task() {
     auto& s = sched();
@@ -239,6 +234,16 @@ void give_way() {
     switch_to(me, *next);
 }
 
+void yield_to(Task& next) {
+    Task& me = current_task();
+    if (me.unwinding) return;
+    if (&next == &me || !runnable(next)) {
+        give_way();
+        return;
+    }
+    switch_to(me, next);
+}
+
 void idle() {
     Task& me = current_task();
     if (!me.is_driver) return;
@@ -256,15 +261,21 @@ void idle() {
     join_finished_threads();
 }
 
-void join_ended_tasks() { join_finished_threads(); }
+void join_ended_tasks() {
+    join_finished_threads();
+}
 
-bool any_task_runnable() { return pick_program_task(nullptr) != nullptr; }
+bool any_task_runnable() {
+    return pick_program_task(nullptr) != nullptr;
+}
 
 void add_task_end_listener(std::function<void(Task&)> listener) {
     sched().end_listeners.push_back(std::move(listener));
 }
 
-void set_outside_wait(std::function<bool()> wait) { sched().outside_wait = std::move(wait); }
+void set_outside_wait(std::function<bool()> wait) {
+    sched().outside_wait = std::move(wait);
+}
 
 void reset_tasks() {
     auto& s = sched();
@@ -277,11 +288,12 @@ void reset_tasks() {
         if (!t->is_driver) end_task(*t);
     for (auto& t : s.tasks)
         if (t->thread.joinable()) t->thread.join();
-    for (auto& t : s.tasks) core::HandleSpace::instance().release(t->htask);
+    for (auto& t : s.tasks)
+        core::HandleSpace::instance().release(t->htask);
     s.tasks.clear();
     s.outside_wait = nullptr;
     s.next_pick = 0;
     s.running = nullptr;
 }
 
-}  // namespace orv::user
+} // namespace orv::user

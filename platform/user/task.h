@@ -9,28 +9,28 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "user/wakeup.h"
 #include "win16/user.h"
 
 namespace orv::user {
 
 // A message that another task sent to one of this task's windows; the sender waits on it.
 struct SentMessage {
+    HTASK sender = 0;
     HWND hwnd = 0;
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     LRESULT result = 0;
-    bool done = false;
+    bool done = false; // answered: by the procedure's return, or earlier by ReplyMessage
 };
 
 // A queued message; input messages also carry the key state of their moment, which GetKeyState
@@ -41,10 +41,10 @@ struct QueuedMessage {
 };
 
 enum class TaskState : std::uint8_t {
-    Ready,        // wants to run (started, yielded, or the driver doing its own work)
-    WaitMessage,  // in GetMessage or WaitMessage with nothing to take
-    WaitReply,    // in a cross-task SendMessage
-    Idle,         // the driver inside idle(): runs again when no program task can
+    Ready,       // wants to run (started, yielded, or the driver doing its own work)
+    WaitMessage, // in GetMessage or WaitMessage with nothing to take
+    WaitReply,   // in a cross-task SendMessage
+    Idle,        // the driver inside idle(): runs again when no program task can
     Finished,
 };
 
@@ -56,37 +56,37 @@ struct Task {
     HTASK htask = 0;
     HINSTANCE instance = 0;
     HMODULE module = 0;
-    std::string name;  // module name, for debug output and dumps
+    std::string name; // module name, for debug output and dumps
     bool is_driver = false;
     TaskState state = TaskState::Ready;
-    bool end_requested = false;  // unwinds at the next yield point
+    bool end_requested = false; // unwinds at the next yield point
     bool started = false;
     int exit_code = 0;
 
     std::function<int()> entry;
     std::thread thread;
+    Wakeup wake; // signalled when the baton comes to this task
 
     std::deque<QueuedMessage> posted;
     std::deque<std::shared_ptr<SentMessage>> sent_in;
-    std::shared_ptr<SentMessage> awaiting;  // the answer this task waits for in WaitReply
-    int handling_sends = 0;                 // depth of sends from other tasks being handled now
-    bool unwinding = false;                 // TaskEnded thrown: never wait again
+    std::shared_ptr<SentMessage> awaiting; // the answer this task waits for in WaitReply
+    int handling_sends = 0;                // depth of sends from other tasks being handled now
+    std::shared_ptr<SentMessage> handling; // the innermost of them (ReplyMessage answers it)
+    bool unwinding = false;                // TaskEnded thrown: never wait again
     bool quit_posted = false;
     int quit_code = 0;
-    HWND filter_hwnd = 0;  // the filter of the GetMessage this task waits in
+    HWND filter_hwnd = 0; // the filter of the GetMessage this task waits in
     UINT filter_first = 0;
     UINT filter_last = 0;
-    MSG last;  // the message most recently taken from the queue: GetMessageTime/Pos
+    MSG last; // the message most recently taken from the queue: GetMessageTime/Pos
 };
 
 struct Scheduler {
-    std::mutex mutex;
-    std::condition_variable baton;
-    Task* running = nullptr;
-    std::vector<std::unique_ptr<Task>> tasks;  // the driver first, then program tasks in start order
+    Task* running = nullptr;                  // written only by the thread that holds the baton
+    std::vector<std::unique_ptr<Task>> tasks; // the driver first, then program tasks in start order
     std::vector<std::function<void(Task&)>> end_listeners;
     std::function<bool()> outside_wait;
-    std::size_t next_pick = 0;  // round-robin position among program tasks
+    std::size_t next_pick = 0; // round-robin position among program tasks
 };
 
 // The task that holds the baton (never null once the module is used: the calling thread becomes
@@ -110,6 +110,9 @@ void join_ended_tasks();
 
 // Hands the baton on because the current task must wait; returns when the task runs again.
 void give_way();
+// Hands the baton straight to `next` when it can run (a task a message was just sent to, or the
+// sender a reply was just given to), else as give_way; returns when the current task runs again.
+void yield_to(Task& next);
 // Runs program tasks until every one waits for input with an empty queue (or has ended). Only the
 // driver calls it.
 void idle();
@@ -127,4 +130,4 @@ void set_outside_wait(std::function<bool()> wait);
 // Ends every program task and forgets all tasks (module reset, session end).
 void reset_tasks();
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -1,5 +1,7 @@
 // Message boxes: button sets, default buttons, Escape, modality, the log, and an answer given
 // through the automation engine while a program waits in the box.
+#include <strings.h>
+
 #include "dialog_fixture.h"
 #include "session/automation.h"
 #include "session/modules.h"
@@ -40,6 +42,9 @@ protected:
     static std::vector<std::string> button_texts(HWND box) {
         std::vector<std::string> out;
         for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            char cls[16];
+            GetClassName(c, cls, sizeof cls);
+            if (strcasecmp(cls, "button") != 0) continue;  // the text and the icon are statics
             char t[32];
             GetWindowText(c, t, sizeof t);
             out.push_back(t);

@@ -17,7 +17,7 @@ using orv::session::Target;
 namespace {
 
 class AutomationTest : public UserTest {
-protected:
+  protected:
     std::unique_ptr<orv::display::Backend> backend = orv::display::make_headless_backend();
     orv::display::Compositor compositor{*backend};
     Automation a{&compositor};
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(TargetSyntax, ParsesCaptionsClassesAndIdSteps) {
     struct Row {
@@ -83,13 +83,13 @@ TEST_F(AutomationTest, ScriptMovesMinimizesAndRestoresTheDemoWindows) {
     HWND two = FindWindow("DemoWindow", "Demo Two");
     ASSERT_NE(two, 0);
     EXPECT_EQ(GetActiveWindow(), two);
-    EXPECT_EQ(script("command \"Demo Two\" 61472\n"), "");  // WM_COMMAND is not a system command
+    EXPECT_EQ(script("command \"Demo Two\" 61472\n"), ""); // WM_COMMAND is not a system command
     EXPECT_FALSE(IsIconic(two));
     // Double-clicking the caption maximizes through the default window procedure.
     PostMessage(two, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     a.idle();
     EXPECT_TRUE(IsIconic(two));
-    EXPECT_EQ(script("dblclick \"Demo Two\"\n"), "");  // a double click on the icon opens it
+    EXPECT_EQ(script("dblclick \"Demo Two\"\n"), ""); // a double click on the icon opens it
     EXPECT_FALSE(IsIconic(two));
     EXPECT_EQ(script("key Alt+F4\n"), "");
     EXPECT_FALSE(IsWindow(two));
@@ -108,7 +108,8 @@ TEST_F(AutomationTest, FailingLinesNameTheLineAndTheReason) {
         {"advance soon", "line 1: advance: milliseconds expected"},
         {"answer \"OK\"", "line 1: no message box or dialog is open"},
     };
-    for (const Row& r : rows) EXPECT_EQ(script(r.script), r.expected) << r.script;
+    for (const Row& r : rows)
+        EXPECT_EQ(script(r.script), r.expected) << r.script;
     // Two windows with one caption are ambiguous.
     script("run \"DEMO\"\nrun \"DEMO\"");
     EXPECT_EQ(script("click \"Demo One\""), "line 1: several windows \"Demo One\"");
@@ -125,6 +126,19 @@ TEST_F(AutomationTest, TypingReachesTheFocusWindowAsCharacters) {
     for (auto& r : received())
         if (r.msg == WM_CHAR) chars += static_cast<char>(r.wParam);
     EXPECT_EQ(chars, "Hi!");
+}
+
+TEST_F(AutomationTest, TypingTurnsTheScriptsUtf8IntoAnsiCharacters) {
+    HWND w = top("Typing", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_EQ(GetFocus(), w);
+    received().clear();
+    // é is one ANSI character (0xE9) with no key of its own; Ω is not in code page 1252.
+    EXPECT_EQ(script("type \"caf\u00e9 \u03a9\""), "");
+    pump();
+    std::string chars;
+    for (auto& r : received())
+        if (r.msg == WM_CHAR) chars += static_cast<char>(r.wParam);
+    EXPECT_EQ(chars, "caf\xE9 ?");
 }
 
 TEST_F(AutomationTest, DumpDescribesTheWindowTree) {
@@ -147,14 +161,53 @@ TEST_F(AutomationTest, DumpDescribesTheWindowTree) {
     EXPECT_NE(a.dump_json().find("\"beeps\":[]"), std::string::npos);
 }
 
+namespace {
+
+WNDPROC g_list_base = nullptr;
+LRESULT passing_list(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProc(g_list_base, hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(AutomationTest, ListsReadAsTheSessionDumpWhatTheirMessagesGive) {
+    HWND w = top("Lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 300});
+    const DWORD styles[] = {LBS_EXTENDEDSEL, LBS_SORT, LBS_OWNERDRAWFIXED,
+                            LBS_OWNERDRAWFIXED | LBS_HASSTRINGS};
+    std::vector<HWND> lists;
+    for (DWORD style : styles) {
+        int i = static_cast<int>(lists.size());
+        HWND list =
+            child(w, 10 + i, RECT{i * 90, 0, i * 90 + 80, 200}, WS_CHILD | WS_VISIBLE | style, "ListBox");
+        for (const char* t : {"beta", "Alpha", "gamma"})
+            SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+        if (style & LBS_EXTENDEDSEL) {
+            SendMessage(list, LB_SETSEL, TRUE, 0);
+            SendMessage(list, LB_SETSEL, TRUE, 2);
+        } else {
+            SendMessage(list, LB_SETCURSEL, 1, 0);
+        }
+        lists.push_back(list);
+    }
+    std::string direct = a.dump_json();
+    EXPECT_NE(direct.find("\"items\":[\"beta\",\"Alpha\",\"gamma\"],\"selected\":[0,2]"), std::string::npos)
+        << direct;
+    EXPECT_NE(direct.find("\"items\":[\"Alpha\",\"beta\",\"gamma\"],\"selected\":[1]"), std::string::npos)
+        << direct;
+    // Subclassed lists answer through their messages: the dump must not change.
+    for (HWND list : lists)
+        g_list_base = LongToProc(SetWindowLong(list, GWL_WNDPROC, ProcToLong(passing_list)));
+    EXPECT_EQ(a.dump_json(), direct);
+}
+
 TEST_F(AutomationTest, ScreenshotShowsTheDesktopAndTheWindows) {
     fs::path png = dir / "shot.png";
     EXPECT_EQ(script("run \"DEMO\"\nscreenshot \"" + png.string() + "\""), "");
     auto shot = orv::gdi::read_png(png);
     ASSERT_TRUE(shot.has_value());
     EXPECT_EQ(shot->width(), 800);
-    EXPECT_EQ(shot->pixel(5, 590), GetSysColor(COLOR_BACKGROUND));    // the desktop
-    EXPECT_EQ(shot->pixel(600, 80), GetSysColor(COLOR_ACTIVECAPTION));  // the caption of the last window
+    EXPECT_EQ(shot->pixel(5, 590), GetSysColor(COLOR_BACKGROUND));     // the desktop
+    EXPECT_EQ(shot->pixel(600, 80), GetSysColor(COLOR_ACTIVECAPTION)); // the caption of the last window
     EXPECT_EQ(shot->pixel(700, 250), GetSysColor(COLOR_WINDOW));       // its client area
 }
 
@@ -163,7 +216,7 @@ TEST_F(AutomationTest, AdvanceFiresTimersOnTheVirtualClock) {
     SetTimer(w, 1, 1000, nullptr);
     received().clear();
     EXPECT_EQ(a.advance(3500), "");
-    pump();  // the driver's window: its loop is the test
+    pump(); // the driver's window: its loop is the test
     EXPECT_EQ(messages_of(w), (std::vector<UINT>{WM_TIMER}));
 }
 
@@ -192,8 +245,8 @@ TEST(CommandLine, OptionsTable) {
     Options o;
     std::string e;
     ASSERT_TRUE(orv::session::parse_command_line(
-        {"--headless", "--screen", "640x480", "--clock", "1994-06-01 08:30:00", "--drive", "E:=/tmp,cdrom,label=DISC",
-         "NOTEPAD.EXE", "--not-an-option", "x"},
+        {"--headless", "--screen", "640x480", "--clock", "1994-06-01 08:30:00", "--drive",
+         "E:=/tmp,cdrom,label=DISC", "NOTEPAD.EXE", "--not-an-option", "x"},
         &o, &e));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.height, 480);
@@ -202,7 +255,7 @@ TEST(CommandLine, OptionsTable) {
     EXPECT_EQ(o.drives[0].kind, "cdrom");
     EXPECT_EQ(o.drives[0].label, "DISC");
     EXPECT_EQ(o.program, "NOTEPAD.EXE");
-    EXPECT_EQ(o.args, (std::vector<std::string>{"--not-an-option", "x"}));  // the program's own arguments
+    EXPECT_EQ(o.args, (std::vector<std::string>{"--not-an-option", "x"})); // the program's own arguments
 }
 
 TEST(ConfigFile, CreatedWithDefaultsThenRead) {

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class Libraries : public UserTest {
-protected:
+  protected:
     fs::path root;
 
     void SetUp() override {
@@ -38,10 +38,13 @@ protected:
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
     }
-    void stub(const std::string& relative, const std::string& module) { put(relative, orv::shell::stub_text(module)); }
+    void stub(const std::string& relative, const std::string& module) {
+        put(relative, orv::shell::stub_text(module));
+    }
 
     static DWORD heap_report(const char* module) {
-        auto report = reinterpret_cast<GETHEAPSPACESPROC>(GetProcAddress(GetModuleHandle("KERNEL"), "GETHEAPSPACES"));
+        auto report =
+            reinterpret_cast<GETHEAPSPACESPROC>(GetProcAddress(GetModuleHandle("KERNEL"), "GETHEAPSPACES"));
         return report ? report(GetModuleHandle(module)) : 0xDEADBEEF;
     }
     // What the program's resource figure computes from the report.
@@ -97,12 +100,14 @@ TEST_F(Libraries, HeapReportMovesWithWindowsAndDrawingObjects) {
     EXPECT_EQ(HIWORD(gdi0), 65535);
     EXPECT_EQ(HIWORD(user0), 65535);
     EXPECT_LE(LOWORD(gdi0), 65535);
-    EXPECT_EQ(heap_report("KERNEL"), 0u);  // no measured heap
+    EXPECT_EQ(heap_report("KERNEL"), 0u); // no measured heap
 
     std::vector<HBRUSH> brushes;
-    for (int i = 0; i < 300; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+    for (int i = 0; i < 300; ++i)
+        brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
     std::vector<HWND> windows;
-    for (int i = 0; i < 100; ++i) windows.push_back(top("w"));
+    for (int i = 0; i < 100; ++i)
+        windows.push_back(top("w"));
     const DWORD gdi1 = heap_report("GDI");
     const DWORD user1 = heap_report("USER");
     EXPECT_LT(LOWORD(gdi1), LOWORD(gdi0));
@@ -112,15 +117,17 @@ TEST_F(Libraries, HeapReportMovesWithWindowsAndDrawingObjects) {
     EXPECT_EQ(percent_free(gdi1), GetFreeSystemResources(GFSR_GDIRESOURCES));
     EXPECT_EQ(percent_free(user1), GetFreeSystemResources(GFSR_USERRESOURCES));
 
-    for (HBRUSH b : brushes) DeleteObject(b);
-    for (HWND w : windows) DestroyWindow(w);
+    for (HBRUSH b : brushes)
+        DeleteObject(b);
+    for (HWND w : windows)
+        DestroyWindow(w);
     EXPECT_EQ(heap_report("GDI"), gdi0);
     EXPECT_EQ(heap_report("USER"), user0);
 }
 
 TEST_F(Libraries, ToolkitLibraryLoadsFromItsFileAndUnloadsAfterItsLastUse) {
-    EXPECT_EQ(LoadLibrary("C:\\INSTALL\\BWCC.DLL"), 3);  // no such folder
-    EXPECT_EQ(LoadLibrary("BWCC.DLL"), 2);                // no such file anywhere
+    EXPECT_EQ(LoadLibrary("C:\\INSTALL\\BWCC.DLL"), 3); // no such folder
+    EXPECT_EQ(LoadLibrary("BWCC.DLL"), 2);              // no such file anywhere
     stub("INSTALL/BWCC.DLL", "BWCC");
 
     HINSTANCE bwcc = LoadLibrary("C:\\INSTALL\\BWCC.DLL");
@@ -148,7 +155,8 @@ TEST_F(Libraries, ToolkitLibraryLoadsFromItsFileAndUnloadsAfterItsLastUse) {
         {"BWCCDialogBox", reinterpret_cast<FARPROC>(&BWCCDialogBox)},
         {"BWCCCreateDialogParam", reinterpret_cast<FARPROC>(&BWCCCreateDialogParam)},
     };
-    for (const Export& e : exports) EXPECT_EQ(GetProcAddress(bwcc, e.name), e.expected) << e.name;
+    for (const Export& e : exports)
+        EXPECT_EQ(GetProcAddress(bwcc, e.name), e.expected) << e.name;
     auto version = reinterpret_cast<WORD (*)()>(GetProcAddress(bwcc, MAKEINTRESOURCE(1)));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version(), BWCCGetVersion());
@@ -158,12 +166,51 @@ TEST_F(Libraries, ToolkitLibraryLoadsFromItsFileAndUnloadsAfterItsLastUse) {
     FreeLibrary(bwcc);
     EXPECT_EQ(GetModuleHandle("BWCC"), 0);
     EXPECT_EQ(GetProcAddress(bwcc, "BWCCMessageBox"), nullptr);
-    FreeLibrary(bwcc);  // one too many: nothing happens
+    FreeLibrary(bwcc); // one too many: nothing happens
+}
+
+namespace {
+
+HINSTANCE g_loaded = 0;
+
+// Loads the toolkit twice, never frees it, and ends at its first message.
+int loader_program() {
+    g_loaded = LoadLibrary("C:\\INSTALL\\BWCC.DLL");
+    LoadLibrary("C:\\INSTALL\\BWCC.DLL");
+    MSG m;
+    GetMessage(&m, 0, 0, 0);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(Libraries, LoadsAProgramDidNotFreeAreGivenBackWhenItEnds) {
+    stub("INSTALL/BWCC.DLL", "BWCC");
+    // Another user (the driver here) keeps the library loaded past the program's end.
+    orv::user::Task* t = orv::user::start_task("LOADER", 0x61, 0x62, loader_program);
+    ASSERT_GE(g_loaded, 32);
+    EXPECT_EQ(LoadLibrary("BWCC"), g_loaded);
+    EXPECT_EQ(GetModuleUsage(g_loaded), 3);
+    PostAppMessage(t->htask, WM_USER, 0, 0);
+    orv::user::idle();
+    ASSERT_EQ(t->state, orv::user::TaskState::Finished);
+    EXPECT_EQ(GetModuleHandle("BWCC"), g_loaded);
+    EXPECT_EQ(GetModuleUsage(g_loaded), 1);
+    FreeLibrary(g_loaded);
+    EXPECT_EQ(GetModuleHandle("BWCC"), 0);
+
+    // A program that was its only user unloads it by ending.
+    t = orv::user::start_task("LOADER", 0x63, 0x64, loader_program);
+    ASSERT_NE(GetModuleHandle("BWCC"), 0);
+    PostAppMessage(t->htask, WM_USER, 0, 0);
+    orv::user::idle();
+    EXPECT_EQ(GetModuleHandle("BWCC"), 0);
+    EXPECT_EQ(GetProcAddress(g_loaded, "BWCCMessageBox"), nullptr);
 }
 
 TEST_F(Libraries, BareNamesAreSearchedLikeProgramsAndOnlyLibraryStubsLoad) {
     stub("WINDOWS/SYSTEM/BWCC.DLL", "BWCC");
-    stub("WINDOWS/NOTEPAD.DLL", "NOTEPAD");  // a program's module, not a library
+    stub("WINDOWS/NOTEPAD.DLL", "NOTEPAD"); // a program's module, not a library
     put("DATA/PLAIN.DLL", "just bytes");
     stub("TOOLS/ODD.LIB", "BWCC");
 
@@ -173,10 +220,10 @@ TEST_F(Libraries, BareNamesAreSearchedLikeProgramsAndOnlyLibraryStubsLoad) {
         HINSTANCE error;
     };
     const Case cases[] = {
-        {"BWCC", true, 0},               // ".DLL" added, found in the system directory
+        {"BWCC", true, 0}, // ".DLL" added, found in the system directory
         {"bwcc.dll", true, 0},
         {"C:\\WINDOWS\\SYSTEM\\BWCC", true, 0},
-        {"C:\\TOOLS\\ODD.LIB", true, 0},  // an explicit extension is taken as it is
+        {"C:\\TOOLS\\ODD.LIB", true, 0}, // an explicit extension is taken as it is
         {"NOTEPAD.DLL", false, 11},
         {"C:\\DATA\\PLAIN.DLL", false, 11},
         {"MISSING", false, 2},
@@ -205,4 +252,4 @@ TEST_F(Libraries, ResetForgetsLoadedLibraries) {
     EXPECT_GE(GetModuleHandle("KERNEL"), 32);
 }
 
-}  // namespace
+} // namespace

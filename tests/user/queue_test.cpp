@@ -16,7 +16,7 @@ std::vector<UINT> drain(HWND filter = 0, UINT first = 0, UINT last = 0) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UserTest, PostedMessagesComeBeforePaintAndTimers) {
     HWND w = top("W", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
@@ -91,7 +91,7 @@ TEST_F(UserTest, TimersFollowTheVirtualClockAndCoalesce) {
     orv::user::set_timer_limit(1);
     EXPECT_EQ(SetTimer(v, 1, 10, nullptr), 1);
     EXPECT_EQ(SetTimer(v, 2, 10, nullptr), 0);
-    EXPECT_EQ(SetTimer(v, 1, 20, nullptr), 1);  // the same id again only resets it
+    EXPECT_EQ(SetTimer(v, 1, 20, nullptr), 1); // the same id again only resets it
 }
 
 // ---- Two tasks -----------------------------------------------------------------------------------
@@ -109,6 +109,8 @@ struct Shared {
     std::vector<UINT> program_got;
     HGLOBAL block = 0;
     bool leave_windows_open = false;
+    bool went_on_after_reply = false;
+    LRESULT second_reply = -1;
 };
 Shared* shared = nullptr;
 
@@ -121,6 +123,12 @@ LRESULT program_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (msg == WM_USER + 1 && shared->driver_window)
             shared->answer_from_driver = SendMessage(shared->driver_window, WM_USER + 50, 0, 0);
         if (msg == WM_USER + 9) PostQuitMessage(0);
+        if (msg == WM_USER + 5) {
+            // Answers early; the sender goes on with 77 while this procedure is still running.
+            ReplyMessage(77);
+            shared->went_on_after_reply = true;
+            return 5; // dropped: the sender has its answer
+        }
         return static_cast<LRESULT>(msg - WM_USER + 100);
     }
     if (msg == WM_DESTROY) shared->program_got.push_back(WM_DESTROY);
@@ -141,16 +149,17 @@ int program_main() {
     SetTimer(shared->program_window, 1, 1000, nullptr);
     if (shared->leave_windows_open) {
         MSG m;
-        GetMessage(&m, 0, 0, 0);  // one message, then return without cleaning up
+        GetMessage(&m, 0, 0, 0); // one message, then return without cleaning up
         return 5;
     }
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return static_cast<int>(m.wParam);
 }
 
 class TwoTasks : public UserTest {
-protected:
+  protected:
     Shared s;
     void SetUp() override {
         UserTest::SetUp();
@@ -158,12 +167,10 @@ protected:
         register_class("Program", 0, program_proc);
         register_class("Driver", 0, driver_proc);
     }
-    orv::user::Task* start() {
-        return orv::user::start_task("PROGRAM", 0x55, 0x56, program_main);
-    }
+    orv::user::Task* start() { return orv::user::start_task("PROGRAM", 0x55, 0x56, program_main); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(TwoTasks, SentMessagesAreHandledInTheOwnersTaskBeforeTheSendReturns) {
     s.driver_window = CreateWindow("Driver", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, kInstance, nullptr);
@@ -204,7 +211,7 @@ TEST_F(TwoTasks, ATaskEndingWithWindowsOpenLosesThemAndItsMemory) {
     EXPECT_EQ(t->state, orv::user::TaskState::Finished);
     EXPECT_EQ(t->exit_code, 5);
     EXPECT_FALSE(IsWindow(w));
-    EXPECT_EQ(s.program_got.back(), WM_DESTROY);  // the window was destroyed, not just forgotten
+    EXPECT_EQ(s.program_got.back(), WM_DESTROY); // the window was destroyed, not just forgotten
     EXPECT_EQ(GlobalSize(s.block), 0u);
     EXPECT_EQ(orv::user::next_timer_due(), UINT64_MAX);
 }
@@ -216,4 +223,52 @@ TEST_F(TwoTasks, EndingATaskFromOutsideUnwindsIt) {
     EXPECT_EQ(t->state, orv::user::TaskState::Finished);
     EXPECT_FALSE(IsWindow(w));
     EXPECT_EQ(SendMessage(w, WM_USER + 1, 0, 0), 0);
+}
+
+TEST_F(TwoTasks, ReplyMessageAnswersTheSenderBeforeTheProcedureReturns) {
+    start();
+    EXPECT_EQ(SendMessage(s.program_window, WM_USER + 5, 0, 0), 77);
+    EXPECT_FALSE(s.went_on_after_reply) << "the sender ran on first";
+    orv::user::idle();
+    EXPECT_TRUE(s.went_on_after_reply);
+    // The program is back in its loop and answers the next send normally.
+    EXPECT_EQ(SendMessage(s.program_window, WM_USER + 2, 0, 0), 102);
+    // Outside a message sent by another task it does nothing.
+    ReplyMessage(1);
+    EXPECT_EQ(SendMessage(s.program_window, WM_USER + 3, 0, 0), 103);
+}
+
+namespace {
+
+std::vector<UINT> other_got;
+
+LRESULT other_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg >= WM_USER) other_got.push_back(msg);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+HWND other_window = 0;
+int other_main() {
+    other_window =
+        CreateWindow("Other", "Other", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0, UserTest::kInstance, nullptr);
+    MSG m;
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(TwoTasks, ASendGoesStraightToTheOwnerAndBackPastOtherReadyTasks) {
+    register_class("Other", 0, other_proc);
+    other_got.clear();
+    start();
+    orv::user::start_task("OTHER", 0x57, 0x58, other_main);
+    // Both programs wait; the other one has a message to take, so it could run.
+    PostMessage(other_window, WM_USER + 7, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(SendMessage(s.program_window, WM_USER + 2, 0, 0), 102);
+    EXPECT_TRUE(other_got.empty()) << "the baton went to a task the message was not for";
+    orv::user::idle();
+    EXPECT_EQ(other_got, (std::vector<UINT>{WM_USER + 7}));
 }
