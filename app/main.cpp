@@ -2,7 +2,7 @@
 // which starts ORVANTEX.EXE unless the command line names another program. A session already
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
-#include "frame/program_entry.h"
+#include "frame/entry/program_entry.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
 
