@@ -1,5 +1,6 @@
 #include "frame/frame_state.h"
 
+#include "frame/window_registry.h"
 #include "win16/kernel.h"
 
 FrameState& frameState() {
@@ -14,4 +15,5 @@ void ResetFrameState() {
         GlobalFree(state.extensionBlock);
     }
     state = FrameState{};
+    ResetWindowRegistry();
 }

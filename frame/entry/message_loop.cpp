@@ -1,27 +1,21 @@
 // The message loop.
-#include "frame/message_loop.h"
+#include "frame/entry/message_loop.h"
 
 #include "frame/frame_state.h"
+#include "frame/window_registry.h"
 #include "win16/windows.h"
 
-namespace {
-
-constexpr int kDetailListId = 509;
-
-}  // namespace
-
 void RouteMessage(MSG& msg, HACCEL accelerators) {
-    FrameState& f = frameState();
-    // The detail window frame handles keys of its own; everywhere else Alt+A is Select All.
-    if (GetFocus() != f.detailWindow || !f.detailWindow) {
-        if (TranslateAccelerator(f.mainWindow, accelerators, &msg)) return;
+    // A window that handles the program's keys itself (the detail window frame) keeps the
+    // accelerators off while it holds the focus; everywhere else Alt+A is Select All.
+    if (!AcceleratorsOffFor(GetFocus())) {
+        if (TranslateAccelerator(frameState().mainWindow, accelerators, &msg)) return;
     }
-    // Tab on the detail window's button bar itself leads into the detail list; the message
-    // still goes on to the dialogs below.
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && f.detailButtonBar && msg.hwnd == f.detailButtonBar)
-        SetFocus(GetDlgItem(f.detailWindow, kDetailListId));
-    for (HWND dialog : {f.mainWindow, f.detailButtonBar, f.attributesDialog, f.searchDialog}) {
-        if (dialog && IsDialogMessage(dialog, &msg)) return;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
+        if (HWND target = TabTarget(msg.hwnd)) SetFocus(target);
+    }
+    for (HWND dialog : ModelessDialogs()) {
+        if (IsDialogMessage(dialog, &msg)) return;
     }
     TranslateMessage(&msg);
     DispatchMessage(&msg);
@@ -29,6 +23,7 @@ void RouteMessage(MSG& msg, HACCEL accelerators) {
 
 int RunMessageLoop(HACCEL accelerators) {
     MSG msg;
-    while (GetMessage(&msg, 0, 0, 0)) RouteMessage(msg, accelerators);
+    while (GetMessage(&msg, 0, 0, 0))
+        RouteMessage(msg, accelerators);
     return static_cast<int>(msg.wParam);
 }

@@ -2,26 +2,16 @@
 // session attaches to the module when it loads it.
 #include <orvrc/orvantex.h>
 
-#include "frame/program_entry.h"
-#include "session/host_instance.h"
-#include "session/modules.h"
-
-namespace {
-
-// The first copy also serves the command lines that a second orvantex process on this host hands
-// over (a no-op when this process holds no claim, as in tests).
-int OrvantexModuleEntry(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show) {
-    if (!previous) orv::session::serve_requests_in_this_task();
-    return OrvantexMain(instance, previous, commandLine, show);
-}
-
-}  // namespace
+#include "frame/entry/program_entry.h"
+#include "win16/program.h"
 
 void RegisterOrvantexModule() {
-    orv::session::ModuleInfo info;
-    info.name = "ORVANTEX";
-    info.entry = OrvantexModuleEntry;
-    info.resource_blob = orv::resources::orvantex();
-    info.resources = info.resource_blob.data();
-    orv::session::register_module(info);
+    ProgramModule module;
+    module.name = "ORVANTEX";
+    module.entry = OrvantexMain;
+    module.resources = orv::resources::orvantex();
+    // The first copy also serves the command lines that a second orvantex process on this host
+    // hands over.
+    module.servesHandedOverCommandLines = true;
+    RegisterProgram(module);
 }

@@ -1,21 +1,20 @@
 // The program's start-up: from the entry to the message loop.
-#include <cstdio>
-
+#include "frame/entry/message_loop.h"
+#include "frame/entry/program_entry.h"
+#include "frame/entry/window_classes.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
-#include "frame/message_loop.h"
-#include "frame/program_entry.h"
 #include "frame/program_messages.h"
-#include "frame/window_classes.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
+#include "win16/program.h"
 #include "win16/windows.h"
 
 namespace {
 
 constexpr WORD kSmallMainDialog = 411;
 constexpr WORD kLargeMainDialog = 48;
-constexpr int kSmallScreenHeight = 500;  // screens up to this height get the small layout
+constexpr int kSmallScreenHeight = 500; // screens up to this height get the small layout
 constexpr WORD kAccelerators = 80;
 constexpr UINT kStatusTimer = 1;
 constexpr UINT kStatusPeriod = 5000;
@@ -47,16 +46,16 @@ void RepaintWhole(HWND main) {
 
 void OpenDesktopIconsIfWanted() {
     if (!mainState().settings.showIcons) return;
-    // FIXME: the companion programs and the drive icons (OpenDesktopIcons) are not built yet.
-    std::fprintf(stderr, "FIXME: the desktop icons are wanted but OpenDesktopIcons is not built yet\n");
+    // The companion programs and the drive icons (OpenDesktopIcons) are not built yet.
+    DebugFixme("the desktop icons are wanted but OpenDesktopIcons is not built yet");
 }
 
-}  // namespace
+} // namespace
 
 int OrvantexMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     FrameState& f = frameState();
     f.appInstance = instance;
-    BWCCGetVersion();  // the toolkit's classes must exist before bordlg is copied
+    BWCCGetVersion(); // the toolkit's classes must exist before bordlg is copied
     if (previous) return HandOverToRunningCopy();
 
     RegisterWindowClasses(instance);
