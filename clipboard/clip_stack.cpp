@@ -5,7 +5,6 @@
 
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
-#include "settings/settings_record.h"
 #include "win16/kernel.h"
 
 namespace {
@@ -27,9 +26,9 @@ void free_entry(ClipEntry* entry) {
     FreeBlock(own);
 }
 
-}  // namespace
+} // namespace
 
-int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::size_t length, LPCSTR source_text,
+int AddLoadedEntry(ClipStackRef stack, int number, const void* data, std::size_t length, LPCSTR source_text,
                    int format) {
     HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry));
     if (CheckAllocation(own)) return 0;
@@ -53,7 +52,7 @@ int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::si
     entry->number = static_cast<INT16>(number);
     entry->format = static_cast<INT16>(format);
 
-    ClipEntry** link = &record.stackHead;
+    ClipEntry** link = &stack.head;
     ClipEntry* last = nullptr;
     while (*link) {
         last = *link;
@@ -64,36 +63,39 @@ int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::si
     return 1;
 }
 
-ClipEntry* EntryByNumber(SettingsRecord& record, int n) {
-    if (n < 1 || n > record.stackDepth) {
+ClipEntry* EntryByNumber(ClipStackRef stack, int n) {
+    if (n < 1 || n > stack.depth) {
         ShowSystemMessage(0, "Illegal Entry Number", box::Stop);
         return nullptr;
     }
-    for (ClipEntry* entry = record.stackHead; entry; entry = entry->next) {
+    for (ClipEntry* entry = stack.head; entry; entry = entry->next) {
         if (entry->number == n) return entry;
     }
     return nullptr;
 }
 
-HGLOBAL EntryData(SettingsRecord& record, int n) {
-    ClipEntry* entry = EntryByNumber(record, n);
+HGLOBAL EntryData(ClipStackRef stack, int n) {
+    ClipEntry* entry = EntryByNumber(stack, n);
     return entry ? entry->data : 0;
 }
 
-int EntryFormat(SettingsRecord& record, int n) {
-    ClipEntry* entry = EntryByNumber(record, n);
+int EntryFormat(ClipStackRef stack, int n) {
+    ClipEntry* entry = EntryByNumber(stack, n);
     return entry ? entry->format : 0;
 }
 
-void RemoveEntry(SettingsRecord& record, int n) {
-    ClipEntry* entry = record.stackHead;
-    while (entry && entry->number != n) entry = entry->next;
+void RemoveEntry(ClipStackRef stack, int n) {
+    ClipEntry* entry = stack.head;
+    while (entry && entry->number != n)
+        entry = entry->next;
     if (!entry) return;
-    if (entry->prev) entry->prev->next = entry->next;
-    else record.stackHead = entry->next;
+    if (entry->prev)
+        entry->prev->next = entry->next;
+    else
+        stack.head = entry->next;
     if (entry->next) entry->next->prev = entry->prev;
     free_entry(entry);
-    for (ClipEntry* e = record.stackHead; e; e = e->next) {
+    for (ClipEntry* e = stack.head; e; e = e->next) {
         if (e->number > n) --e->number;
     }
 }
@@ -105,9 +107,9 @@ void ReleaseEntryBlocks(ClipEntry& entry) {
     entry.source = 0;
 }
 
-void ReleaseAllEntries(SettingsRecord& record) {
-    ClipEntry* entry = record.stackHead;
-    record.stackHead = nullptr;
+void ReleaseAllEntries(ClipStackRef stack) {
+    ClipEntry* entry = stack.head;
+    stack.head = nullptr;
     while (entry) {
         ClipEntry* next = entry->next;
         free_entry(entry);

@@ -17,10 +17,10 @@
 namespace {
 
 constexpr std::size_t kDigits = 5;
-constexpr std::size_t kDataFromDigits = 7;     // "LLLLL>["
-constexpr std::size_t kFormatBehindData = 3;   // "]\r\n" then the format byte
-constexpr std::size_t kSourceDigitsBehindData = 8;  // "]\r\nF   <"
-constexpr std::size_t kSourceFromDigits = 7;   // "SSSSS>["
+constexpr std::size_t kDataFromDigits = 7;         // "LLLLL>["
+constexpr std::size_t kFormatBehindData = 3;       // "]\r\n" then the format byte
+constexpr std::size_t kSourceDigitsBehindData = 8; // "]\r\nF   <"
+constexpr std::size_t kSourceFromDigits = 7;       // "SSSSS>["
 // How far behind an entry the next header is looked for; after an entry that could not be read,
 // how far behind its header.
 constexpr std::size_t kNextHeaderWindow = 256;
@@ -29,7 +29,7 @@ constexpr std::uint64_t kLargestOffset = 0x7FFFFFFF;
 constexpr std::size_t kLargestEntry = 65535;
 
 class FileWindow {
-public:
+  public:
     explicit FileWindow(HFILE file) : file_(file) {
         const LONG end = _llseek(file, 0, 2);
         size_ = end < 0 ? 0 : static_cast<std::uint64_t>(end);
@@ -53,7 +53,7 @@ public:
         return bytes;
     }
 
-private:
+  private:
     HFILE file_;
     std::uint64_t size_ = 0;
 };
@@ -81,15 +81,15 @@ std::string header_of(int n) {
 }
 
 std::int16_t read_int16(const std::string& data, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<unsigned char>(data[at]) | (static_cast<unsigned char>(data[at + 1]) << 8));
+    return static_cast<std::int16_t>(static_cast<unsigned char>(data[at]) |
+                                     (static_cast<unsigned char>(data[at + 1]) << 8));
 }
 
 // Whether the data can stand for its format: a bitmap needs its 32-byte head and as many bits
 // as its description promises; a metafile picture its 8-byte record.
 bool layout_is_sound(const std::string& data, int format) {
     switch (format) {
-        case kClipText:
-            return true;
+        case kClipText: return true;
         case kClipBitmap: {
             if (data.size() < 32) return false;
             const std::int64_t height = read_int16(data, 4);
@@ -98,10 +98,8 @@ bool layout_is_sound(const std::string& data, int format) {
             if (height < 0 || width_bytes < 0) return false;
             return height * width_bytes * planes <= static_cast<std::int64_t>(data.size() - 32);
         }
-        case kClipMetafilePicture:
-            return data.size() >= 8;
-        default:
-            return false;
+        case kClipMetafilePicture: return data.size() >= 8;
+        default: return false;
     }
 }
 
@@ -109,7 +107,7 @@ struct ParsedEntry {
     std::string data;
     std::string source;
     int format = 0;
-    std::uint64_t end = 0;  // the offset just behind the source text
+    std::uint64_t end = 0; // the offset just behind the source text
 };
 
 // The entry whose length digits start at `digits`; nullopt when it does not fit the file or its
@@ -138,7 +136,7 @@ std::optional<ParsedEntry> parse_entry(const FileWindow& file, std::uint64_t dig
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t position, SettingsRecord& record) {
     const FileWindow file(handle);
@@ -154,8 +152,8 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
         std::uint64_t search_from = *digits;
         std::size_t window = kResyncWindow;
         if (entry) {
-            if (!AddLoadedEntry(record, loaded + 1, entry->data.data(), entry->data.size(), entry->source.c_str(),
-                                entry->format)) {
+            if (!AddLoadedEntry(ClipStackOf(record), loaded + 1, entry->data.data(), entry->data.size(),
+                                entry->source.c_str(), entry->format)) {
                 break;
             }
             ++loaded;

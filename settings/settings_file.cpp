@@ -16,7 +16,7 @@
 namespace {
 
 constexpr UINT kStringEditor = 112;
-constexpr UINT kStringFirstPattern = 81;  // "*.*", "*.exe", "*.bat", "*.txt", "*.ini"
+constexpr UINT kStringFirstPattern = 81; // "*.*", "*.exe", "*.bat", "*.txt", "*.ini"
 constexpr UINT kStringLastPattern = 85;
 constexpr UINT kShareOpen = OF_READWRITE | OF_SHARE_DENY_WRITE;
 
@@ -55,7 +55,7 @@ bool write_all(HFILE file, const char* bytes, std::size_t count) {
 void release_record_blocks(SettingsRecord& record) {
     if (record.settingsPath) GlobalFree(record.settingsPath);
     record.settingsPath = 0;
-    ReleaseAllEntries(record);
+    ReleaseAllEntries(ClipStackOf(record));
 }
 
 // Writes the key text from a working block and the stack's entries; false when a write fell
@@ -66,7 +66,7 @@ bool write_file(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord&
 
     int written_number = 0;
     for (int n = 1; n <= record.stackDepth; ++n) {
-        ClipEntry* entry = EntryByNumber(record, n);
+        ClipEntry* entry = EntryByNumber(ClipStackOf(record), n);
         if (!entry) break;
         const DWORD block_size = GlobalSize(entry->data);
         // The block holds one zero byte more than was captured or loaded; it is not saved.
@@ -75,7 +75,8 @@ bool write_file(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord&
         const auto* source = static_cast<const char*>(GlobalLock(entry->source));
         // The file's five-digit length holds at most 65,535; larger entries are not saved.
         if (data && length <= 65535) {
-            const std::string bytes = ComposeEntry(++written_number, data, length, entry->format, source ? source : "");
+            const std::string bytes =
+                ComposeEntry(++written_number, data, length, entry->format, source ? source : "");
             complete = write_all(file, bytes.data(), bytes.size()) && complete;
         }
         if (data) GlobalUnlock(entry->data);
@@ -91,7 +92,7 @@ std::string oem_path(const std::string& ansi) {
     return oem;
 }
 
-}  // namespace
+} // namespace
 
 std::string SettingsFilePath() {
     char directory[145] = {};
@@ -109,7 +110,8 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     release_record_blocks(record);
     SetSettingsDefaults(record, colours);
     lstrcpyn(record.editorPath, ResourceText(kStringEditor), kEditorPathSize);
-    for (UINT id = kStringFirstPattern; id <= kStringLastPattern; ++id) result.patterns.emplace_back(ResourceText(id));
+    for (UINT id = kStringFirstPattern; id <= kStringLastPattern; ++id)
+        result.patterns.emplace_back(ResourceText(id));
 
     const std::string path = SettingsFilePath();
     record.settingsPath = make_path_block(path);
@@ -167,7 +169,8 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     KeyBlockResult keys = ReadKeyBlock(text, *section, record, colours);
     result.patterns.insert(result.patterns.end(), keys.patterns.begin(), keys.patterns.end());
     result.paths = std::move(keys.paths);
-    for (std::string& problem : keys.problems) notice(result.notices, std::move(problem));
+    for (std::string& problem : keys.problems)
+        notice(result.notices, std::move(problem));
 
     if (keys.complete) {
         file = OpenFile(path.c_str(), &info, OF_REOPEN | kShareOpen);
@@ -198,7 +201,7 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
     GlobalUnlock(work);
 
     const std::string path = path_of(record);
-    const std::string fresh = path.substr(0, path.size() - 3) + "$$$";  // orvantex.$$$ beside it
+    const std::string fresh = path.substr(0, path.size() - 3) + "$$$"; // orvantex.$$$ beside it
     OFSTRUCT info;
     const HFILE file = OpenFile(fresh.c_str(), &info, OF_CREATE | kShareOpen);
     if (file == HFILE_ERROR) {
@@ -212,13 +215,18 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
     GlobalFree(work);
 
     if (complete) {
+        // The old file goes only when it may: one that is read-only, or that another program
+        // opened since the load, stays as it is, and the user hears that the save failed.
         // Should the rename fail after the old file is gone, the settings stay in orvantex.$$$.
         OFSTRUCT old;
-        OpenFile(path.c_str(), &old, OF_DELETE);
-        result.written = DosRename(oem_path(fresh).c_str(), oem_path(path).c_str()) == 0;
-    } else {
-        OFSTRUCT partial;
-        OpenFile(fresh.c_str(), &partial, OF_DELETE);
+        const bool old_gone =
+            OpenFile(path.c_str(), &old, OF_DELETE) != HFILE_ERROR || old.nErrCode == ERROR_FILE_NOT_FOUND;
+        result.written = old_gone && DosRename(oem_path(fresh).c_str(), oem_path(path).c_str()) == 0;
+        if (!old_gone) notice(result.notices, "Can't Open orvantex.ini");
+    }
+    if (!result.written) {
+        OFSTRUCT temporary;
+        OpenFile(fresh.c_str(), &temporary, OF_DELETE);
     }
     release_record_blocks(record);
     return result;

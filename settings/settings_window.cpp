@@ -6,8 +6,8 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
-#include "win16/windows.h"
 #include "win16/controls.h"
+#include "win16/windows.h"
 
 namespace {
 
@@ -23,33 +23,37 @@ std::vector<std::string> items_of(HWND owner, int box_id) {
     for (LRESULT i = 0; i < count; ++i) {
         const LRESULT length = SendDlgItemMessage(owner, box_id, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
         std::vector<char> buffer(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
-        SendDlgItemMessage(owner, box_id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
+        SendDlgItemMessage(owner, box_id, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(buffer.data()));
         items.emplace_back(buffer.data());
     }
     return items;
 }
 
-}  // namespace
+} // namespace
 
-SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow) {
+SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow, const SettingsLists& lists) {
     ShowHourglass();
     record.ownerWindow = ownerWindow;
     const SettingsLoadResult result = LoadSettingsFile(record, Highlights(), [] {
         return ShowToolkitMessage(GetFocus(), "Your orvantex.ini file is getting large, reinitialize?",
-                                 box::YesNo | box::Question) == box::AnswerYes;
+                                  box::YesNo | box::Question) == box::AnswerYes;
     });
-    add_items(ownerWindow, kPatternBox, result.patterns);
-    add_items(ownerWindow, kPathHistoryBox, result.paths);
-    for (const SettingsNotice& notice : result.notices) ShowToolkitMessage(ownerWindow, notice.text.c_str(), notice.style);
+    add_items(ownerWindow, lists.patternBox, result.patterns);
+    add_items(ownerWindow, lists.pathHistoryBox, result.paths);
+    for (const SettingsNotice& notice : result.notices)
+        ShowToolkitMessage(ownerWindow, notice.text.c_str(), notice.style);
     if (result.endProgram) SendMessage(ownerWindow, WM_DESTROY, 0, 0);
     ShowArrow();
     return record;
 }
 
-void SaveSettings(SettingsRecord& record) {
+void SaveSettings(SettingsRecord& record, const SettingsLists& lists) {
     ShowHourglass();
-    const SettingsSaveResult result = SaveSettingsFile(record, Highlights(), items_of(record.ownerWindow, kPatternBox),
-                                                       items_of(record.ownerWindow, kPathHistoryBox));
-    for (const SettingsNotice& notice : result.notices) ShowToolkitMessage(0, notice.text.c_str(), notice.style);
+    const SettingsSaveResult result =
+        SaveSettingsFile(record, Highlights(), items_of(record.ownerWindow, lists.patternBox),
+                         items_of(record.ownerWindow, lists.pathHistoryBox));
+    for (const SettingsNotice& notice : result.notices)
+        ShowToolkitMessage(0, notice.text.c_str(), notice.style);
     ShowArrow();
 }
