@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (int status = orv::session::claim_system_drive_or_hand_over(argc, argv); status >= 0) return status;
-    RegisterOrvantexModule();
+    orvantex::RegisterOrvantexModule();
     orv::demo::register_demo();
     return orv::session::run_main(argc, argv);
 }

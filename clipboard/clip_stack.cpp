@@ -7,6 +7,8 @@
 #include "frame/program_messages.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 // A movable block holding `length` bytes and one added zero byte; 0 when no memory.
@@ -65,7 +67,7 @@ int AddLoadedEntry(ClipStackRef stack, int number, const void* data, std::size_t
 
 ClipEntry* EntryByNumber(ClipStackRef stack, int n) {
     if (n < 1 || n > stack.depth) {
-        ShowSystemMessage(0, "Illegal Entry Number", box::Stop);
+        ShowSystemMessage(0, "Illegal Entry Number", MB_ICONSTOP);
         return nullptr;
     }
     for (ClipEntry* entry = stack.head; entry; entry = entry->next) {
@@ -116,3 +118,5 @@ void ReleaseAllEntries(ClipStackRef stack) {
         entry = next;
     }
 }
+
+} // namespace orvantex

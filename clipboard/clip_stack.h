@@ -11,6 +11,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 inline constexpr INT16 kClipText = 1;
 inline constexpr INT16 kClipBitmap = 2;
 inline constexpr INT16 kClipMetafilePicture = 3;
@@ -49,3 +51,5 @@ void RemoveEntry(ClipStackRef stack, int n);
 void ReleaseEntryBlocks(ClipEntry& entry);
 // Releases every entry of the list and empties it.
 void ReleaseAllEntries(ClipStackRef stack);
+
+} // namespace orvantex

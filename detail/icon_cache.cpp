@@ -12,6 +12,8 @@
 #include "frame/helpers.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 using tiles_detail::DisplayDC;
 using tiles_detail::MemoryDC;
 using tiles_detail::OwnedBitmap;
@@ -51,7 +53,7 @@ bool miniIconsOn() {
 
 // The no-icon table, locked while a lookup or an update uses it.
 class NoIconTable {
-public:
+  public:
     NoIconTable() : handle_(tileState().noIconTable), base_(static_cast<char*>(GlobalLock(handle_))) {}
     ~NoIconTable() {
         if (base_) GlobalUnlock(handle_);
@@ -83,7 +85,7 @@ public:
         }
     }
 
-private:
+  private:
     HGLOBAL handle_;
     char* base_;
 };
@@ -122,8 +124,8 @@ bool renderIntoTile(HICON icon, POINT tile) {
         if (screen.get() && scratchDC.ok() && tileDC.ok()) {
             for (int qy = 0; qy < 2; ++qy)
                 for (int qx = 0; qx < 2; ++qx)
-                    BitBlt(scratchDC.get(), qx * kTileSize, qy * kTileSize, kTileSize, kTileSize, tileDC.get(),
-                           kTileWhite.x, kTileWhite.y, SRCCOPY);
+                    BitBlt(scratchDC.get(), qx * kTileSize, qy * kTileSize, kTileSize, kTileSize,
+                           tileDC.get(), kTileWhite.x, kTileWhite.y, SRCCOPY);
             DrawIcon(scratchDC.get(), 0, 0, icon);
             // Shrinking by picking pixels keeps an icon's drawers, letters and outlines apart; the
             // DC's default, which ANDs the dropped pixels together, turned most icons dark.
@@ -137,11 +139,12 @@ bool renderIntoTile(HICON icon, POINT tile) {
     return done;
 }
 
-}  // namespace
+} // namespace
 
 int IconCacheHash(LPCSTR text) {
     unsigned sum = 0;
-    for (const char* c = text; *c; ++c) sum += static_cast<unsigned>(static_cast<signed char>(*c));
+    for (const char* c = text; *c; ++c)
+        sum += static_cast<unsigned>(static_cast<signed char>(*c));
     return static_cast<int>(sum & 0x0FFF);
 }
 
@@ -208,3 +211,5 @@ std::optional<POINT> ProgramIconTile(LPCSTR path) {
     slot.name = std::string(name);
     return slot.tile;
 }
+
+} // namespace orvantex

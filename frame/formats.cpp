@@ -4,6 +4,8 @@
 
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 constexpr const char* kIntl = "intl";
@@ -15,8 +17,7 @@ std::string intl_text(const char* key, const char* fallback, int limit) {
     return value;
 }
 
-template <class... Args>
-void append(std::string& out, const char* format, const Args&... args) {
+template <class... Args> void append(std::string& out, const char* format, const Args&... args) {
     char piece[win16::kWsprintfLimit];
     const int length = wsprintf(piece, format, args...);
     out.append(piece, static_cast<std::size_t>(length > 0 ? length : 0));
@@ -27,8 +28,8 @@ struct DosStamp {
 };
 
 DosStamp unpack(WORD time, WORD date) {
-    return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu,
-            static_cast<unsigned>(time >> 11), (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
+    return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu, static_cast<unsigned>(time >> 11),
+            (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
 }
 
 unsigned hour12(unsigned hour) {
@@ -41,11 +42,12 @@ int finish(LPSTR text, const std::string& formatted) {
     return lstrlen(text);
 }
 
-}  // namespace
+} // namespace
 
 LPSTR FormatThousands(DWORD value, LPSTR text) {
     const std::string separator = intl_text("sThousand", ",", 3);
-    const DWORD groups[4] = {value / 1000000000u, (value / 1000000u) % 1000u, (value / 1000u) % 1000u, value % 1000u};
+    const DWORD groups[4] = {value / 1000000000u, (value / 1000000u) % 1000u, (value / 1000u) % 1000u,
+                             value % 1000u};
     std::string out;
     bool begun = false;
     for (int i = 0; i < 3; ++i) {
@@ -66,21 +68,22 @@ int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
     std::string out;
     switch (option) {
         case kDateTimeMonthFirst24:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.month, s.day, s.year, s.hour, s.minute, s.second);
+            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.month, s.day, s.year, s.hour, s.minute,
+                   s.second);
             return finish(text, out);
         case kDateTimeMonthFirst12:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.month, s.day, s.year, hour12(s.hour), s.minute,
-                   s.second, twelve);
+            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.month, s.day, s.year, hour12(s.hour),
+                   s.minute, s.second, twelve);
             return finish(text, out);
         case kDateTimeDayFirst24:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.day, s.month, s.year, s.hour, s.minute, s.second);
+            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.day, s.month, s.year, s.hour, s.minute,
+                   s.second);
             return finish(text, out);
         case kDateTimeDayFirst12:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.day, s.month, s.year, hour12(s.hour), s.minute,
-                   s.second, twelve);
+            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.day, s.month, s.year, hour12(s.hour),
+                   s.minute, s.second, twelve);
             return finish(text, out);
-        default:
-            break;
+        default: break;
     }
 
     // The default format, from WIN.INI.
@@ -98,13 +101,15 @@ int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
         suffix = s.hour < 12 ? s1159 : s2359;
     }
     if (date_order == 2) {
-        append(out, "%04u%s%02u%s%02u   %02u%s%02u%s%02u %s", s.year, date_separator, s.month, date_separator, s.day,
-               hour, time_separator, s.minute, time_separator, s.second, suffix);
+        append(out, "%04u%s%02u%s%02u   %02u%s%02u%s%02u %s", s.year, date_separator, s.month, date_separator,
+               s.day, hour, time_separator, s.minute, time_separator, s.second, suffix);
     } else {
         const bool day_first = date_order == 1;
         append(out, "%02u%s%02u%s%04u   %02u%s%02u%s%02u %s", day_first ? s.day : s.month, date_separator,
-               day_first ? s.month : s.day, date_separator, s.year, hour, time_separator, s.minute, time_separator,
-               s.second, suffix);
+               day_first ? s.month : s.day, date_separator, s.year, hour, time_separator, s.minute,
+               time_separator, s.second, suffix);
     }
     return finish(text, out);
 }
+
+} // namespace orvantex

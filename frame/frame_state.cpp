@@ -3,6 +3,8 @@
 #include "frame/window_registry.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 FrameState& frameState() {
     static FrameState state;
     return state;
@@ -17,3 +19,5 @@ void ResetFrameState() {
     state = FrameState{};
     ResetWindowRegistry();
 }
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 struct FrameState {
     // The program's instance: every resource, dialog and window is loaded or created with it.
     HINSTANCE appInstance = 0;
@@ -26,3 +28,5 @@ FrameState& frameState();
 // Frees the extension list and forgets everything, the window registry included,, as at program start. Call
 // it before the core module's own reset, which invalidates every memory handle.
 void ResetFrameState();
+
+} // namespace orvantex

@@ -7,6 +7,8 @@
 
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 struct Registry {
@@ -97,3 +99,5 @@ void ForgetWindowsOf(HWND owner) {
 void ResetWindowRegistry() {
     registry() = Registry{};
 }
+
+} // namespace orvantex

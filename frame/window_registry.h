@@ -8,6 +8,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // The open window that plays `role` ("Detail", "Search" ...), 0 when none is open. Setting 0
 // forgets the role. A window that has been destroyed since reads as 0.
 void SetProgramWindow(std::string_view role, HWND window);
@@ -33,3 +35,5 @@ HWND TabTarget(HWND from);
 void ForgetWindowsOf(HWND owner);
 // Forgets everything, as at program start.
 void ResetWindowRegistry();
+
+} // namespace orvantex

@@ -13,6 +13,8 @@
 #include "win16/program.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -84,3 +86,5 @@ void CopyPathToClipboard(HWND /*dialog*/) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -18,6 +18,8 @@
 #include "win16/program.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -188,3 +190,5 @@ void SubclassFileLists(HWND dialog) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -11,6 +11,8 @@
 #include "settings/settings.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -57,3 +59,5 @@ void OnDrawClipboard(HWND /*dialog*/, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 #include "settings/settings.h"
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Attribute masks of the directory listings.
@@ -25,3 +27,5 @@ inline constexpr int kFileSpecSize = kFileBoxLimit + 1;
 inline constexpr int kSelectSize = 128;
 
 } // namespace mw
+
+} // namespace orvantex

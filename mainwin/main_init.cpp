@@ -19,6 +19,8 @@
 #include "settings/settings.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -139,3 +141,5 @@ BOOL InitMainWindow(HWND dialog) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -19,6 +19,8 @@
 #include "win16/program.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 void OnCommand(HWND dialog, int id, WORD code) {
@@ -114,3 +116,5 @@ BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     return FALSE;
 }
+
+} // namespace orvantex

@@ -9,6 +9,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -41,3 +43,5 @@ void ShowResourceFigures(HWND dialog, bool disk) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -3,6 +3,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // The roles under which the windows the main window talks to enter the window registry.
@@ -19,3 +21,5 @@ bool DetailWindowOpen();
 void ShowResourceFigures(HWND dialog, bool disk);
 
 } // namespace mw
+
+} // namespace orvantex

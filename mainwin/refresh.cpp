@@ -14,6 +14,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -69,3 +71,5 @@ void RefreshOnTimer(HWND dialog) {
 }
 
 } // namespace mw
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 #include "resources/orvantex_ids.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 using HeapReport = DWORD (*)(HMODULE module);
@@ -21,7 +23,7 @@ int heapPercent(HeapReport report, LPCSTR moduleName) {
     return static_cast<int>(freeBytes * 100 / size);
 }
 
-}  // namespace
+} // namespace
 
 int GetDiskSpace(std::uint64_t* freeBytes, std::uint64_t* totalBytes) {
     DOSDISKFREE disk;
@@ -74,7 +76,8 @@ void UpdateResourceDisplay(HWND mainWindow, int diskFlag) {
     char text[kKilobytesTextSize];
     if (diskFlag) {
         std::uint64_t freeBytes = 0, totalBytes = 0;
-        if (GetDiskSpace(&freeBytes, &totalBytes)) SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatDiskFigure(freeBytes, text));
+        if (GetDiskSpace(&freeBytes, &totalBytes))
+            SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatDiskFigure(freeBytes, text));
     }
     SetDlgItemText(mainWindow, IDC_MEMORY_FIGURE, FormatKilobytes(GetFreeSpace(0), text));
     wsprintf(text, "%2d%%", FreeResourcePercent());
@@ -86,3 +89,5 @@ void HandleWinIniChange(HWND mainWindow) {
     LoadExtensionList();
     InvalidateRect(mainWindow, nullptr, TRUE);
 }
+
+} // namespace orvantex

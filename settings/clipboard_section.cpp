@@ -14,6 +14,8 @@
 #include "win16/dos.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 constexpr std::size_t kDigits = 5;
@@ -169,3 +171,5 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
     }
     return loaded;
 }
+
+} // namespace orvantex

@@ -4,6 +4,8 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 // The owner window's combo boxes that the settings file fills and saves: the owner names them.
 struct SettingsLists {
     int patternBox = 0;     // the file patterns
@@ -21,3 +23,5 @@ SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow, const Set
 // window and the clipboard stack, then releases the stack and the path block. A save that fails
 // says so in a message box.
 void SaveSettings(SettingsRecord& record, const SettingsLists& lists);
+
+} // namespace orvantex

@@ -7,20 +7,20 @@
 #include "clipboard/clip_stack.h"
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
+#include "resources/orvantex_ids.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "win16/dos.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
-constexpr UINT kStringEditor = 112;
-constexpr UINT kStringFirstPattern = 81; // "*.*", "*.exe", "*.bat", "*.txt", "*.ini"
-constexpr UINT kStringLastPattern = 85;
 constexpr UINT kShareOpen = OF_READWRITE | OF_SHARE_DENY_WRITE;
 
-void notice(std::vector<SettingsNotice>& notices, std::string text, UINT style = box::Stop) {
+void notice(std::vector<SettingsNotice>& notices, std::string text, UINT style = MB_ICONSTOP) {
     notices.push_back({std::move(text), style});
 }
 
@@ -109,8 +109,8 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     SettingsLoadResult result;
     release_record_blocks(record);
     SetSettingsDefaults(record, colours);
-    lstrcpyn(record.editorPath, ResourceText(kStringEditor), kEditorPathSize);
-    for (UINT id = kStringFirstPattern; id <= kStringLastPattern; ++id)
+    lstrcpyn(record.editorPath, ResourceText(IDS_DEFAULT_EDITOR), kEditorPathSize);
+    for (UINT id : {IDS_PATTERN_ALL, IDS_PATTERN_EXE, IDS_PATTERN_BAT, IDS_PATTERN_TXT, IDS_PATTERN_INI})
         result.patterns.emplace_back(ResourceText(id));
 
     const std::string path = SettingsFilePath();
@@ -123,7 +123,7 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     OFSTRUCT& info = record.fileInfo;
     if (OpenFile(path.c_str(), &info, OF_EXIST) == HFILE_ERROR &&
         (info.nErrCode == ERROR_FILE_NOT_FOUND || info.nErrCode == ERROR_PATH_NOT_FOUND)) {
-        notice(result.notices, "Creating new orvantex.ini file:", box::Information);
+        notice(result.notices, "Creating new orvantex.ini file:", MB_ICONINFORMATION);
         const HFILE created = OpenFile(path.c_str(), &info, OF_CREATE | kShareOpen);
         if (created == HFILE_ERROR) {
             notice(result.notices, "Can't create orvantex.ini");
@@ -231,3 +231,5 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
     release_record_blocks(record);
     return result;
 }
+
+} // namespace orvantex

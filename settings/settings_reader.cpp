@@ -6,6 +6,8 @@
 #include "settings/settings_keys.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 // The value text behind a key runs to the next carriage return (or the end of the text); the
@@ -17,7 +19,8 @@ struct ValueText {
 
 ValueText value_at(std::string_view text, std::size_t start) {
     std::size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\0') ++end;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\0')
+        ++end;
     ValueText value{text.substr(start, end - start), end};
     if (end < text.size() && text[end] == '\r') {
         value.next = end + 1;
@@ -26,18 +29,26 @@ ValueText value_at(std::string_view text, std::size_t start) {
     return value;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Converts like atol in 32-bit arithmetic: leading blanks and tabs, an optional sign, decimal
 // digits up to the first other character. Longer numbers wrap, as 32-bit arithmetic does.
 std::uint32_t read_long(std::string_view text, std::size_t& i, bool (*skip)(char)) {
-    while (i < text.size() && skip(text[i])) ++i;
+    while (i < text.size() && skip(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     std::uint32_t value = 0;
-    while (i < text.size() && is_digit(text[i])) value = value * 10u + static_cast<std::uint32_t>(text[i++] - '0');
+    while (i < text.size() && is_digit(text[i]))
+        value = value * 10u + static_cast<std::uint32_t>(text[i++] - '0');
     return negative ? 0u - value : value;
 }
 
@@ -52,13 +63,15 @@ void read_position(std::string_view text, std::size_t start, SavedPosition& posi
     std::string_view window = text.substr(start, 80);
     window = window.substr(0, std::min(window.find('\0'), window.size()));
     std::size_t i = 0;
-    while (i < window.size() && is_space(window[i])) ++i;
+    while (i < window.size() && is_space(window[i]))
+        ++i;
     std::size_t digits_from = i + ((i < window.size() && (window[i] == '-' || window[i] == '+')) ? 1 : 0);
     if (digits_from >= window.size() || !is_digit(window[digits_from])) return;
     position.x = static_cast<INT16>(read_long(window, i, is_space));
     if (i >= window.size() || window[i] != ',') return;
     ++i;
-    while (i < window.size() && is_space(window[i])) ++i;
+    while (i < window.size() && is_space(window[i]))
+        ++i;
     digits_from = i + ((i < window.size() && (window[i] == '-' || window[i] == '+')) ? 1 : 0);
     if (digits_from >= window.size() || !is_digit(window[digits_from])) return;
     position.y = static_cast<INT16>(read_long(window, i, is_space));
@@ -75,8 +88,8 @@ constexpr const char* kBadPaths = "Bad  orvantex.ini, Reiniting.[3]";
 
 // Reads one saved list: `count` keys from `format`; non-empty values within `limit` characters
 // are kept. False when a key is missing (its message is then recorded).
-bool read_list(std::string_view text, KeyBlockResult& result, const char* format, int count, std::size_t limit,
-               const char* problem, std::vector<std::string>& items) {
+bool read_list(std::string_view text, KeyBlockResult& result, const char* format, int count,
+               std::size_t limit, const char* problem, std::vector<std::string>& items) {
     for (int n = 0; n < count; ++n) {
         const auto found = FindKey(text, result.position, numbered_key(format, n));
         if (!found) {
@@ -90,7 +103,7 @@ bool read_list(std::string_view text, KeyBlockResult& result, const char* format
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::size_t> FindKey(std::string_view text, std::size_t position, std::string_view key) {
     for (std::size_t p = position; p < text.size() && text[p] != '\0'; ++p) {
@@ -114,14 +127,19 @@ KeyBlockResult ReadKeyBlock(std::string_view text, std::size_t position, Setting
         } else {
             result.problems.push_back("Bad Entry in orvantex.ini:  " + std::string(key.key));
         }
-        const bool reads_minus_one = key.field ? static_cast<INT16>(value & 0xFFFF) == -1 : value == 0xFFFFFFFFu;
+        const bool reads_minus_one =
+            key.field ? static_cast<INT16>(value & 0xFFFF) == -1 : value == 0xFFFFFFFFu;
         if (reads_minus_one) {
-            if (key.field) record.*key.field = static_cast<INT16>(key.whenMissing);
-            else colours.*key.colour = static_cast<COLORREF>(key.whenMissing);
+            if (key.field)
+                record.*key.field = static_cast<INT16>(key.whenMissing);
+            else
+                colours.*key.colour = static_cast<COLORREF>(key.whenMissing);
             return result;
         }
-        if (key.field) record.*key.field = static_cast<INT16>(value & 0xFFFF);
-        else colours.*key.colour = value;
+        if (key.field)
+            record.*key.field = static_cast<INT16>(value & 0xFFFF);
+        else
+            colours.*key.colour = value;
     }
     // An edited file may hold any depth; the stack needs 1 to 99.
     record.stackDepth = std::clamp<INT16>(record.stackDepth, 1, 99);
@@ -137,8 +155,10 @@ KeyBlockResult ReadKeyBlock(std::string_view text, std::size_t position, Setting
     record.editorPath[editor_length] = '\0';
     result.position = editor_text.next;
 
-    if (!read_list(text, result, "DefFileSpec%02d=", 15, kPatternTextLimit, kBadList, result.patterns)) return result;
-    if (!read_list(text, result, "PathSpec%02d=", 100, kPathTextLimit, kBadPaths, result.paths)) return result;
+    if (!read_list(text, result, "DefFileSpec%02d=", 15, kPatternTextLimit, kBadList, result.patterns))
+        return result;
+    if (!read_list(text, result, "PathSpec%02d=", 100, kPathTextLimit, kBadPaths, result.paths))
+        return result;
 
     // The positions do not move the read position past their values.
     auto read_position_key = [&](const std::string& key, SavedPosition& into) {
@@ -154,8 +174,11 @@ KeyBlockResult ReadKeyBlock(std::string_view text, std::size_t position, Setting
     if (!read_position_key("Trash Pos =", record.trashPos)) return result;
     if (!read_position_key("Print Pos =", record.printPos)) return result;
     for (int slot = 0; slot < kIconPositionSlots; ++slot) {
-        if (!read_position_key(numbered_key("Floppy%02d Pos = ", slot), record.iconPositions[slot])) return result;
+        if (!read_position_key(numbered_key("Floppy%02d Pos = ", slot), record.iconPositions[slot]))
+            return result;
     }
     result.complete = true;
     return result;
 }
+
+} // namespace orvantex

@@ -15,6 +15,8 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 // The loader searches keys only in this many bytes at the start of the file.
 inline constexpr std::size_t kKeySearchBytes = 32767;
 // Longest saved list values: a file pattern (as long as the main window's File box lets one be
@@ -44,3 +46,5 @@ KeyBlockResult ReadKeyBlock(std::string_view text, std::size_t position, Setting
 // numbered 1, 2, 3 ... The first header is searched in `text` from `position`; each later one
 // close behind the entry before it. Returns the number of entries loaded.
 int ReadClipboardSection(HFILE file, std::string_view text, std::size_t position, SettingsRecord& record);
+
+} // namespace orvantex

@@ -11,6 +11,8 @@
 #include "win16/dos.h"
 #include "win16/types.h"
 
+namespace orvantex {
+
 struct SavedPosition {
     INT16 x = -1;
     INT16 y = -1;
@@ -82,3 +84,5 @@ struct HighlightColors {
 // The program-wide colours, beside the record; ResetHighlightColors gives the defaults back.
 HighlightColors& Highlights();
 void ResetHighlightColors();
+
+} // namespace orvantex

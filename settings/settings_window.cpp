@@ -9,6 +9,8 @@
 #include "win16/controls.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 void add_items(HWND owner, int box_id, const std::vector<std::string>& items) {
@@ -37,7 +39,7 @@ SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow, const Set
     record.ownerWindow = ownerWindow;
     const SettingsLoadResult result = LoadSettingsFile(record, Highlights(), [] {
         return ShowToolkitMessage(GetFocus(), "Your orvantex.ini file is getting large, reinitialize?",
-                                  box::YesNo | box::Question) == box::AnswerYes;
+                                  MB_YESNO | MB_ICONQUESTION) == IDYES;
     });
     add_items(ownerWindow, lists.patternBox, result.patterns);
     add_items(ownerWindow, lists.pathHistoryBox, result.paths);
@@ -57,3 +59,5 @@ void SaveSettings(SettingsRecord& record, const SettingsLists& lists) {
         ShowToolkitMessage(0, notice.text.c_str(), notice.style);
     ShowArrow();
 }
+
+} // namespace orvantex

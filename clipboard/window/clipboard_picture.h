@@ -4,4 +4,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 LRESULT ClipboardPictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace orvantex

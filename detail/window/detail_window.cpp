@@ -8,6 +8,8 @@
 #include "win16/program.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 LRESULT DetailWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_CREATE:
@@ -20,3 +22,5 @@ LRESULT DetailWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
+
+} // namespace orvantex

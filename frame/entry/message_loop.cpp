@@ -5,6 +5,8 @@
 #include "frame/window_registry.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 void RouteMessage(MSG& msg, HACCEL accelerators) {
     // A window that handles the program's keys itself (the detail window frame) keeps the
     // accelerators off while it holds the focus; everywhere else Alt+A is Select All.
@@ -27,3 +29,5 @@ int RunMessageLoop(HACCEL accelerators) {
         RouteMessage(msg, accelerators);
     return static_cast<int>(msg.wParam);
 }
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 #include "win16/program.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 LRESULT PlainWindow(const char* what, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -27,3 +29,5 @@ LRESULT ViewWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT MeterControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return PlainWindow("meter control", hwnd, msg, wParam, lParam);
 }
+
+} // namespace orvantex

@@ -6,6 +6,10 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 LRESULT DriveIconWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam); // Floppy3, Floppy5, hard
 LRESULT ViewWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);      // class View
 LRESULT MeterControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);    // class Meter
+
+} // namespace orvantex

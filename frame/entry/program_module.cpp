@@ -5,6 +5,8 @@
 #include "frame/entry/program_entry.h"
 #include "win16/program.h"
 
+namespace orvantex {
+
 void RegisterOrvantexModule() {
     ProgramModule module;
     module.name = "ORVANTEX";
@@ -15,3 +17,5 @@ void RegisterOrvantexModule() {
     module.servesHandedOverCommandLines = true;
     RegisterProgram(module);
 }
+
+} // namespace orvantex

@@ -5,7 +5,10 @@
 #include "detail/window/detail_window.h"
 #include "frame/entry/pending_windows.h"
 #include "frame/program_messages.h"
+#include "resources/orvantex_ids.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace {
 
@@ -34,12 +37,12 @@ constexpr UINT kMeterStyle = CS_VREDRAW | CS_HREDRAW;
 // Every window class of the program, in the order of registration. A subsystem adds its window
 // here, in the program's entry, with the procedure its own header exports.
 constexpr ClassRow kClasses[] = {
-    {"Detail", DetailWindowProc, 81, 81, Background::Grey, kPlainStyle, 0},
-    {"Floppy3", DriveIconWindowProc, 83, 0, Background::Grey, kPlainStyle, 0},
-    {"Floppy5", DriveIconWindowProc, 84, 0, Background::Grey, kPlainStyle, 0},
-    {"hard", DriveIconWindowProc, 86, 0, Background::Grey, kPlainStyle, 0},
-    {"drawbit", ClipboardPictureProc, 86, 0, Background::Grey, kPlainStyle, 0},
-    {"View", ViewWindowProc, 82, 82, Background::White, kPlainStyle, 0},
+    {"Detail", DetailWindowProc, ICON_DETAIL, MENU_DETAIL, Background::Grey, kPlainStyle, 0},
+    {"Floppy3", DriveIconWindowProc, ICON_FLOPPY3, 0, Background::Grey, kPlainStyle, 0},
+    {"Floppy5", DriveIconWindowProc, ICON_FLOPPY5, 0, Background::Grey, kPlainStyle, 0},
+    {"hard", DriveIconWindowProc, ICON_HARD, 0, Background::Grey, kPlainStyle, 0},
+    {"drawbit", ClipboardPictureProc, ICON_HARD, 0, Background::Grey, kPlainStyle, 0},
+    {"View", ViewWindowProc, ICON_VIEW, MENU_VIEW, Background::White, kPlainStyle, 0},
     // The meter control paints all of itself and keeps its range and position in its 4 bytes.
     {"Meter", MeterControlProc, 0, 0, Background::None, kMeterStyle, 4},
 };
@@ -59,7 +62,7 @@ HBRUSH BackgroundBrush(Background background) {
 bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
     WNDCLASS wc;
     if (!GetClassInfo(instance, "bordlg", &wc)) {
-        ShowSystemMessage(0, "Coudn't Retrieve Bordlg data", box::Stop);
+        ShowSystemMessage(0, "Coudn't Retrieve Bordlg data", MB_ICONSTOP);
         return false;
     }
     wc.lpszClassName = name;
@@ -69,7 +72,7 @@ bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
     wc.hCursor = 0;
     wc.style &= ~(CS_VREDRAW | CS_HREDRAW);
     if (!RegisterClass(&wc)) {
-        ShowSystemMessage(0, "Coudn't register Bordlg data", box::Stop);
+        ShowSystemMessage(0, "Coudn't register Bordlg data", MB_ICONSTOP);
         return false;
     }
     return true;
@@ -79,14 +82,14 @@ bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
 bool RegisterListBoxCopy(HINSTANCE instance) {
     WNDCLASS wc;
     if (!GetClassInfo(0, "listbox", &wc)) {
-        ShowSystemMessage(0, "Coudn't Retrieve listbox data", box::Stop);
+        ShowSystemMessage(0, "Coudn't Retrieve listbox data", MB_ICONSTOP);
         return false;
     }
     wc.lpszClassName = "ListBox_Zarad";
     wc.hInstance = instance;
     wc.lpszMenuName = nullptr;
     if (!RegisterClass(&wc)) {
-        ShowSystemMessage(0, "Coudn't register DiVezi class", box::Stop);
+        ShowSystemMessage(0, "Coudn't register DiVezi class", MB_ICONSTOP);
         return false;
     }
     return true;
@@ -121,7 +124,9 @@ void RegisterWindowClasses(HINSTANCE instance) {
 }
 
 void RegisterCopiedClasses(HINSTANCE instance) {
-    if (!RegisterDialogCopy(instance, "bordlg_Zarad", 80)) return;
+    if (!RegisterDialogCopy(instance, "bordlg_Zarad", ICON_PROGRAM)) return;
     if (!RegisterListBoxCopy(instance)) return;
-    RegisterDialogCopy(instance, "bordlg_search", 85);
+    RegisterDialogCopy(instance, "bordlg_search", ICON_SEARCH);
 }
+
+} // namespace orvantex

@@ -9,6 +9,8 @@
 #include "frame/window_registry.h"
 #include "program_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace program_test {
 namespace {
 

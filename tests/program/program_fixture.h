@@ -32,6 +32,8 @@
 #include "user/window.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace program_test {
 
 namespace fs = std::filesystem;

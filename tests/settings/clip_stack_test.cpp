@@ -2,6 +2,8 @@
 #include "core/core_state.h"
 #include "settings/settings_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using namespace settings_test;

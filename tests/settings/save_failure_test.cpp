@@ -3,6 +3,8 @@
 #include "dos/faults.h"
 #include "settings/settings_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using namespace settings_test;

@@ -11,6 +11,8 @@
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 
+using namespace orvantex; // the program under test
+
 namespace settings_test {
 
 namespace fs = std::filesystem;
