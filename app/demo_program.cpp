@@ -2,6 +2,7 @@
 #include "demo_program.h"
 
 #include <cstring>
+#include <map>
 
 #include "win16/program.h"
 #include "win16/session.h"
@@ -11,7 +12,16 @@ namespace orv::demo {
 
 namespace {
 
-int open_windows = 0;
+// DEMO.EXE may run more than once: each copy counts its own open windows and ends when its last
+// one closes.
+std::map<HINSTANCE, int>& open_windows() {
+    static std::map<HINSTANCE, int> counts;
+    return counts;
+}
+
+HINSTANCE instance_of(HWND hwnd) {
+    return static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
+}
 
 void paint(HWND hwnd, HDC dc) {
     RECT c;
@@ -39,7 +49,7 @@ void paint(HWND hwnd, HDC dc) {
 
 LRESULT demo_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_CREATE: ++open_windows; return 0;
+        case WM_CREATE: ++open_windows()[instance_of(hwnd)]; return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -59,7 +69,10 @@ LRESULT demo_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DESTROY:
-            if (--open_windows == 0) PostQuitMessage(0);
+            if (--open_windows()[instance_of(hwnd)] == 0) {
+                open_windows().erase(instance_of(hwnd));
+                PostQuitMessage(0);
+            }
             return 0;
         default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
