@@ -12,7 +12,7 @@ namespace orvantex {
 namespace {
 
 // A movable block holding `length` bytes and one added zero byte; 0 when no memory.
-HGLOBAL copy_with_zero(const void* bytes, std::size_t length) {
+HGLOBAL CopyWithZero(const void* bytes, std::size_t length) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(length + 1));
     if (!block) return 0;
     auto* out = static_cast<char*>(GlobalLock(block));
@@ -21,7 +21,7 @@ HGLOBAL copy_with_zero(const void* bytes, std::size_t length) {
     return block;
 }
 
-void free_entry(ClipEntry* entry) {
+void FreeEntry(ClipEntry* entry) {
     ReleaseEntryBlocks(*entry);
     HGLOBAL own = entry->block;
     entry->~ClipEntry();
@@ -34,13 +34,13 @@ int AddLoadedEntry(ClipStackRef stack, int number, const void* data, std::size_t
                    int format) {
     HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry));
     if (CheckAllocation(own)) return 0;
-    HGLOBAL data_block = copy_with_zero(data, length);
+    HGLOBAL data_block = CopyWithZero(data, length);
     if (CheckAllocation(data_block)) {
         GlobalFree(own);
         return 0;
     }
     const std::size_t source_length = source_text ? std::strlen(source_text) : 0;
-    HGLOBAL source_block = copy_with_zero(source_text, source_length);
+    HGLOBAL source_block = CopyWithZero(source_text, source_length);
     if (CheckAllocation(source_block)) {
         GlobalFree(data_block);
         GlobalFree(own);
@@ -96,7 +96,7 @@ void RemoveEntry(ClipStackRef stack, int n) {
     else
         stack.head = entry->next;
     if (entry->next) entry->next->prev = entry->prev;
-    free_entry(entry);
+    FreeEntry(entry);
     for (ClipEntry* e = stack.head; e; e = e->next) {
         if (e->number > n) --e->number;
     }
@@ -114,7 +114,7 @@ void ReleaseAllEntries(ClipStackRef stack) {
     stack.head = nullptr;
     while (entry) {
         ClipEntry* next = entry->next;
-        free_entry(entry);
+        FreeEntry(entry);
         entry = next;
     }
 }

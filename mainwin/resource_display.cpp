@@ -13,7 +13,7 @@ namespace {
 using HeapReport = DWORD (*)(HMODULE module);
 
 // The free share of one module's heap, or -1 when the module has no measured heap.
-int heapPercent(HeapReport report, LPCSTR moduleName) {
+int HeapPercent(HeapReport report, LPCSTR moduleName) {
     HMODULE module = GetModuleHandle(moduleName);
     if (!module) return -1;
     DWORD spaces = report(module);
@@ -38,8 +38,8 @@ int GetDiskSpace(std::uint64_t* freeBytes, std::uint64_t* totalBytes) {
 UINT FreeResourcePercent() {
     auto report = reinterpret_cast<HeapReport>(GetProcAddress(GetModuleHandle("KERNEL"), "GETHEAPSPACES"));
     if (report) {
-        int gdi = heapPercent(report, "GDI");
-        int user = heapPercent(report, "User");
+        int gdi = HeapPercent(report, "GDI");
+        int user = HeapPercent(report, "User");
         if (gdi >= 0 && user >= 0) return static_cast<UINT>(gdi < user ? gdi : user);
         if (gdi >= 0 || user >= 0) return static_cast<UINT>(gdi >= 0 ? gdi : user);
     }

@@ -60,7 +60,7 @@ class FileWindow {
     std::uint64_t size_ = 0;
 };
 
-std::optional<std::size_t> parse_digits(std::string_view text) {
+std::optional<std::size_t> ParseDigits(std::string_view text) {
     if (text.size() != kDigits) return std::nullopt;
     std::size_t value = 0;
     for (char c : text) {
@@ -70,13 +70,13 @@ std::optional<std::size_t> parse_digits(std::string_view text) {
     return value;
 }
 
-std::optional<std::size_t> find_bytes(std::string_view text, std::string_view what) {
+std::optional<std::size_t> FindBytes(std::string_view text, std::string_view what) {
     const std::size_t at = text.find(what);
     if (at == std::string_view::npos) return std::nullopt;
     return at;
 }
 
-std::string header_of(int n) {
+std::string HeaderOf(int n) {
     char header[16];
     wsprintf(header, "[%02i]<", n);
     return header;
@@ -89,7 +89,7 @@ std::int16_t read_int16(const std::string& data, std::size_t at) {
 
 // Whether the data can stand for its format: a bitmap needs its 32-byte head and as many bits
 // as its description promises; a metafile picture its 8-byte record.
-bool layout_is_sound(const std::string& data, int format) {
+bool LayoutIsSound(const std::string& data, int format) {
     switch (format) {
         case kClipText: return true;
         case kClipBitmap: {
@@ -114,14 +114,14 @@ struct ParsedEntry {
 
 // The entry whose length digits start at `digits`; nullopt when it does not fit the file or its
 // fields do not read.
-std::optional<ParsedEntry> parse_entry(const FileWindow& file, std::uint64_t digits) {
-    const auto length = parse_digits(file.read(digits, kDigits));
+std::optional<ParsedEntry> ParseEntry(const FileWindow& file, std::uint64_t digits) {
+    const auto length = ParseDigits(file.read(digits, kDigits));
     if (!length || *length > kLargestEntry) return std::nullopt;
     const std::uint64_t data_at = digits + kDataFromDigits;
     const std::uint64_t data_end = data_at + *length;
     const std::string tail = file.read(data_end, kSourceDigitsBehindData + kDigits);
     if (tail.size() != kSourceDigitsBehindData + kDigits) return std::nullopt;
-    const auto source_length = parse_digits(std::string_view(tail).substr(kSourceDigitsBehindData));
+    const auto source_length = ParseDigits(std::string_view(tail).substr(kSourceDigitsBehindData));
     if (!source_length) return std::nullopt;
     const std::uint64_t source_at = data_end + kSourceDigitsBehindData + kSourceFromDigits;
     if (source_at + *source_length > file.size()) return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<ParsedEntry> parse_entry(const FileWindow& file, std::uint64_t dig
     entry.source = file.read(source_at, *source_length);
     entry.end = source_at + *source_length;
     if (entry.data.size() != *length || entry.source.size() != *source_length) return std::nullopt;
-    if (!layout_is_sound(entry.data, entry.format)) return std::nullopt;
+    if (!LayoutIsSound(entry.data, entry.format)) return std::nullopt;
     // A source holds text; anything behind a zero byte in it is not part of it.
     entry.source.resize(std::strlen(entry.source.c_str()));
     return entry;
@@ -147,10 +147,10 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
     // The first header is found in the bytes searched for keys; later ones in a window behind
     // the entry before them.
     std::optional<std::uint64_t> digits;
-    if (const auto first = FindKey(text, position, header_of(1))) digits = *first;
+    if (const auto first = FindKey(text, position, HeaderOf(1))) digits = *first;
 
     for (int n = 1; digits && n <= record.stackDepth; ++n) {
-        const auto entry = parse_entry(file, *digits);
+        const auto entry = ParseEntry(file, *digits);
         std::uint64_t search_from = *digits;
         std::size_t window = kResyncWindow;
         if (entry) {
@@ -163,9 +163,9 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
             window = kNextHeaderWindow;
         }
         if (n == record.stackDepth) break;
-        const std::string next = header_of(n + 1);
+        const std::string next = HeaderOf(n + 1);
         const std::string bytes = file.read(search_from, window);
-        const auto at = find_bytes(bytes, next);
+        const auto at = FindBytes(bytes, next);
         digits.reset();
         if (at) digits = search_from + *at + next.size();
     }

@@ -13,13 +13,13 @@ namespace orvantex {
 
 namespace {
 
-void add_items(HWND owner, int box_id, const std::vector<std::string>& items) {
+void AddItems(HWND owner, int box_id, const std::vector<std::string>& items) {
     for (const std::string& item : items) {
         SendDlgItemMessage(owner, box_id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     }
 }
 
-std::vector<std::string> items_of(HWND owner, int box_id) {
+std::vector<std::string> ItemsOf(HWND owner, int box_id) {
     std::vector<std::string> items;
     const LRESULT count = SendDlgItemMessage(owner, box_id, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
@@ -41,8 +41,8 @@ SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow, const Set
         return ShowToolkitMessage(GetFocus(), "Your orvantex.ini file is getting large, reinitialize?",
                                   MB_YESNO | MB_ICONQUESTION) == IDYES;
     });
-    add_items(ownerWindow, lists.patternBox, result.patterns);
-    add_items(ownerWindow, lists.pathHistoryBox, result.paths);
+    AddItems(ownerWindow, lists.patternBox, result.patterns);
+    AddItems(ownerWindow, lists.pathHistoryBox, result.paths);
     for (const SettingsNotice& notice : result.notices)
         ShowToolkitMessage(ownerWindow, notice.text.c_str(), notice.style);
     if (result.endProgram) SendMessage(ownerWindow, WM_DESTROY, 0, 0);
@@ -53,8 +53,8 @@ SettingsRecord& LoadSettings(SettingsRecord& record, HWND ownerWindow, const Set
 void SaveSettings(SettingsRecord& record, const SettingsLists& lists) {
     ShowHourglass();
     const SettingsSaveResult result =
-        SaveSettingsFile(record, Highlights(), items_of(record.ownerWindow, lists.patternBox),
-                         items_of(record.ownerWindow, lists.pathHistoryBox));
+        SaveSettingsFile(record, Highlights(), ItemsOf(record.ownerWindow, lists.patternBox),
+                         ItemsOf(record.ownerWindow, lists.pathHistoryBox));
     for (const SettingsNotice& notice : result.notices)
         ShowToolkitMessage(0, notice.text.c_str(), notice.style);
     ShowArrow();

@@ -15,7 +15,7 @@ template <class... Args> void line(std::string& out, const char* format, const A
     out.append(text, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-std::string saved_item(const std::vector<std::string>& items, std::size_t index, std::size_t limit) {
+std::string SavedItem(const std::vector<std::string>& items, std::size_t index, std::size_t limit) {
     if (index >= items.size()) return {};
     const std::string& item = items[index];
     if (item.size() > limit || item.find_first_of("\r\n") != std::string::npos) return {};
@@ -39,11 +39,11 @@ std::string ComposeSettingsText(const SettingsRecord& record, const HighlightCol
     line(out, "Editor Path =%s\r\n", record.editorPath);
     for (int n = 0; n < 15; ++n) {
         line(out, "DefFileSpec%02d=%s\r\n", n,
-             saved_item(patternItems, 5 + static_cast<std::size_t>(n), kPatternTextLimit));
+             SavedItem(patternItems, 5 + static_cast<std::size_t>(n), kPatternTextLimit));
     }
     for (int n = 0; n < 100; ++n) {
         line(out, "PathSpec%02d=%s\r\n", n,
-             saved_item(pathItems, static_cast<std::size_t>(n), kPathTextLimit));
+             SavedItem(pathItems, static_cast<std::size_t>(n), kPathTextLimit));
     }
     line(out, "Trash Pos = %i,%i\r\nPrint Pos = %i,%i\r\n", record.trashPos.x, record.trashPos.y,
          record.printPos.x, record.printPos.y);
