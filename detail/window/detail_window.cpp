@@ -3,8 +3,10 @@
 // it again when it goes.
 #include "detail/window/detail_window.h"
 
+#include "frame/frame_state.h"
 #include "frame/window_registry.h"
 #include "mainwin/other_windows.h"
+#include "resources/orvantex_ids.h"
 #include "win16/program.h"
 #include "win16/windows.h"
 
@@ -18,7 +20,12 @@ LRESULT DetailWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             // Its frame handles Alt+A itself.
             KeepAcceleratorsOff(hwnd);
             break;
-        case WM_DESTROY: ForgetWindowsOf(hwnd); break;
+        case WM_DESTROY:
+            ForgetWindowsOf(hwnd);
+            // The main window relabels its Detail button (docs/messages.md).
+            if (HWND main = frameState().mainWindow; main && IsWindow(main))
+                SendMessage(main, WM_COMMAND, CMD_DETAIL_GONE, 0);
+            break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
