@@ -2,8 +2,9 @@
 #include "demo_program.h"
 
 #include <cstring>
+#include <map>
 
-#include "session/modules.h"
+#include "win16/program.h"
 #include "win16/session.h"
 #include "win16/windows.h"
 
@@ -11,7 +12,16 @@ namespace orv::demo {
 
 namespace {
 
-int open_windows = 0;
+// DEMO.EXE may run more than once: each copy counts its own open windows and ends when its last
+// one closes.
+std::map<HINSTANCE, int>& open_windows() {
+    static std::map<HINSTANCE, int> counts;
+    return counts;
+}
+
+HINSTANCE instance_of(HWND hwnd) {
+    return static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
+}
 
 void paint(HWND hwnd, HDC dc) {
     RECT c;
@@ -39,28 +49,32 @@ void paint(HWND hwnd, HDC dc) {
 
 LRESULT demo_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_CREATE: ++open_windows; return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_COMMAND: {
-        // Commands a script can send: 101 moves the window by (60, 40), 102 minimizes it,
-        // 103 maximizes it.
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        if (wParam == 101) MoveWindow(hwnd, r.left + 60, r.top + 40, r.right - r.left, r.bottom - r.top, TRUE);
-        if (wParam == 102) ShowWindow(hwnd, SW_MINIMIZE);
-        if (wParam == 103) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-        return 0;
-    }
-    case WM_DESTROY:
-        if (--open_windows == 0) PostQuitMessage(0);
-        return 0;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_CREATE: ++open_windows()[instance_of(hwnd)]; return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            paint(hwnd, dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_COMMAND: {
+            // Commands a script can send: 101 moves the window by (60, 40), 102 minimizes it,
+            // 103 maximizes it.
+            RECT r;
+            GetWindowRect(hwnd, &r);
+            if (wParam == 101)
+                MoveWindow(hwnd, r.left + 60, r.top + 40, r.right - r.left, r.bottom - r.top, TRUE);
+            if (wParam == 102) ShowWindow(hwnd, SW_MINIMIZE);
+            if (wParam == 103) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+            return 0;
+        }
+        case WM_DESTROY:
+            if (--open_windows()[instance_of(hwnd)] == 0) {
+                open_windows().erase(instance_of(hwnd));
+                PostQuitMessage(0);
+            }
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -83,8 +97,8 @@ int demo_main(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
         {"Demo Three", {420, 60, 760, 300}},
     };
     for (auto& w : windows) {
-        HWND h = CreateWindow("DemoWindow", w.title, WS_OVERLAPPEDWINDOW, w.r.left, w.r.top, w.r.right - w.r.left,
-                              w.r.bottom - w.r.top, 0, 0, instance, nullptr);
+        HWND h = CreateWindow("DemoWindow", w.title, WS_OVERLAPPEDWINDOW, w.r.left, w.r.top,
+                              w.r.right - w.r.left, w.r.bottom - w.r.top, 0, 0, instance, nullptr);
         if (!h) return 1;
         ShowWindow(h, show);
         UpdateWindow(h);
@@ -97,13 +111,13 @@ int demo_main(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     return static_cast<int>(m.wParam);
 }
 
-}  // namespace
+} // namespace
 
 void register_demo() {
-    session::ModuleInfo info;
-    info.name = "DEMO";
-    info.entry = demo_main;
-    session::register_module(info);
+    ProgramModule module;
+    module.name = "DEMO";
+    module.entry = demo_main;
+    RegisterProgram(module);
 }
 
-}  // namespace orv::demo
+} // namespace orv::demo

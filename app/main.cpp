@@ -2,13 +2,13 @@
 // which starts ORVANTEX.EXE unless the command line names another program. A session already
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
-#include "frame/program_entry.h"
+#include "frame/entry/program_entry.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
 
 int main(int argc, char** argv) {
     if (int status = orv::session::claim_system_drive_or_hand_over(argc, argv); status >= 0) return status;
-    RegisterOrvantexModule();
+    orvantex::RegisterOrvantexModule();
     orv::demo::register_demo();
     return orv::session::run_main(argc, argv);
 }

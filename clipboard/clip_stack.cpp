@@ -5,13 +5,14 @@
 
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
-#include "settings/settings_record.h"
 #include "win16/kernel.h"
+
+namespace orvantex {
 
 namespace {
 
 // A movable block holding `length` bytes and one added zero byte; 0 when no memory.
-HGLOBAL copy_with_zero(const void* bytes, std::size_t length) {
+HGLOBAL CopyWithZero(const void* bytes, std::size_t length) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(length + 1));
     if (!block) return 0;
     auto* out = static_cast<char*>(GlobalLock(block));
@@ -20,26 +21,26 @@ HGLOBAL copy_with_zero(const void* bytes, std::size_t length) {
     return block;
 }
 
-void free_entry(ClipEntry* entry) {
+void FreeEntry(ClipEntry* entry) {
     ReleaseEntryBlocks(*entry);
     HGLOBAL own = entry->block;
     entry->~ClipEntry();
     FreeBlock(own);
 }
 
-}  // namespace
+} // namespace
 
-int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::size_t length, LPCSTR source_text,
+int AddLoadedEntry(ClipStackRef stack, int number, const void* data, std::size_t length, LPCSTR source_text,
                    int format) {
     HGLOBAL own = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry));
     if (CheckAllocation(own)) return 0;
-    HGLOBAL data_block = copy_with_zero(data, length);
+    HGLOBAL data_block = CopyWithZero(data, length);
     if (CheckAllocation(data_block)) {
         GlobalFree(own);
         return 0;
     }
     const std::size_t source_length = source_text ? std::strlen(source_text) : 0;
-    HGLOBAL source_block = copy_with_zero(source_text, source_length);
+    HGLOBAL source_block = CopyWithZero(source_text, source_length);
     if (CheckAllocation(source_block)) {
         GlobalFree(data_block);
         GlobalFree(own);
@@ -53,7 +54,7 @@ int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::si
     entry->number = static_cast<INT16>(number);
     entry->format = static_cast<INT16>(format);
 
-    ClipEntry** link = &record.stackHead;
+    ClipEntry** link = &stack.head;
     ClipEntry* last = nullptr;
     while (*link) {
         last = *link;
@@ -64,36 +65,39 @@ int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::si
     return 1;
 }
 
-ClipEntry* EntryByNumber(SettingsRecord& record, int n) {
-    if (n < 1 || n > record.stackDepth) {
-        ShowSystemMessage(0, "Illegal Entry Number", box::Stop);
+ClipEntry* EntryByNumber(ClipStackRef stack, int n) {
+    if (n < 1 || n > stack.depth) {
+        ShowSystemMessage(0, "Illegal Entry Number", MB_ICONSTOP);
         return nullptr;
     }
-    for (ClipEntry* entry = record.stackHead; entry; entry = entry->next) {
+    for (ClipEntry* entry = stack.head; entry; entry = entry->next) {
         if (entry->number == n) return entry;
     }
     return nullptr;
 }
 
-HGLOBAL EntryData(SettingsRecord& record, int n) {
-    ClipEntry* entry = EntryByNumber(record, n);
+HGLOBAL EntryData(ClipStackRef stack, int n) {
+    ClipEntry* entry = EntryByNumber(stack, n);
     return entry ? entry->data : 0;
 }
 
-int EntryFormat(SettingsRecord& record, int n) {
-    ClipEntry* entry = EntryByNumber(record, n);
+int EntryFormat(ClipStackRef stack, int n) {
+    ClipEntry* entry = EntryByNumber(stack, n);
     return entry ? entry->format : 0;
 }
 
-void RemoveEntry(SettingsRecord& record, int n) {
-    ClipEntry* entry = record.stackHead;
-    while (entry && entry->number != n) entry = entry->next;
+void RemoveEntry(ClipStackRef stack, int n) {
+    ClipEntry* entry = stack.head;
+    while (entry && entry->number != n)
+        entry = entry->next;
     if (!entry) return;
-    if (entry->prev) entry->prev->next = entry->next;
-    else record.stackHead = entry->next;
+    if (entry->prev)
+        entry->prev->next = entry->next;
+    else
+        stack.head = entry->next;
     if (entry->next) entry->next->prev = entry->prev;
-    free_entry(entry);
-    for (ClipEntry* e = record.stackHead; e; e = e->next) {
+    FreeEntry(entry);
+    for (ClipEntry* e = stack.head; e; e = e->next) {
         if (e->number > n) --e->number;
     }
 }
@@ -105,12 +109,14 @@ void ReleaseEntryBlocks(ClipEntry& entry) {
     entry.source = 0;
 }
 
-void ReleaseAllEntries(SettingsRecord& record) {
-    ClipEntry* entry = record.stackHead;
-    record.stackHead = nullptr;
+void ReleaseAllEntries(ClipStackRef stack) {
+    ClipEntry* entry = stack.head;
+    stack.head = nullptr;
     while (entry) {
         ClipEntry* next = entry->next;
-        free_entry(entry);
+        FreeEntry(entry);
         entry = next;
     }
 }
+
+} // namespace orvantex

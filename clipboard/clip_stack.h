@@ -1,6 +1,6 @@
-// The clipboard history: a doubly linked list of entries, headed by the settings record's
-// stackHead. List order is the order in which entries were created; stack order is given only
-// by `number` (1 is the newest), and the entries numbered 1 to stackDepth are the visible stack.
+// The clipboard history: a doubly linked list of entries, headed by its owner's list head (the
+// settings record's stackHead). List order is the order in which entries were created; stack order is given
+// only by `number` (1 is the newest), and the entries numbered 1 to stackDepth are the visible stack.
 //
 // Every entry lives in a memory block of its own (`block`, kept locked while the entry exists)
 // and owns its `data` and `source` blocks. A data block always ends with one extra zero byte
@@ -11,7 +11,7 @@
 
 #include "win16/types.h"
 
-struct SettingsRecord;
+namespace orvantex {
 
 inline constexpr INT16 kClipText = 1;
 inline constexpr INT16 kClipBitmap = 2;
@@ -20,28 +20,36 @@ inline constexpr INT16 kClipMetafilePicture = 3;
 struct ClipEntry {
     ClipEntry* next = nullptr;
     ClipEntry* prev = nullptr;
-    HGLOBAL data = 0;    // the captured bytes, laid out by format, plus one zero byte
-    HGLOBAL source = 0;  // the source text, zero-terminated
-    HGLOBAL block = 0;   // the memory of this entry
+    HGLOBAL data = 0;   // the captured bytes, laid out by format, plus one zero byte
+    HGLOBAL source = 0; // the source text, zero-terminated
+    HGLOBAL block = 0;  // the memory of this entry
     INT16 number = 0;
     INT16 format = 0;
+};
+
+// The list as its owner keeps it: the head, and the depth of the visible stack (1 to 99).
+struct ClipStackRef {
+    ClipEntry*& head;
+    INT16 depth;
 };
 
 // Appends an entry with the given number at the end of the list: `data` is `length` bytes
 // followed by one added zero byte, `source` a zero-terminated copy of `source_text`. 1, or 0 when
 // memory ran out ("Out of Memory" is shown and the stack is left as it was).
-int AddLoadedEntry(SettingsRecord& record, int number, const void* data, std::size_t length, LPCSTR source_text,
+int AddLoadedEntry(ClipStackRef stack, int number, const void* data, std::size_t length, LPCSTR source_text,
                    int format);
 
 // The entry numbered n, or nullptr. A number below 1 or above stackDepth shows "Illegal Entry
 // Number" and gives nullptr.
-ClipEntry* EntryByNumber(SettingsRecord& record, int n);
+ClipEntry* EntryByNumber(ClipStackRef stack, int n);
 // The data block and the format of entry n: 0 and 0 when there is none.
-HGLOBAL EntryData(SettingsRecord& record, int n);
-int EntryFormat(SettingsRecord& record, int n);
+HGLOBAL EntryData(ClipStackRef stack, int n);
+int EntryFormat(ClipStackRef stack, int n);
 // Deletes entry n; every entry numbered above n moves down by one.
-void RemoveEntry(SettingsRecord& record, int n);
+void RemoveEntry(ClipStackRef stack, int n);
 // Releases the data and source blocks of one entry (the entry stays in the list).
 void ReleaseEntryBlocks(ClipEntry& entry);
 // Releases every entry of the list and empties it.
-void ReleaseAllEntries(SettingsRecord& record);
+void ReleaseAllEntries(ClipStackRef stack);
+
+} // namespace orvantex

@@ -28,3 +28,13 @@ function(orv_fuzz name source)
   target_link_libraries(fuzz_${name} PRIVATE ${ARGN})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+# orv_program_library(NAME SOURCES...) builds a static library of a program (Orvantex, the demo,
+# the desktop's programs). A program sees the runtime's public headers (orv_api) and the program
+# folders from the project root; the runtime's libraries are linked through orv_runtime, which
+# carries no include directories, so an internal header of the runtime does not compile here.
+function(orv_program_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC orv_api orv_runtime)
+endfunction()

@@ -5,10 +5,12 @@
 
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace tiles_detail {
 
 class OwnedBitmap {
-public:
+  public:
     explicit OwnedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
     ~OwnedBitmap() {
         if (bitmap_) DeleteObject(bitmap_);
@@ -17,13 +19,13 @@ public:
     OwnedBitmap& operator=(const OwnedBitmap&) = delete;
     HBITMAP get() const { return bitmap_; }
 
-private:
+  private:
     HBITMAP bitmap_;
 };
 
 // A memory DC compatible with `like` holding `bitmap` (not owned) while it lives.
 class MemoryDC {
-public:
+  public:
     MemoryDC(HDC like, HBITMAP bitmap) : dc_(CreateCompatibleDC(like)) {
         if (dc_ && bitmap) previous_ = SelectObject(dc_, bitmap);
     }
@@ -38,14 +40,14 @@ public:
     bool ok() const { return dc_ && previous_; }
     HDC get() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ previous_ = 0;
 };
 
 // The screen's DC, made with CreateDC("DISPLAY") and deleted again.
 class DisplayDC {
-public:
+  public:
     DisplayDC() : dc_(CreateDC("DISPLAY", nullptr, nullptr, nullptr)) {}
     ~DisplayDC() {
         if (dc_) DeleteDC(dc_);
@@ -54,8 +56,10 @@ public:
     DisplayDC& operator=(const DisplayDC&) = delete;
     HDC get() const { return dc_; }
 
-private:
+  private:
     HDC dc_;
 };
 
-}  // namespace tiles_detail
+} // namespace tiles_detail
+
+} // namespace orvantex

@@ -12,6 +12,8 @@
 #include "frame/helpers.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 using tiles_detail::DisplayDC;
 using tiles_detail::MemoryDC;
 using tiles_detail::OwnedBitmap;
@@ -38,20 +40,20 @@ INT16 grown(INT16 count, int by) {
     return static_cast<INT16>(sum > 32767 ? 32767 : sum);
 }
 
-std::string_view fileNamePart(LPCSTR path) {
+std::string_view FileNamePart(LPCSTR path) {
     std::string_view p(path);
     auto slash = p.rfind('\\');
     return slash == std::string_view::npos ? p : p.substr(slash + 1);
 }
 
-bool miniIconsOn() {
+bool MiniIconsOn() {
     const INT16* flag = tileState().miniIconsFlag;
     return !flag || *flag != 0;
 }
 
 // The no-icon table, locked while a lookup or an update uses it.
 class NoIconTable {
-public:
+  public:
     NoIconTable() : handle_(tileState().noIconTable), base_(static_cast<char*>(GlobalLock(handle_))) {}
     ~NoIconTable() {
         if (base_) GlobalUnlock(handle_);
@@ -83,19 +85,19 @@ public:
         }
     }
 
-private:
+  private:
     HGLOBAL handle_;
     char* base_;
 };
 
-int findSlotByName(std::string_view name) {
+int FindSlotByName(std::string_view name) {
     const auto& slots = tileState().slots;
     for (int i = 0; i < kIconSlotCount; ++i)
         if (slots[i].useCount != 0 && slots[i].name == name) return i;
     return -1;
 }
 
-int chooseSlotToFill() {
+int ChooseSlotToFill() {
     const auto& slots = tileState().slots;
     for (int i = 0; i < kIconSlotCount; ++i)
         if (slots[i].useCount == 0) return i;
@@ -112,7 +114,7 @@ int chooseSlotToFill() {
 
 // Draws the icon on a white 32 x 32 ground and shrinks it into the tile's top left 15 x 15
 // pixels; the tile's last row and column stay white. The icon is destroyed in every case.
-bool renderIntoTile(HICON icon, POINT tile) {
+bool RenderIntoTile(HICON icon, POINT tile) {
     bool done = false;
     {
         DisplayDC screen;
@@ -122,8 +124,8 @@ bool renderIntoTile(HICON icon, POINT tile) {
         if (screen.get() && scratchDC.ok() && tileDC.ok()) {
             for (int qy = 0; qy < 2; ++qy)
                 for (int qx = 0; qx < 2; ++qx)
-                    BitBlt(scratchDC.get(), qx * kTileSize, qy * kTileSize, kTileSize, kTileSize, tileDC.get(),
-                           kTileWhite.x, kTileWhite.y, SRCCOPY);
+                    BitBlt(scratchDC.get(), qx * kTileSize, qy * kTileSize, kTileSize, kTileSize,
+                           tileDC.get(), kTileWhite.x, kTileWhite.y, SRCCOPY);
             DrawIcon(scratchDC.get(), 0, 0, icon);
             // Shrinking by picking pixels keeps an icon's drawers, letters and outlines apart; the
             // DC's default, which ANDs the dropped pixels together, turned most icons dark.
@@ -137,11 +139,12 @@ bool renderIntoTile(HICON icon, POINT tile) {
     return done;
 }
 
-}  // namespace
+} // namespace
 
 int IconCacheHash(LPCSTR text) {
     unsigned sum = 0;
-    for (const char* c = text; *c; ++c) sum += static_cast<unsigned>(static_cast<signed char>(*c));
+    for (const char* c = text; *c; ++c)
+        sum += static_cast<unsigned>(static_cast<signed char>(*c));
     return static_cast<int>(sum & 0x0FFF);
 }
 
@@ -168,14 +171,14 @@ void InitIconCache() {
 }
 
 std::optional<POINT> ProgramIconTile(LPCSTR path) {
-    if (!miniIconsOn() || !path) return std::nullopt;
+    if (!MiniIconsOn() || !path) return std::nullopt;
     TileState& s = tileState();
     NoIconTable noIcon;
     if (!noIcon.ok() || !TileBitmap()) return std::nullopt;
 
     const int hash = IconCacheHash(path);
     INT16& entry = s.hashEntries[hash];
-    const std::string_view name = fileNamePart(path);
+    const std::string_view name = FileNamePart(path);
 
     if (entry == kHashNoIcon) {
         if (noIcon.holds(hash, path)) return std::nullopt;
@@ -188,13 +191,13 @@ std::optional<POINT> ProgramIconTile(LPCSTR path) {
             return slot.tile;
         }
     }
-    if (int found = findSlotByName(name); found >= 0) {
+    if (int found = FindSlotByName(name); found >= 0) {
         IconSlot& slot = s.slots[found];
         slot.useCount = grown(slot.useCount, 1);
         return slot.tile;
     }
 
-    const int chosen = chooseSlotToFill();
+    const int chosen = ChooseSlotToFill();
     HICON icon = ExtractIcon(frameState().appInstance, path, 0);
     if (icon == 0 || icon == 1) {
         entry = kHashNoIcon;
@@ -202,9 +205,11 @@ std::optional<POINT> ProgramIconTile(LPCSTR path) {
         return std::nullopt;
     }
     IconSlot& slot = s.slots[chosen];
-    if (!renderIntoTile(icon, slot.tile)) return std::nullopt;
+    if (!RenderIntoTile(icon, slot.tile)) return std::nullopt;
     entry = static_cast<INT16>(chosen + 1);
     slot.useCount = slot.useCount == 0 ? INT16{1} : grown(slot.useCount, kReuseBonus);
     slot.name = std::string(name);
     return slot.tile;
 }
+
+} // namespace orvantex

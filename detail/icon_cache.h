@@ -7,6 +7,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // Empties the cache: every slot empty, nothing known for any text. The first call also makes the
 // no-icon table (53,248 bytes, zero-filled), which lives for the run; when it cannot be made the
 // user sees "Out of Memory" and the lists show no program icons. The main window calls it once
@@ -27,3 +29,5 @@ void SetMiniIconsFlag(const INT16* flag);
 // The hash under which the cache files a text: the 16-bit sum of its characters, each a signed
 // byte, reduced to the low 12 bits.
 int IconCacheHash(LPCSTR text);
+
+} // namespace orvantex

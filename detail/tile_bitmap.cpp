@@ -6,12 +6,15 @@
 #include "resources/orvantex_ids.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 using tiles_detail::MemoryDC;
 using tiles_detail::OwnedBitmap;
 
 HBITMAP LoadTileBitmap() {
     TileState& s = tileState();
-    if (!IsTileBitmap(s.tileBitmap)) s.tileBitmap = LoadBitmap(frameState().appInstance, MAKEINTRESOURCE(BMP_TILES));
+    if (!IsTileBitmap(s.tileBitmap))
+        s.tileBitmap = LoadBitmap(frameState().appInstance, MAKEINTRESOURCE(BMP_TILES));
     return s.tileBitmap;
 }
 
@@ -52,3 +55,5 @@ void DrawTile(HDC dc, int tileX, int tileY, int x, int y, COLORREF transparent) 
     SetBkColor(dc, oldBk);
     SetTextColor(dc, oldText);
 }
+
+} // namespace orvantex

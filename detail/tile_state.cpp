@@ -2,6 +2,8 @@
 
 #include "win16/windows.h"
 
+namespace orvantex {
+
 TileState& tileState() {
     static TileState state;
     return state;
@@ -9,8 +11,8 @@ TileState& tileState() {
 
 bool IsTileBitmap(HBITMAP bitmap) {
     BITMAP info;
-    return bitmap && GetObject(bitmap, sizeof info, &info) == static_cast<int>(sizeof info) && info.bmWidth == 64 &&
-           info.bmHeight == 256;
+    return bitmap && GetObject(bitmap, sizeof info, &info) == static_cast<int>(sizeof info) &&
+           info.bmWidth == 64 && info.bmHeight == 256;
 }
 
 bool IsNoIconTable(HGLOBAL block) {
@@ -24,3 +26,5 @@ void ResetTileState() {
     if (IsNoIconTable(s.noIconTable)) GlobalFree(s.noIconTable);
     s = TileState{};
 }
+
+} // namespace orvantex

@@ -9,11 +9,13 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 inline constexpr int kIconSlotCount = 48;
 inline constexpr int kIconHashSize = 4096;
 // The no-icon table: one text of up to 12 characters and its zero per hash value.
 inline constexpr int kNoIconTextSize = 13;
-inline constexpr DWORD kNoIconTableBytes = kIconHashSize * kNoIconTextSize;  // 53,248
+inline constexpr DWORD kNoIconTableBytes = kIconHashSize * kNoIconTextSize; // 53,248
 
 struct IconSlot {
     // The file-name part of the program's path; empty while the slot is empty.
@@ -52,3 +54,5 @@ bool IsNoIconTable(HGLOBAL block);
 // Deletes the tile bitmap, frees the no-icon table and forgets everything, as at program start.
 // Call it before the layer's own resets, which invalidate every handle.
 void ResetTileState();
+
+} // namespace orvantex

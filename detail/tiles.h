@@ -5,6 +5,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 inline constexpr int kTileSize = 16;
 
 inline constexpr POINT kTilePage{0, 0};             // a document with an association
@@ -35,3 +37,5 @@ HBITMAP TileBitmap();
 // bitmap is never written, and the DC's text and background colours are kept. Does nothing
 // before the bitmap is loaded.
 void DrawTile(HDC dc, int tileX, int tileY, int x, int y, COLORREF transparent);
+
+} // namespace orvantex

@@ -4,19 +4,20 @@
 
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 constexpr const char* kIntl = "intl";
 
 // One profile text of at most `limit` characters.
-std::string intl_text(const char* key, const char* fallback, int limit) {
+std::string IntlText(const char* key, const char* fallback, int limit) {
     char value[16] = {};
     GetProfileString(kIntl, key, fallback, value, limit + 1);
     return value;
 }
 
-template <class... Args>
-void append(std::string& out, const char* format, const Args&... args) {
+template <class... Args> void Append(std::string& out, const char* format, const Args&... args) {
     char piece[win16::kWsprintfLimit];
     const int length = wsprintf(piece, format, args...);
     out.append(piece, static_cast<std::size_t>(length > 0 ? length : 0));
@@ -26,85 +27,89 @@ struct DosStamp {
     unsigned year, month, day, hour, minute, second;
 };
 
-DosStamp unpack(WORD time, WORD date) {
-    return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu,
-            static_cast<unsigned>(time >> 11), (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
+DosStamp Unpack(WORD time, WORD date) {
+    return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu, static_cast<unsigned>(time >> 11),
+            (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
 }
 
-unsigned hour12(unsigned hour) {
+unsigned Hour12(unsigned hour) {
     const unsigned h = hour % 12;
     return h == 0 ? 12 : h;
 }
 
-int finish(LPSTR text, const std::string& formatted) {
+int Finish(LPSTR text, const std::string& formatted) {
     lstrcpyn(text, formatted.c_str(), static_cast<int>(kDateTimeTextSize));
     return lstrlen(text);
 }
 
-}  // namespace
+} // namespace
 
 LPSTR FormatThousands(DWORD value, LPSTR text) {
-    const std::string separator = intl_text("sThousand", ",", 3);
-    const DWORD groups[4] = {value / 1000000000u, (value / 1000000u) % 1000u, (value / 1000u) % 1000u, value % 1000u};
+    const std::string separator = IntlText("sThousand", ",", 3);
+    const DWORD groups[4] = {value / 1000000000u, (value / 1000000u) % 1000u, (value / 1000u) % 1000u,
+                             value % 1000u};
     std::string out;
     bool begun = false;
     for (int i = 0; i < 3; ++i) {
         if (groups[i] != 0 || begun) {
-            append(out, begun ? "%03ld%s" : "%3ld%s", groups[i], separator);
+            Append(out, begun ? "%03ld%s" : "%3ld%s", groups[i], separator);
             begun = true;
         }
     }
-    if (groups[3] != 0 || begun) append(out, begun ? "%03ld" : "%3ld", groups[3]);
+    if (groups[3] != 0 || begun) Append(out, begun ? "%03ld" : "%3ld", groups[3]);
     if (out.empty()) out = " 0";
     lstrcpyn(text, out.c_str(), static_cast<int>(kThousandsTextSize));
     return text;
 }
 
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
-    const DosStamp s = unpack(time, date);
+    const DosStamp s = Unpack(time, date);
     const char* twelve = s.hour < 12 ? "AM" : "PM";
     std::string out;
     switch (option) {
         case kDateTimeMonthFirst24:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.month, s.day, s.year, s.hour, s.minute, s.second);
-            return finish(text, out);
+            Append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.month, s.day, s.year, s.hour, s.minute,
+                   s.second);
+            return Finish(text, out);
         case kDateTimeMonthFirst12:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.month, s.day, s.year, hour12(s.hour), s.minute,
-                   s.second, twelve);
-            return finish(text, out);
+            Append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.month, s.day, s.year, Hour12(s.hour),
+                   s.minute, s.second, twelve);
+            return Finish(text, out);
         case kDateTimeDayFirst24:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.day, s.month, s.year, s.hour, s.minute, s.second);
-            return finish(text, out);
+            Append(out, "%02u/%02u/%04u   %02u:%02u:%02u", s.day, s.month, s.year, s.hour, s.minute,
+                   s.second);
+            return Finish(text, out);
         case kDateTimeDayFirst12:
-            append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.day, s.month, s.year, hour12(s.hour), s.minute,
-                   s.second, twelve);
-            return finish(text, out);
-        default:
-            break;
+            Append(out, "%02u/%02u/%04u   %02u:%02u:%02u %s", s.day, s.month, s.year, Hour12(s.hour),
+                   s.minute, s.second, twelve);
+            return Finish(text, out);
+        default: break;
     }
 
     // The default format, from WIN.INI.
-    const std::string s1159 = intl_text("s1159", "AM", 7);
-    const std::string date_separator = intl_text("sDate", "/", 7);
-    const std::string time_separator = intl_text("sTime", ":", 7);
-    const std::string s2359 = intl_text("s2359", "PM", 7);
+    const std::string s1159 = IntlText("s1159", "AM", 7);
+    const std::string date_separator = IntlText("sDate", "/", 7);
+    const std::string time_separator = IntlText("sTime", ":", 7);
+    const std::string s2359 = IntlText("s2359", "PM", 7);
     const int date_order = static_cast<INT16>(GetProfileInt(kIntl, "iDate", 0));
     const int time_mode = static_cast<INT16>(GetProfileInt(kIntl, "iTime", 0));
 
     unsigned hour = s.hour;
     std::string suffix;
     if (time_mode != 1) {
-        hour = hour12(s.hour);
+        hour = Hour12(s.hour);
         suffix = s.hour < 12 ? s1159 : s2359;
     }
     if (date_order == 2) {
-        append(out, "%04u%s%02u%s%02u   %02u%s%02u%s%02u %s", s.year, date_separator, s.month, date_separator, s.day,
-               hour, time_separator, s.minute, time_separator, s.second, suffix);
+        Append(out, "%04u%s%02u%s%02u   %02u%s%02u%s%02u %s", s.year, date_separator, s.month, date_separator,
+               s.day, hour, time_separator, s.minute, time_separator, s.second, suffix);
     } else {
         const bool day_first = date_order == 1;
-        append(out, "%02u%s%02u%s%04u   %02u%s%02u%s%02u %s", day_first ? s.day : s.month, date_separator,
-               day_first ? s.month : s.day, date_separator, s.year, hour, time_separator, s.minute, time_separator,
-               s.second, suffix);
+        Append(out, "%02u%s%02u%s%04u   %02u%s%02u%s%02u %s", day_first ? s.day : s.month, date_separator,
+               day_first ? s.month : s.day, date_separator, s.year, hour, time_separator, s.minute,
+               time_separator, s.second, suffix);
     }
-    return finish(text, out);
+    return Finish(text, out);
 }
+
+} // namespace orvantex

@@ -7,6 +7,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // Room for every text FormatThousands writes (a three-character separator included) and its zero.
 inline constexpr std::size_t kThousandsTextSize = 22;
 // Room for every text FormatDateTime writes with separators and suffixes of WIN.INI's maximum
@@ -20,13 +22,15 @@ inline constexpr std::size_t kDateTimeTextSize = 64;
 LPSTR FormatThousands(DWORD value, LPSTR text);
 
 // The date/time options of the settings (dialog 42).
-inline constexpr int kDateTimeDefault = 99;        // from WIN.INI [intl]
-inline constexpr int kDateTimeMonthFirst24 = 100;  // "05/27/92 14:00:00"
-inline constexpr int kDateTimeMonthFirst12 = 101;  // "05/27/92 2:00:00 PM"
-inline constexpr int kDateTimeDayFirst24 = 102;    // "27/05/92 14:00:00"
-inline constexpr int kDateTimeDayFirst12 = 103;    // "27/05/92 2:00:00 PM"
+inline constexpr int kDateTimeDefault = 99;       // from WIN.INI [intl]
+inline constexpr int kDateTimeMonthFirst24 = 100; // "05/27/92 14:00:00"
+inline constexpr int kDateTimeMonthFirst12 = 101; // "05/27/92 2:00:00 PM"
+inline constexpr int kDateTimeDayFirst24 = 102;   // "27/05/92 14:00:00"
+inline constexpr int kDateTimeDayFirst12 = 103;   // "27/05/92 2:00:00 PM"
 
 // Formats a packed DOS time and date by `option` (the settings' dateTimeOption) into `text` (at
 // least kDateTimeTextSize bytes); returns the length. No field is validated. An option outside
 // 99 to 103, which only an edited settings file can hold, formats as option 99.
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option);
+
+} // namespace orvantex

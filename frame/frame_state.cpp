@@ -1,6 +1,9 @@
 #include "frame/frame_state.h"
 
+#include "frame/window_registry.h"
 #include "win16/kernel.h"
+
+namespace orvantex {
 
 FrameState& frameState() {
     static FrameState state;
@@ -14,4 +17,7 @@ void ResetFrameState() {
         GlobalFree(state.extensionBlock);
     }
     state = FrameState{};
+    ResetWindowRegistry();
 }
+
+} // namespace orvantex

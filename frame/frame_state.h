@@ -6,6 +6,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 struct FrameState {
     // The program's instance: every resource, dialog and window is loaded or created with it.
     HINSTANCE appInstance = 0;
@@ -13,11 +15,6 @@ struct FrameState {
     HWND mainWindow = 0;
     // Set while start-up creates and places the main window: it then ignores its activation.
     int16_t startingUp = 0;
-    // The program's other windows that the message loop and the main window address; 0 when none.
-    HWND detailWindow = 0;
-    HWND detailButtonBar = 0;
-    HWND attributesDialog = 0;
-    HWND searchDialog = 0;
     // The last text ResourceText loaded; valid until its next call.
     std::array<char, 256> resourceText{};
     // WIN.INI's [Extensions] key names, lower case, each ended by a zero and the list by an empty
@@ -28,6 +25,8 @@ struct FrameState {
 
 FrameState& frameState();
 
-// Frees the extension list and forgets everything, as at program start. Call it before the core
-// module's own reset, which invalidates every memory handle.
+// Frees the extension list and forgets everything, the window registry included,, as at program start. Call
+// it before the core module's own reset, which invalidates every memory handle.
 void ResetFrameState();
+
+} // namespace orvantex

@@ -2,17 +2,16 @@
 
 #include "frame/frame_state.h"
 #include "frame/program_messages.h"
+#include "resources/orvantex_ids.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace {
 
-constexpr UINT kStringDialogFailure = 17;
-constexpr UINT kStringExtensionsSection = 93;
-constexpr UINT kStringFirstProgramExtension = 95;  // "bat", "exe", "pif", "com"
-constexpr UINT kStringLastProgramExtension = 98;
 constexpr int kExtensionListBytes = 1024;
 
-}  // namespace
+} // namespace
 
 LPSTR FindChar(LPCSTR text, char c) {
     for (LPCSTR p = text; *p; p = AnsiNext(p)) {
@@ -59,17 +58,18 @@ void ShowItem(HWND dialog, int id) {
 LPCSTR ResourceText(UINT id) {
     FrameState& state = frameState();
     auto& buffer = state.resourceText;
-    if (LoadString(state.appInstance, id, buffer.data(), static_cast<int>(buffer.size())) <= 0) buffer[0] = '\0';
+    if (LoadString(state.appInstance, id, buffer.data(), static_cast<int>(buffer.size())) <= 0)
+        buffer[0] = '\0';
     return buffer.data();
 }
 
 void ReportDialogFailure() {
-    ShowSystemMessage(0, ResourceText(kStringDialogFailure), box::Stop);
+    ShowSystemMessage(0, ResourceText(IDS_NO_DIALOG_MEMORY), MB_ICONSTOP);
 }
 
 int CheckAllocation(HANDLE handle) {
     if (handle) return 0;
-    ShowSystemMessage(GetFocus(), "Out of Memory", box::SystemModal | box::Stop);
+    ShowSystemMessage(GetFocus(), "Out of Memory", MB_SYSTEMMODAL | MB_ICONSTOP);
     ShowArrow();
     return 1;
 }
@@ -100,13 +100,16 @@ int LoadExtensionList() {
 
     // The section name is copied: GetProfileString must not read a buffer that is being reused.
     char section[256];
-    lstrcpyn(section, ResourceText(kStringExtensionsSection), sizeof section);
+    lstrcpyn(section, ResourceText(IDS_EXTENSIONS_SECTION), sizeof section);
     GetProfileString(section, nullptr, "", list, kExtensionListBytes);
-    for (char* name = list; *name; name += lstrlen(name) + 1) AnsiLower(name);
+    for (char* name = list; *name; name += lstrlen(name) + 1)
+        AnsiLower(name);
     return 1;
 }
 
-LPCSTR ExtensionList() { return frameState().extensionText; }
+LPCSTR ExtensionList() {
+    return frameState().extensionText;
+}
 
 int IsAssociatedFile(LPSTR path) {
     AnsiLower(path);
@@ -126,8 +129,10 @@ int IsProgramFile(LPSTR path) {
     if (!dot) return 0;
     AnsiLowerBuff(path, static_cast<UINT>(lstrlen(path)));
     LPCSTR extension = dot + 1;
-    for (UINT id = kStringFirstProgramExtension; id <= kStringLastProgramExtension; ++id) {
+    for (UINT id : {IDS_EXT_BAT, IDS_EXT_EXE, IDS_EXT_PIF, IDS_EXT_COM}) {
         if (lstrcmp(extension, ResourceText(id)) == 0) return 1;
     }
     return 0;
 }
+
+} // namespace orvantex

@@ -8,6 +8,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // ---- Characters and paths ----
 
 // The first character of `text` equal to `c`, stepping with AnsiNext; nullptr at the end. The
@@ -22,8 +24,7 @@ LPSTR FindLastChar(LPCSTR text, char c);
 // root of the current drive. The result is cut to size - 1 characters; callers' buffers (80 or 96
 // bytes) are large enough for every path the program builds.
 LPSTR AppendPathPart(LPSTR path, std::size_t size, LPCSTR name);
-template <std::size_t N>
-LPSTR AppendPathPart(char (&path)[N], LPCSTR name) {
+template <std::size_t N> LPSTR AppendPathPart(char (&path)[N], LPCSTR name) {
     return AppendPathPart(path, N, name);
 }
 
@@ -66,3 +67,5 @@ int IsAssociatedFile(LPSTR path);
 // 1 when the text after the last dot is "bat", "exe", "pif" or "com" (strings 95 to 98). When
 // there is a dot the whole path is lower-cased in place; without one it is left as it was.
 int IsProgramFile(LPSTR path);
+
+} // namespace orvantex

@@ -2,6 +2,8 @@
 
 #include "win16/windows.h"
 
+namespace orvantex {
+
 int ShowSystemMessage(HWND owner, LPCSTR text, UINT style) {
     return MessageBox(owner, text, kProgramCaption, style);
 }
@@ -10,5 +12,11 @@ int ShowToolkitMessage(HWND owner, LPCSTR text, UINT style) {
     return BWCCMessageBox(owner, text, kProgramCaption, style);
 }
 
-void ShowHourglass() { SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT))); }
-void ShowArrow() { SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW))); }
+void ShowHourglass() {
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)));
+}
+void ShowArrow() {
+    SetCursor(LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
+}
+
+} // namespace orvantex

@@ -1,17 +1,19 @@
 // Select All, the list attributes, mini icons and Copy to Clipboard.
 #include "mainwin/commands.h"
 
-#include <cstdio>
-
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
+#include "frame/window_registry.h"
 #include "mainwin/file_list.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/other_windows.h"
 #include "mainwin/status_line.h"
 #include "mainwin/window_items.h"
+#include "win16/program.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace mw {
 
@@ -19,7 +21,8 @@ namespace {
 
 void SetSelectAllText(HWND dialog, UINT stringId) {
     HMENU menu = GetMenu(dialog);
-    if (menu) ModifyMenu(menu, CMD_SELECT_ALL, MF_BYCOMMAND | MF_STRING, CMD_SELECT_ALL, ResourceText(stringId));
+    if (menu)
+        ModifyMenu(menu, CMD_SELECT_ALL, MF_BYCOMMAND | MF_STRING, CMD_SELECT_ALL, ResourceText(stringId));
 }
 
 bool MenuChecked(HWND dialog, int id) {
@@ -27,7 +30,7 @@ bool MenuChecked(HWND dialog, int id) {
     return menu && (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED);
 }
 
-}  // namespace
+} // namespace
 
 void SelectAllCommand(HWND dialog) {
     MainState& s = mainState();
@@ -45,7 +48,8 @@ void SelectAllCommand(HWND dialog) {
         ClearSelectionInfo(dialog);
         SendMessage(list, LB_SETSEL, FALSE, -1);
         EnableItems(dialog, {IDC_RUN, IDC_DELETE, IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_OK}, false);
-        GrayMenuItems(dialog, {CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD}, true);
+        GrayMenuItems(dialog, {CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD},
+                      true);
         s.selectAllNext = 1;
         SetSelectAllText(dialog, IDS_SELECT_ALL);
     }
@@ -73,12 +77,14 @@ void ToggleMiniIcons(HWND dialog) {
     InvalidateRect(dialog, nullptr, TRUE);
     for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE, IDC_TARGET_LIST, IDC_PATTERN_BOX, IDC_DRIVE_BOX})
         InvalidateRect(GetDlgItem(dialog, id), nullptr, TRUE);
-    if (DetailWindowOpen()) InvalidateRect(frameState().detailWindow, nullptr, TRUE);
+    if (DetailWindowOpen()) InvalidateRect(ProgramWindow(kDetailWindowRole), nullptr, TRUE);
 }
 
 void CopyPathToClipboard(HWND /*dialog*/) {
     // The clipboard history's PutOnClipboard takes the path once the clipboard subsystem is built.
-    std::fprintf(stderr, "FIXME: Copy to Clipboard (command 500) waits for the clipboard history's PutOnClipboard\n");
+    DebugFixme("Copy to Clipboard (command 500) waits for the clipboard history's PutOnClipboard");
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -4,6 +4,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Command 3490: selects every item of the file list, or deselects them all.
@@ -15,4 +17,6 @@ void ToggleMiniIcons(HWND dialog);
 // Command 500: the path of the File box onto the clipboard.
 void CopyPathToClipboard(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

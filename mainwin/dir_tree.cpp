@@ -12,6 +12,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -58,7 +60,7 @@ void PathOfLevel(const char* pathControl, int level, char* out, std::size_t size
     char* p = out;
     for (int seen = 0; seen <= level; ++seen) {
         char* slash = FindChar(p, '\\');
-        if (!slash) return;  // fewer levels than the entry says: keep the whole path
+        if (!slash) return; // fewer levels than the entry says: keep the whole path
         p = slash + 1;
     }
     *p = '\0';
@@ -73,7 +75,7 @@ void AllDirectoriesPattern(char* spec, std::size_t size) {
     if (HasWildcard(last)) CopyText(last, size - static_cast<std::size_t>(last - spec), "*.*");
 }
 
-}  // namespace
+} // namespace
 
 int ListDirectoryTree(HWND dialog, const char* path) {
     char spec[kSelectSize];
@@ -85,7 +87,8 @@ int ListDirectoryTree(HWND dialog, const char* path) {
     AddPathLevels(dialog);
     LRESULT parent = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                         reinterpret_cast<LPARAM>("[..]"));
-    if (parent != LB_ERR) SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
+    if (parent != LB_ERR)
+        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
     return 1;
 }
 
@@ -102,8 +105,11 @@ void OnDirectoryTree(HWND dialog, WORD code) {
     LRESULT index = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_GETCURSEL, 0, 0);
     if (index == LB_ERR) return;
     char text[kSelectSize] = {};
-    if (SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >= kSelectSize) return;
-    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    if (SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >=
+        kSelectSize)
+        return;
+    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_GETTEXT, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(text));
     CopyText(s.workPath, text);
     if (text[1] == '>') {
         SetFileBox(dialog, s.fileSpec);
@@ -147,4 +153,6 @@ void SubclassDirectoryTree(HWND dialog) {
     treeOwnProc = SubclassWindow(GetDlgItem(dialog, IDC_DIRECTORY_TREE), DirectoryTreeProc);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

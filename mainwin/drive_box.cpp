@@ -7,6 +7,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 void FillDriveBox(HWND dialog) {
@@ -33,9 +35,11 @@ void OnDriveBox(HWND dialog, WORD code) {
     GrayMenuItems(dialog, {CMD_DELETE, CMD_RUN}, true);
     LRESULT index = SendDlgItemMessage(dialog, IDC_DRIVE_BOX, CB_GETCURSEL, 0, 0);
     char entry[kSelectSize] = {};
-    if (index == CB_ERR || SendDlgItemMessage(dialog, IDC_DRIVE_BOX, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) >= kSelectSize)
+    if (index == CB_ERR || SendDlgItemMessage(dialog, IDC_DRIVE_BOX, CB_GETLBTEXTLEN,
+                                              static_cast<WPARAM>(index), 0) >= kSelectSize)
         return;
-    SendDlgItemMessage(dialog, IDC_DRIVE_BOX, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry));
+    SendDlgItemMessage(dialog, IDC_DRIVE_BOX, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(entry));
     char text[kPathSize];
     std::snprintf(text, sizeof text, "%c:%s", entry[2], s.fileSpec);
     SetFileBox(dialog, text, true);
@@ -44,4 +48,6 @@ void OnDriveBox(HWND dialog, WORD code) {
     RefreshSelection(dialog);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

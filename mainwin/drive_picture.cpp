@@ -8,6 +8,8 @@
 #include "detail/tiles.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -23,7 +25,7 @@ bool IsCdRom(int drive) {
 
 bool IsRamDisk() {
     DEVICEPARAMS params;
-    params.special_functions = 1;  // the current boot parameters
+    params.special_functions = 1; // the current boot parameters
     // A fixed drive whose parameters cannot be read counts as a hard disk.
     if (DosIoctlGetDeviceParams(0, &params) != 0) return false;
     return params.bpb.fat_count != 2;
@@ -44,7 +46,7 @@ std::string VolumeLabel(char letter) {
 
 // Restores the current drive however the queries end.
 class CurrentDriveSwitch {
-public:
+  public:
     explicit CurrentDriveSwitch(int drive) : previous_(DosGetDrive()) { DosSetDrive(drive, nullptr); }
     ~CurrentDriveSwitch() {
         if (previous_ >= 0) DosSetDrive(previous_, nullptr);
@@ -52,26 +54,28 @@ public:
     CurrentDriveSwitch(const CurrentDriveSwitch&) = delete;
     CurrentDriveSwitch& operator=(const CurrentDriveSwitch&) = delete;
 
-private:
+  private:
     int previous_;
 };
 
-}  // namespace
+} // namespace
 
 DrivePicture DescribeDrive(char letter) {
     const int drive = std::tolower(static_cast<unsigned char>(letter)) - 'a';
     const UINT type = GetDriveType(drive);
     CurrentDriveSwitch onDrive(drive);
     switch (type) {
-    case DRIVE_REMOVABLE: return {kTileFloppy, {}};
-    case DRIVE_FIXED: return {IsRamDisk() ? kTileMemoryChip : kTileHardDisk, VolumeLabel(letter)};
-    case DRIVE_REMOTE:
-        if (IsCdRom(drive)) return {kTileCdRom, {}};
-        return {kTileNetwork, VolumeLabel(letter)};
-    default:
-        if (IsCdRom(drive)) return {kTileCdRom, {}};
-        return {kTileHardDisk, VolumeLabel(letter)};
+        case DRIVE_REMOVABLE: return {kTileFloppy, {}};
+        case DRIVE_FIXED: return {IsRamDisk() ? kTileMemoryChip : kTileHardDisk, VolumeLabel(letter)};
+        case DRIVE_REMOTE:
+            if (IsCdRom(drive)) return {kTileCdRom, {}};
+            return {kTileNetwork, VolumeLabel(letter)};
+        default:
+            if (IsCdRom(drive)) return {kTileCdRom, {}};
+            return {kTileHardDisk, VolumeLabel(letter)};
     }
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -15,6 +15,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -22,8 +24,10 @@ namespace {
 // The status of a listing into the target list: the copy or move mode says what comes next.
 void ShowModeStatus(HWND dialog) {
     const MainState& s = mainState();
-    if (s.copyPending) ShowStatus(dialog, 4);
-    else if (s.movePending) ShowStatus(dialog, 5);
+    if (s.copyPending)
+        ShowStatus(dialog, 4);
+    else if (s.movePending)
+        ShowStatus(dialog, 5);
 }
 
 // Lists `spec` into the file list while browsing, into the target list in an operation mode.
@@ -60,7 +64,8 @@ void ScrollToDirectoryLeft(HWND dialog) {
     std::snprintf(entry, sizeof entry, "[%s", mainState().upFromName);
     LRESULT index = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(entry));
-    if (index != LB_ERR) SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    if (index != LB_ERR)
+        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
 }
 
 void EnterPattern(HWND dialog) {
@@ -133,7 +138,7 @@ void EnterName(HWND dialog) {
     if (s.wentUp) ScrollToDirectoryLeft(dialog);
 }
 
-}  // namespace
+} // namespace
 
 void SelectAllReset(HWND dialog) {
     const MainState& s = mainState();
@@ -152,8 +157,10 @@ void EnterFileBoxText(HWND dialog) {
         const std::size_t used = std::strlen(s.workPath);
         CopyText(s.workPath + used, sizeof s.workPath - used, s.fileSpec);
     }
-    if (HasWildcard(s.workPath)) EnterPattern(dialog);
-    else EnterName(dialog);
+    if (HasWildcard(s.workPath))
+        EnterPattern(dialog);
+    else
+        EnterName(dialog);
 }
 
 void GoUp(HWND dialog) {
@@ -177,4 +184,6 @@ void OnFileBox(HWND dialog, WORD code) {
     GrayMenuItems(dialog, {CMD_RUN}, !fitToRun);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

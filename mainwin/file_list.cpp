@@ -2,7 +2,6 @@
 // file lists' own procedure.
 #include "mainwin/file_list.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,7 +15,10 @@
 #include "mainwin/status_line.h"
 #include "mainwin/window_items.h"
 #include "mainwin/zoom_dialog.h"
+#include "win16/program.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace mw {
 
@@ -44,13 +46,18 @@ std::vector<int> SelectedIndexes(HWND dialog, int id) {
     if (count <= 0) return {};
     // The layer's list writes its indexes as ints.
     std::vector<int> indexes(static_cast<std::size_t>(count));
-    ListMessage(dialog, id, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(indexes.data()));
+    ListMessage(dialog, id, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                reinterpret_cast<LPARAM>(indexes.data()));
     return indexes;
 }
 
-void SetRedraw(HWND dialog, int id, bool on) { ListMessage(dialog, id, WM_SETREDRAW, on ? TRUE : FALSE); }
+void SetRedraw(HWND dialog, int id, bool on) {
+    ListMessage(dialog, id, WM_SETREDRAW, on ? TRUE : FALSE);
+}
 
-void Repaint(HWND dialog, int id) { InvalidateRect(GetDlgItem(dialog, id), nullptr, TRUE); }
+void Repaint(HWND dialog, int id) {
+    InvalidateRect(GetDlgItem(dialog, id), nullptr, TRUE);
+}
 
 void OnSelectionChange(HWND dialog) {
     MainState& s = mainState();
@@ -78,15 +85,19 @@ void OnDoubleClick(HWND dialog) {
     SetFileBox(dialog, s.workPath);
     if (directory) SelectAllReset(dialog);
     int command;
-    if (directory || s.settings.mouseAction == 102) command = IDC_OK;
-    else if (s.settings.mouseAction == 103) command = IDC_RUN;
-    else if (s.settings.mouseAction == 104) command = IDC_VIEW;
-    else command = CMD_OPEN_IN_EDITOR;
+    if (directory || s.settings.mouseAction == 102)
+        command = IDC_OK;
+    else if (s.settings.mouseAction == 103)
+        command = IDC_RUN;
+    else if (s.settings.mouseAction == 104)
+        command = IDC_VIEW;
+    else
+        command = CMD_OPEN_IN_EDITOR;
     // The commands of Run, View and the editor are sent as menu commands (notification code 0).
     SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(command), 0);
 }
 
-}  // namespace
+} // namespace
 
 int ListFiles(HWND dialog, char* spec, int listId, bool pathControl) {
     const UINT attributes = static_cast<UINT>(mainState().settings.listAttributes);
@@ -98,7 +109,8 @@ void MarkTargetMatches(HWND dialog, int source, int target) {
     ListMessage(dialog, target, LB_SETSEL, FALSE, -1);
     for (int index : SelectedIndexes(dialog, source)) {
         std::string name = ItemText(dialog, source, index);
-        LRESULT found = ListMessage(dialog, target, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+        LRESULT found = ListMessage(dialog, target, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(name.c_str()));
         if (found != LB_ERR) ListMessage(dialog, target, LB_SETSEL, TRUE, found);
     }
     SetRedraw(dialog, target, true);
@@ -112,8 +124,8 @@ void MarkTargetNames(HWND dialog, int source, int target) {
     ListMessage(dialog, target, LB_SETSEL, FALSE, -1);
     for (int index : SelectedIndexes(dialog, source)) {
         std::string name = ItemText(dialog, source, index);
-        LRESULT found =
-            ListMessage(dialog, target, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+        LRESULT found = ListMessage(dialog, target, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(name.c_str()));
         if (found != LB_ERR) ListMessage(dialog, target, LB_SETSEL, TRUE, found);
     }
     SetRedraw(dialog, source, true);
@@ -136,9 +148,12 @@ void KeepSelectedOnly(HWND dialog, int list) {
 
 void MarkTargetList(HWND dialog) {
     const MainState& s = mainState();
-    if (s.compareState == 0) MarkTargetMatches(dialog, s.currentFileList, IDC_TARGET_LIST);
-    else if (s.compareState & 1) MarkTargetNames(dialog, s.currentFileList, IDC_TARGET_LIST);
-    else std::fprintf(stderr, "FIXME: MarkDifferingFiles comes with the directory comparison\n");
+    if (s.compareState == 0)
+        MarkTargetMatches(dialog, s.currentFileList, IDC_TARGET_LIST);
+    else if (s.compareState & 1)
+        MarkTargetNames(dialog, s.currentFileList, IDC_TARGET_LIST);
+    else
+        DebugFixme("MarkDifferingFiles comes with the directory comparison");
 }
 
 void OnFileList(HWND dialog, WORD code) {
@@ -152,10 +167,10 @@ void OnFileList(HWND dialog, WORD code) {
         AddPathHistory(dialog, s.previousPath);
     }
     switch (code) {
-    case LBN_SELCHANGE: OnSelectionChange(dialog); break;
-    case LBN_DBLCLK: OnDoubleClick(dialog); break;
-    case NOTIFY_REFRESH_SELECTION: ReReadSelection(dialog); break;
-    default: break;
+        case LBN_SELCHANGE: OnSelectionChange(dialog); break;
+        case LBN_DBLCLK: OnDoubleClick(dialog); break;
+        case NOTIFY_REFRESH_SELECTION: ReReadSelection(dialog); break;
+        default: break;
     }
 }
 
@@ -174,4 +189,6 @@ void SubclassFileLists(HWND dialog) {
     twinOwnProc = SubclassWindow(GetDlgItem(dialog, IDC_FILE_LIST_TWIN), FileListProc);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -4,6 +4,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Lists `spec` (a writable text holding at least kSelectSize bytes, or the pattern alone) into
@@ -29,4 +31,6 @@ void ReReadSelection(HWND dialog);
 LRESULT FileListProc(HWND list, UINT msg, WPARAM wParam, LPARAM lParam);
 void SubclassFileLists(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -6,11 +6,15 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 void SetCompactLayout(HWND dialog, bool compact) {
-    EnableItems(dialog, {IDC_OVERWRITE_ALL, IDC_UPDATE_NEWER, IDC_REPLACE, IDC_STATUS_EDGE, IDC_CANCEL, IDC_PRESERVE_ATTR},
-                !compact);
+    EnableItems(
+        dialog,
+        {IDC_OVERWRITE_ALL, IDC_UPDATE_NEWER, IDC_REPLACE, IDC_STATUS_EDGE, IDC_CANCEL, IDC_PRESERVE_ATTR},
+        !compact);
     const UINT keep = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     if (compact) {
         HWND marker = GetDlgItem(dialog, IDC_COMPACT_CORNER);
@@ -26,4 +30,6 @@ void SetCompactLayout(HWND dialog, bool compact) {
     }
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -4,8 +4,12 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 void SetCompactLayout(HWND dialog, bool compact);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

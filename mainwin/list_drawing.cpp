@@ -19,14 +19,12 @@
 #include "settings/settings_record.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
 
-// The search dialog's result list keeps each hit's full path as its item data.
-constexpr UINT kSearchResultList = 404;
-// The search dialog's "Where" box: with the drive box, the lists on the system's window colour.
-constexpr UINT kSearchWhereBox = 102;
 constexpr int kMinimumItemHeight = 16;
 
 struct FontFigures {
@@ -59,10 +57,12 @@ INT16 ItemHeight(HWND window) {
 
 std::string ItemText(const DRAWITEMSTRUCT& item) {
     const bool combo = item.CtlType == ODT_COMBOBOX;
-    const LRESULT length = SendMessage(item.hwndItem, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, item.itemID, 0);
+    const LRESULT length =
+        SendMessage(item.hwndItem, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, item.itemID, 0);
     if (length < 0) return {};
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    SendMessage(item.hwndItem, combo ? CB_GETLBTEXT : LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+    SendMessage(item.hwndItem, combo ? CB_GETLBTEXT : LB_GETTEXT, item.itemID,
+                reinterpret_cast<LPARAM>(text.data()));
     text.resize(std::strlen(text.c_str()));
     return text;
 }
@@ -75,7 +75,7 @@ std::string WindowText(HWND window) {
 
 // The directory that the items of a list live in.
 std::string ItemDirectory(const DRAWITEMSTRUCT& item) {
-    if (item.CtlID == kSearchResultList && item.itemData) {
+    if (item.CtlID == IDC_SEARCH_RESULT_LIST && item.itemData) {
         std::string path = reinterpret_cast<const char*>(item.itemData);
         const std::size_t slash = path.rfind('\\');
         return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -101,7 +101,8 @@ bool IsSearchPlace(const std::string& text) {
 // The full path of a file item, for its attributes.
 std::string FullPath(const DRAWITEMSTRUCT& item, const std::string& shown) {
     const MainState& s = mainState();
-    if (item.CtlID == kSearchResultList && item.itemData) return reinterpret_cast<const char*>(item.itemData);
+    if (item.CtlID == IDC_SEARCH_RESULT_LIST && item.itemData)
+        return reinterpret_cast<const char*>(item.itemData);
     HWND main = frameState().mainWindow;
     const bool fromSource = static_cast<int>(item.CtlID) == s.currentFileList && s.operationMode &&
                             GetParent(item.hwndItem) == main;
@@ -210,7 +211,7 @@ void FillItem(HDC dc, const RECT& rect, COLORREF colour) {
     DeleteObject(brush);
 }
 
-}  // namespace
+} // namespace
 
 void DrawListItem(HWND window, const DRAWITEMSTRUCT& item) {
     MainState& s = mainState();
@@ -219,7 +220,8 @@ void DrawListItem(HWND window, const DRAWITEMSTRUCT& item) {
     const bool attributesWanted = GetDriveType(DosGetDrive()) == DRIVE_FIXED && s.compareState == 0;
     const std::string text = ItemText(item);
     ItemLayout layout = LayOut(item, text, cx);
-    if (item.CtlID == kSearchResultList && (text.empty() || text[0] != '[')) layout.x = s.drawing.treeIndent;
+    if (item.CtlID == IDC_SEARCH_RESULT_LIST && (text.empty() || text[0] != '['))
+        layout.x = s.drawing.treeIndent;
 
     COLORREF attributeColour = Highlights().plainColor;
     if (attributesWanted) {
@@ -227,7 +229,7 @@ void DrawListItem(HWND window, const DRAWITEMSTRUCT& item) {
         attributeColour = AttributeColour(attributes);
     }
     const bool combo = item.CtlType == ODT_COMBOBOX;
-    const bool windowColoured = combo && (item.CtlID == IDC_DRIVE_BOX || item.CtlID == kSearchWhereBox);
+    const bool windowColoured = combo && (item.CtlID == IDC_DRIVE_BOX || item.CtlID == IDC_SEARCH_WHERE_BOX);
     COLORREF fill;
     COLORREF ink;
     if (item.itemState & ODS_SELECTED) {
@@ -282,4 +284,6 @@ int HandleListOwnerDraw(HWND window, UINT msg, LPARAM lParam) {
     return 1;
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 #include "win16/controls.h"
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Handles WM_MEASUREITEM and WM_DRAWITEM of those controls (lParam as the message has it);
@@ -14,4 +16,6 @@ int HandleListOwnerDraw(HWND window, UINT msg, LPARAM lParam);
 // Draws one item.
 void DrawListItem(HWND window, const DRAWITEMSTRUCT& item);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -3,30 +3,34 @@
 
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
+#include "frame/window_registry.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_lifetime.h"
 #include "mainwin/main_state.h"
+#include "mainwin/other_windows.h"
 #include "settings/settings.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace mw {
 
 namespace {
 
-void CloseIfOpen(HWND& window) {
+void CloseIfOpen(HWND window) {
     if (window && IsWindow(window)) SendMessage(window, WM_CLOSE, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 void CloseMainWindow(HWND dialog) {
     MainState& s = mainState();
     FrameState& f = frameState();
     if (s.listBrush) DeleteObject(s.listBrush);
     s.listBrush = 0;
-    CloseIfOpen(f.detailWindow);
+    CloseIfOpen(ProgramWindow(mw::kDetailWindowRole));
     CloseIfOpen(s.viewWindow);
-    CloseIfOpen(f.searchDialog);
+    CloseIfOpen(ProgramWindow(mw::kSearchDialogRole));
     ChangeClipboardChain(dialog, s.nextClipboardViewer);
     s.nextClipboardViewer = 0;
     WinHelp(dialog, ResourceText(IDS_HELP_FILE), HELP_QUIT, 0);
@@ -34,15 +38,17 @@ void CloseMainWindow(HWND dialog) {
     f.extensionBlock = 0;
     f.extensionText = nullptr;
     // FIXME: the desktop icons close here (storing their positions) once they exist.
-    SaveSettings(s.settings);
+    SaveSettings(s.settings, kSettingsLists);
     s.settingsLoaded = false;
     DestroyWindow(dialog);
 }
 
 void OnChangeClipboardChain(HWND /*dialog*/, HWND removed, HWND next) {
     MainState& s = mainState();
-    if (removed == s.nextClipboardViewer) s.nextClipboardViewer = next;
-    else if (s.nextClipboardViewer) SendMessage(s.nextClipboardViewer, WM_CHANGECBCHAIN, removed, MAKELPARAM(next, 0));
+    if (removed == s.nextClipboardViewer)
+        s.nextClipboardViewer = next;
+    else if (s.nextClipboardViewer)
+        SendMessage(s.nextClipboardViewer, WM_CHANGECBCHAIN, removed, MAKELPARAM(next, 0));
 }
 
 void OnDrawClipboard(HWND /*dialog*/, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -52,4 +58,6 @@ void OnDrawClipboard(HWND /*dialog*/, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (s.nextClipboardViewer) SendMessage(s.nextClipboardViewer, msg, wParam, lParam);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

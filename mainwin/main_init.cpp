@@ -19,6 +19,8 @@
 #include "settings/settings.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -46,7 +48,8 @@ void ReadTextFigures(HWND dialog) {
     s.averageCharWidth = static_cast<INT16>(metrics.tmAveCharWidth);
     // The pitch bit set means a variable-pitch font.
     const bool variablePitch = metrics.tmPitchAndFamily & 1;
-    s.wideCharUnit = static_cast<INT16>(variablePitch ? metrics.tmAveCharWidth * 3 / 2 : metrics.tmAveCharWidth);
+    s.wideCharUnit =
+        static_cast<INT16>(variablePitch ? metrics.tmAveCharWidth * 3 / 2 : metrics.tmAveCharWidth);
     s.lineHeight = static_cast<INT16>(metrics.tmHeight + metrics.tmExternalLeading);
     s.drawing.treeIndent = s.averageCharWidth;
 }
@@ -73,7 +76,8 @@ void EnterStartDirectory(HWND dialog) {
     s.workPath[0] = '\0';
     if (SendDlgItemMessage(dialog, IDC_PATH_HISTORY_BOX, CB_GETCOUNT, 0, 0) > 0 &&
         SendDlgItemMessage(dialog, IDC_PATH_HISTORY_BOX, CB_GETLBTEXTLEN, 0, 0) < kPathSize)
-        SendDlgItemMessage(dialog, IDC_PATH_HISTORY_BOX, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(s.workPath));
+        SendDlgItemMessage(dialog, IDC_PATH_HISTORY_BOX, CB_GETLBTEXT, 0,
+                           reinterpret_cast<LPARAM>(s.workPath));
     AppendPathPart(s.workPath, s.fileSpec);
     ListDirectoryTree(dialog, s.workPath);
     TakeCurrentPath(dialog);
@@ -88,7 +92,7 @@ void FillLists(HWND dialog) {
     SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_SETCURSEL, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
 BOOL InitMainWindow(HWND dialog) {
     MainState& s = mainState();
@@ -102,7 +106,7 @@ BOOL InitMainWindow(HWND dialog) {
     s.historyPending = 0;
     ReadTextFigures(dialog);
     if (!s.settingsLoaded) {
-        LoadSettings(s.settings, dialog);
+        LoadSettings(s.settings, dialog, kSettingsLists);
         s.settingsLoaded = true;
     }
     SetMiniIconsFlag(&s.settings.miniIcons);
@@ -118,7 +122,8 @@ BOOL InitMainWindow(HWND dialog) {
     EnableItems(dialog, {IDC_COPY, IDC_MOVE, IDC_RUN, IDC_RENAME, IDC_DELETE, IDC_VIEW}, false);
     GrayMenuItems(dialog, {CMD_RENAME, CMD_RUN, CMD_COPY, CMD_DELETE, CMD_MOVE, CMD_VIEW}, true);
     ShowStatus(dialog, 0);
-    for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_DIR, IDC_COMPARE_INFO}) HideItem(dialog, id);
+    for (int id : {IDC_SOURCE_LABEL, IDC_SOURCE_DIR, IDC_COMPARE_INFO})
+        HideItem(dialog, id);
     SetCompactLayout(dialog, true);
     EnableItems(dialog, {IDC_STATUS_LINE}, true);
     SelectCurrentDrive(dialog);
@@ -135,4 +140,6 @@ BOOL InitMainWindow(HWND dialog) {
     return TRUE;
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

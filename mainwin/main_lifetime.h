@@ -3,6 +3,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 BOOL InitMainWindow(HWND dialog);
@@ -12,4 +14,6 @@ void CloseMainWindow(HWND dialog);
 void OnChangeClipboardChain(HWND dialog, HWND removed, HWND next);
 void OnDrawClipboard(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -3,6 +3,8 @@
 
 #include "win16/windows.h"
 
+namespace orvantex {
+
 MainState& mainState() {
     static MainState state;
     return state;
@@ -13,3 +15,5 @@ void ResetMainState() {
     if (s.listBrush) DeleteObject(s.listBrush);
     s = MainState{};
 }
+
+} // namespace orvantex

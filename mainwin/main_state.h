@@ -9,6 +9,8 @@
 #include "settings/settings_record.h"
 #include "win16/types.h"
 
+namespace orvantex {
+
 struct ListDrawingState {
     // The height of every item of the owner-drawn lists; 0 until the first measure or draw.
     INT16 itemHeight = 0;
@@ -92,3 +94,5 @@ MainState& mainState();
 
 // Frees what the state holds (the list brush, the pictures) and starts afresh, as at program start.
 void ResetMainState();
+
+} // namespace orvantex

@@ -1,10 +1,11 @@
 // The main window procedure: dispatches each message to the part of the window that handles it.
 #include "mainwin/main_window.h"
 
-#include <cstdio>
+#include <string>
 
 #include "frame/about_box.h"
 #include "frame/frame_state.h"
+#include "frame/window_registry.h"
 #include "mainwin/commands.h"
 #include "mainwin/file_list.h"
 #include "mainwin/list_drawing.h"
@@ -15,37 +16,38 @@
 #include "mainwin/other_windows.h"
 #include "mainwin/refresh.h"
 #include "mainwin/resource_display.h"
+#include "win16/program.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace {
 
 void OnCommand(HWND dialog, int id, WORD code) {
     using namespace mw;
     switch (id) {
-    case IDC_OK: EnterFileBoxText(dialog); return;
-    case IDC_UP: GoUp(dialog); return;
-    case IDC_FILE_LIST:
-    case IDC_FILE_LIST_TWIN: OnFileList(dialog, code); return;
-    case IDC_DIRECTORY_TREE: OnDirectoryTree(dialog, code); return;
-    case IDC_PATH_HISTORY_BOX: OnPathHistory(dialog, code); return;
-    case IDC_FILE_SPEC_BOX: OnFileBox(dialog, code); return;
-    case IDC_PATTERN_BOX: OnPatternBox(dialog, code); return;
-    case IDC_DRIVE_BOX: OnDriveBox(dialog, code); return;
-    case CMD_SELECT_ALL: SelectAllCommand(dialog); return;
-    case CMD_INCLUDE_DIRS:
-    case CMD_INCLUDE_HIDDEN: ToggleListAttributes(dialog, id); return;
-    case CMD_MINI_ICONS: ToggleMiniIcons(dialog); return;
-    case CMD_COPY_TO_CLIPBOARD: CopyPathToClipboard(dialog); return;
-    case CMD_EXIT: SendMessage(dialog, WM_CLOSE, 0, 0); return;
-    // The copy options are read when a copy runs; their clicks need nothing.
-    case IDC_OVERWRITE_ALL:
-    case IDC_UPDATE_NEWER:
-    case IDC_REPLACE:
-    case IDC_PRESERVE_ATTR: return;
-    case CMD_ABOUT: ShowAboutBox(dialog); return;
-    default:
-        std::fprintf(stderr, "FIXME: main window command %d is not built yet\n", id);
-        return;
+        case IDC_OK: EnterFileBoxText(dialog); return;
+        case IDC_UP: GoUp(dialog); return;
+        case IDC_FILE_LIST:
+        case IDC_FILE_LIST_TWIN: OnFileList(dialog, code); return;
+        case IDC_DIRECTORY_TREE: OnDirectoryTree(dialog, code); return;
+        case IDC_PATH_HISTORY_BOX: OnPathHistory(dialog, code); return;
+        case IDC_FILE_SPEC_BOX: OnFileBox(dialog, code); return;
+        case IDC_PATTERN_BOX: OnPatternBox(dialog, code); return;
+        case IDC_DRIVE_BOX: OnDriveBox(dialog, code); return;
+        case CMD_SELECT_ALL: SelectAllCommand(dialog); return;
+        case CMD_INCLUDE_DIRS:
+        case CMD_INCLUDE_HIDDEN: ToggleListAttributes(dialog, id); return;
+        case CMD_MINI_ICONS: ToggleMiniIcons(dialog); return;
+        case CMD_COPY_TO_CLIPBOARD: CopyPathToClipboard(dialog); return;
+        case CMD_EXIT: SendMessage(dialog, WM_CLOSE, 0, 0); return;
+        // The copy options are read when a copy runs; their clicks need nothing.
+        case IDC_OVERWRITE_ALL:
+        case IDC_UPDATE_NEWER:
+        case IDC_REPLACE:
+        case IDC_PRESERVE_ATTR: return;
+        case CMD_ABOUT: ShowAboutBox(dialog); return;
+        default: DebugFixme("main window command " + std::to_string(id) + " is not built yet"); return;
     }
 }
 
@@ -61,51 +63,58 @@ void OnMove(HWND dialog) {
     if (IsIconic(dialog)) return;
     RECT window;
     GetWindowRect(dialog, &window);
-    mainState().settings.iconPositions[kMainWindowSlot] = {static_cast<INT16>(window.left), static_cast<INT16>(window.top)};
+    mainState().settings.iconPositions[kMainWindowSlot] = {static_cast<INT16>(window.left),
+                                                           static_cast<INT16>(window.top)};
 }
 
 // Over the file list while the view window is open, the cursor says that a click shows the file.
 BOOL OnSetCursor(HWND dialog, HWND over) {
     MainState& s = mainState();
-    if (over != GetDlgItem(dialog, s.currentFileList) || !s.viewWindow || !IsWindow(s.viewWindow)) return FALSE;
+    if (over != GetDlgItem(dialog, s.currentFileList) || !s.viewWindow || !IsWindow(s.viewWindow))
+        return FALSE;
     SetCursor(s.viewCursor);
     SetWindowLong(dialog, DWL_MSGRESULT, 1);
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     frameState().mainWindow = dialog;
     switch (msg) {
-    case WM_INITDIALOG: return mw::InitMainWindow(dialog);
-    case WM_COMMAND: OnCommand(dialog, wParam, HIWORD(lParam)); return TRUE;
-    case WM_ACTIVATE: mw::RefreshOnActivation(dialog, wParam, HIWORD(lParam) != 0); return FALSE;
-    case WM_TIMER:
-        if (wParam == TIMER_STATUS) {
-            mw::ShowResourceFigures(dialog, false);
-            mw::RefreshOnTimer(dialog);
-        }
-        return TRUE;
-    case WM_WININICHANGE: HandleWinIniChange(dialog); return TRUE;
-    case WM_MOVE: OnMove(dialog); return FALSE;
-    case WM_CTLCOLOR: return OnControlColour(static_cast<HDC>(wParam), HIWORD(lParam));
-    case WM_SETCURSOR: return OnSetCursor(dialog, static_cast<HWND>(wParam));
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-        mw::HandleListOwnerDraw(dialog, msg, lParam);
-        return FALSE;
-    case WM_DELETEITEM:
-    case WM_COMPAREITEM: return FALSE;
-    case WM_CHANGECBCHAIN:
-        mw::OnChangeClipboardChain(dialog, static_cast<HWND>(wParam), static_cast<HWND>(LOWORD(lParam)));
-        return TRUE;
-    case WM_DRAWCLIPBOARD: mw::OnDrawClipboard(dialog, msg, wParam, lParam); return TRUE;
-    case WM_ENDSESSION:
-        if (wParam) SendMessage(dialog, WM_CLOSE, 0, 0);
-        return TRUE;
-    case WM_CLOSE: mw::CloseMainWindow(dialog); return TRUE;
-    case WM_DESTROY: PostQuitMessage(0); return TRUE;
+        case WM_INITDIALOG:
+            AddModelessDialog(dialog); // the loop offers it every message first
+            return mw::InitMainWindow(dialog);
+        case WM_COMMAND: OnCommand(dialog, wParam, HIWORD(lParam)); return TRUE;
+        case WM_ACTIVATE: mw::RefreshOnActivation(dialog, wParam, HIWORD(lParam) != 0); return FALSE;
+        case WM_TIMER:
+            if (wParam == TIMER_STATUS) {
+                mw::ShowResourceFigures(dialog, false);
+                mw::RefreshOnTimer(dialog);
+            }
+            return TRUE;
+        case WM_WININICHANGE: HandleWinIniChange(dialog); return TRUE;
+        case WM_MOVE: OnMove(dialog); return FALSE;
+        case WM_CTLCOLOR: return OnControlColour(static_cast<HDC>(wParam), HIWORD(lParam));
+        case WM_SETCURSOR: return OnSetCursor(dialog, static_cast<HWND>(wParam));
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM: mw::HandleListOwnerDraw(dialog, msg, lParam); return FALSE;
+        case WM_DELETEITEM:
+        case WM_COMPAREITEM: return FALSE;
+        case WM_CHANGECBCHAIN:
+            mw::OnChangeClipboardChain(dialog, static_cast<HWND>(wParam), static_cast<HWND>(LOWORD(lParam)));
+            return TRUE;
+        case WM_DRAWCLIPBOARD: mw::OnDrawClipboard(dialog, msg, wParam, lParam); return TRUE;
+        case WM_ENDSESSION:
+            if (wParam) SendMessage(dialog, WM_CLOSE, 0, 0);
+            return TRUE;
+        case WM_CLOSE: mw::CloseMainWindow(dialog); return TRUE;
+        case WM_DESTROY:
+            RemoveModelessDialog(dialog);
+            PostQuitMessage(0);
+            return TRUE;
     }
     return FALSE;
 }
+
+} // namespace orvantex

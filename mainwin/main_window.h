@@ -3,6 +3,10 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // The dialog procedure of the main window. It stores its own handle in frameState().mainWindow
 // at the start of every message.
 BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
+
+} // namespace orvantex

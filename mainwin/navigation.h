@@ -4,6 +4,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Lists the subdirectories of `path` into DirectoryTree and the path into PathControl, then puts
@@ -42,4 +44,6 @@ LRESULT PathHistoryProc(HWND box, UINT msg, WPARAM wParam, LPARAM lParam);
 void SubclassDirectoryTree(HWND dialog);
 void SubclassPathHistory(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

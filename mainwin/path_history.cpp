@@ -10,6 +10,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -21,10 +23,11 @@ LRESULT History(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     return SendDlgItemMessage(dialog, IDC_PATH_HISTORY_BOX, msg, wParam, lParam);
 }
 
-}  // namespace
+} // namespace
 
 void AddPathHistory(HWND dialog, const char* path) {
-    LRESULT found = History(dialog, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(path));
+    LRESULT found =
+        History(dialog, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(path));
     if (found != CB_ERR) {
         History(dialog, CB_DELETESTRING, static_cast<WPARAM>(found), 0);
         History(dialog, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(path));
@@ -77,4 +80,6 @@ void SubclassPathHistory(HWND dialog) {
     historyOwnProc = SubclassWindow(GetDlgItem(dialog, IDC_PATH_HISTORY_BOX), PathHistoryProc);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

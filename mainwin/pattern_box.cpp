@@ -6,6 +6,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // Typed patterns go right after the five built-in ones.
 constexpr WPARAM kFirstTypedPattern = 5;
 
-}  // namespace
+} // namespace
 
 int CheckFileSpecText(HWND dialog, const char* text) {
     LRESULT found = SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_FINDSTRING, static_cast<WPARAM>(-1),
@@ -36,8 +38,11 @@ void OnPatternBox(HWND dialog, WORD code) {
     LRESULT index = SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_GETCURSEL, 0, 0);
     if (index == CB_ERR) return;
     char chosen[kSelectSize] = {};
-    if (SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) >= kSelectSize) return;
-    SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(chosen));
+    if (SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) >=
+        kSelectSize)
+        return;
+    SendDlgItemMessage(dialog, IDC_PATTERN_BOX, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(chosen));
     CopyText(s.fileSpec, chosen);
     SetFileBox(dialog, s.fileSpec);
     SelectAllReset(dialog);
@@ -45,4 +50,6 @@ void OnPatternBox(HWND dialog, WORD code) {
     RefreshSelection(dialog);
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

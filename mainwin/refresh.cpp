@@ -6,12 +6,15 @@
 #include <cstdio>
 
 #include "frame/frame_state.h"
+#include "frame/window_registry.h"
 #include "mainwin/file_list.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/other_windows.h"
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace mw {
 
@@ -29,10 +32,10 @@ bool DirectoryChanged(HWND dialog) {
 
 void RepaintLists(HWND dialog, bool detailToo) {
     InvalidateRect(GetDlgItem(dialog, mainState().currentFileList), nullptr, TRUE);
-    if (detailToo && DetailWindowOpen()) InvalidateRect(frameState().detailWindow, nullptr, TRUE);
+    if (detailToo && DetailWindowOpen()) InvalidateRect(ProgramWindow(kDetailWindowRole), nullptr, TRUE);
 }
 
-}  // namespace
+} // namespace
 
 void RefreshOnActivation(HWND dialog, WPARAM state, bool minimized) {
     MainState& s = mainState();
@@ -59,10 +62,14 @@ void RefreshOnTimer(HWND dialog) {
     MainState& s = mainState();
     if (s.pendingDropRefresh == 0) return;
     SetFileBox(dialog, s.fileSpec);
-    if (DirectoryChanged(dialog)) PostMessage(dialog, WM_COMMAND, IDC_OK, 0);
-    else RepaintLists(dialog, false);
+    if (DirectoryChanged(dialog))
+        PostMessage(dialog, WM_COMMAND, IDC_OK, 0);
+    else
+        RepaintLists(dialog, false);
     TellOtherWindows(dialog, CMD_RELOAD_DIRECTORY, false, false);
     --s.pendingDropRefresh;
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -4,6 +4,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // WM_ACTIVATE of the main window.
@@ -11,4 +13,6 @@ void RefreshOnActivation(HWND dialog, WPARAM state, bool minimized);
 // The status timer's share of the lists (after the resource figures).
 void RefreshOnTimer(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -6,12 +6,14 @@
 #include "resources/orvantex_ids.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace {
 
 using HeapReport = DWORD (*)(HMODULE module);
 
 // The free share of one module's heap, or -1 when the module has no measured heap.
-int heapPercent(HeapReport report, LPCSTR moduleName) {
+int HeapPercent(HeapReport report, LPCSTR moduleName) {
     HMODULE module = GetModuleHandle(moduleName);
     if (!module) return -1;
     DWORD spaces = report(module);
@@ -21,7 +23,7 @@ int heapPercent(HeapReport report, LPCSTR moduleName) {
     return static_cast<int>(freeBytes * 100 / size);
 }
 
-}  // namespace
+} // namespace
 
 int GetDiskSpace(std::uint64_t* freeBytes, std::uint64_t* totalBytes) {
     DOSDISKFREE disk;
@@ -36,8 +38,8 @@ int GetDiskSpace(std::uint64_t* freeBytes, std::uint64_t* totalBytes) {
 UINT FreeResourcePercent() {
     auto report = reinterpret_cast<HeapReport>(GetProcAddress(GetModuleHandle("KERNEL"), "GETHEAPSPACES"));
     if (report) {
-        int gdi = heapPercent(report, "GDI");
-        int user = heapPercent(report, "User");
+        int gdi = HeapPercent(report, "GDI");
+        int user = HeapPercent(report, "User");
         if (gdi >= 0 && user >= 0) return static_cast<UINT>(gdi < user ? gdi : user);
         if (gdi >= 0 || user >= 0) return static_cast<UINT>(gdi >= 0 ? gdi : user);
     }
@@ -74,7 +76,8 @@ void UpdateResourceDisplay(HWND mainWindow, int diskFlag) {
     char text[kKilobytesTextSize];
     if (diskFlag) {
         std::uint64_t freeBytes = 0, totalBytes = 0;
-        if (GetDiskSpace(&freeBytes, &totalBytes)) SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatDiskFigure(freeBytes, text));
+        if (GetDiskSpace(&freeBytes, &totalBytes))
+            SetDlgItemText(mainWindow, IDC_DISK_FIGURE, FormatDiskFigure(freeBytes, text));
     }
     SetDlgItemText(mainWindow, IDC_MEMORY_FIGURE, FormatKilobytes(GetFreeSpace(0), text));
     wsprintf(text, "%2d%%", FreeResourcePercent());
@@ -86,3 +89,5 @@ void HandleWinIniChange(HWND mainWindow) {
     LoadExtensionList();
     InvalidateRect(mainWindow, nullptr, TRUE);
 }
+
+} // namespace orvantex

@@ -8,6 +8,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // Room for "%s KB" of any 64-bit byte count with separators of WIN.INI's maximum length.
 inline constexpr std::size_t kKilobytesTextSize = 48;
 
@@ -39,3 +41,5 @@ void UpdateResourceDisplay(HWND mainWindow, int diskFlag);
 // WM_WININICHANGE of the main window: the figures with the disk, the extension list read again
 // (the associations may have changed), and the whole window repainted.
 void HandleWinIniChange(HWND mainWindow);
+
+} // namespace orvantex

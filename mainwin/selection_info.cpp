@@ -16,6 +16,8 @@
 #include "mainwin/window_items.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 namespace {
@@ -29,8 +31,12 @@ std::string ListText(HWND list, int index) {
     return text;
 }
 
-bool IsBracketed(const std::string& text) { return !text.empty() && text[0] == '['; }
-bool IsParentEntry(const std::string& text) { return text == "[..]"; }
+bool IsBracketed(const std::string& text) {
+    return !text.empty() && text[0] == '[';
+}
+bool IsParentEntry(const std::string& text) {
+    return text == "[..]";
+}
 
 // Looks a listed name up among the normal files of the current directory.
 bool FindFile(const std::string& name, DOSFINDDATA* found) {
@@ -46,7 +52,8 @@ void SetByteLine(HWND dialog, int id, std::uint64_t bytes) {
     char figure[kThousandsTextSize];
     FormatThousands(bytes > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(bytes), figure);
     const char* digits = figure;
-    while (*digits == ' ') ++digits;
+    while (*digits == ' ')
+        ++digits;
     char line[64];
     std::snprintf(line, sizeof line, ResourceText(IDS_SELECTED_BYTES), digits);
     SetDlgItemText(dialog, id, line);
@@ -103,16 +110,22 @@ void ShowManyItems(HWND dialog, HWND list, int selected) {
         if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) <= 0) continue;
         const std::string text = ListText(list, static_cast<int>(i));
         DOSFINDDATA found;
-        if (IsParentEntry(text)) --files;
-        else if (IsBracketed(text)) ++directories;
-        else if (FindFile(text, &found)) total += found.size64;
+        if (IsParentEntry(text))
+            --files;
+        else if (IsBracketed(text))
+            ++directories;
+        else if (FindFile(text, &found))
+            total += found.size64;
     }
-    if (directories > 0) SetCountLine(dialog, IDC_SELECTION_INFO_2, IDS_DIRS_SELECTED, directories);
-    else SetByteLine(dialog, IDC_SELECTION_INFO_2, total);
-    if (files - directories != 0) SetCountLine(dialog, IDC_SELECTION_INFO_1, IDS_FILES_SELECTED, files - directories);
+    if (directories > 0)
+        SetCountLine(dialog, IDC_SELECTION_INFO_2, IDS_DIRS_SELECTED, directories);
+    else
+        SetByteLine(dialog, IDC_SELECTION_INFO_2, total);
+    if (files - directories != 0)
+        SetCountLine(dialog, IDC_SELECTION_INFO_1, IDS_FILES_SELECTED, files - directories);
 }
 
-}  // namespace
+} // namespace
 
 void ReReadSelection(HWND dialog) {
     MainState& s = mainState();
@@ -132,7 +145,7 @@ void ReReadSelection(HWND dialog) {
     if (selected == 1) {
         EnableItems(dialog, {IDC_COPY, IDC_MOVE, IDC_RENAME}, true);
         GrayMenuItems(dialog, {CMD_DELETE, CMD_COPY, CMD_MOVE, CMD_RENAME, CMD_COPY_TO_CLIPBOARD}, false);
-        int index = 0;  // the layer's list writes its indexes as ints
+        int index = 0; // the layer's list writes its indexes as ints
         SendMessage(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&index));
         ShowOneItem(dialog, ListText(list, index));
     } else if (selected > 1) {
@@ -141,7 +154,9 @@ void ReReadSelection(HWND dialog) {
         ShowManyItems(dialog, list, static_cast<int>(selected));
     } else {
         EnableItems(dialog, {IDC_RUN, IDC_VIEW, IDC_DELETE, IDC_COPY, IDC_MOVE, IDC_RENAME}, false);
-        GrayMenuItems(dialog, {CMD_VIEW, CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD}, true);
+        GrayMenuItems(dialog,
+                      {CMD_VIEW, CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD},
+                      true);
     }
     EnableItems(dialog, {IDC_OK}, true);
     if (s.viewWindow && IsWindow(s.viewWindow) && selected > 0 && !s.operationMode) {
@@ -150,4 +165,6 @@ void ReReadSelection(HWND dialog) {
     }
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

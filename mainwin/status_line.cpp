@@ -5,6 +5,8 @@
 #include "mainwin/main_ids.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 void ShowStatus(HWND dialog, int n) {
@@ -12,7 +14,10 @@ void ShowStatus(HWND dialog, int n) {
 }
 
 void ClearSelectionInfo(HWND dialog) {
-    for (int id : {IDC_SELECTION_INFO_1, IDC_SELECTION_INFO_2, IDC_SELECTION_INFO_3}) SetDlgItemText(dialog, id, " ");
+    for (int id : {IDC_SELECTION_INFO_1, IDC_SELECTION_INFO_2, IDC_SELECTION_INFO_3})
+        SetDlgItemText(dialog, id, " ");
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -3,6 +3,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Puts string 46 + n into the status line.
@@ -10,4 +12,6 @@ void ShowStatus(HWND dialog, int n);
 // Each of the three SelectionInfo lines holds a single blank when cleared.
 void ClearSelectionInfo(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

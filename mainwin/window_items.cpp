@@ -7,6 +7,8 @@
 #include "mainwin/main_state.h"
 #include "win16/windows.h"
 
+namespace orvantex {
+
 namespace mw {
 
 void CopyText(char* target, std::size_t size, const char* source) {
@@ -25,7 +27,9 @@ void ReadItemText(HWND dialog, int id, char* target, std::size_t size, int limit
     GetDlgItemText(dialog, id, target, room);
 }
 
-bool HasWildcard(const char* text) { return std::strpbrk(text, "*?") != nullptr; }
+bool HasWildcard(const char* text) {
+    return std::strpbrk(text, "*?") != nullptr;
+}
 
 char LastChar(const char* text) {
     std::size_t n = std::strlen(text);
@@ -38,13 +42,15 @@ void DropFinalDot(char* text) {
 }
 
 void EnableItems(HWND dialog, std::initializer_list<int> ids, bool enable) {
-    for (int id : ids) EnableWindow(GetDlgItem(dialog, id), enable ? TRUE : FALSE);
+    for (int id : ids)
+        EnableWindow(GetDlgItem(dialog, id), enable ? TRUE : FALSE);
 }
 
 void GrayMenuItems(HWND dialog, std::initializer_list<int> ids, bool gray) {
     HMENU menu = GetMenu(dialog);
     if (!menu) return;
-    for (int id : ids) EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (gray ? MF_GRAYED : MF_ENABLED));
+    for (int id : ids)
+        EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (gray ? MF_GRAYED : MF_ENABLED));
 }
 
 void CheckMenuMark(HWND dialog, int id, bool check) {
@@ -67,4 +73,6 @@ void RefreshSelection(HWND dialog) {
                 MAKELPARAM(GetDlgItem(dialog, list), NOTIFY_REFRESH_SELECTION));
 }
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -7,12 +7,13 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Copies at most size - 1 characters of `source` and a zero.
 void CopyText(char* target, std::size_t size, const char* source);
-template <std::size_t N>
-void CopyText(char (&target)[N], const char* source) {
+template <std::size_t N> void CopyText(char (&target)[N], const char* source) {
     CopyText(target, N, source);
 }
 
@@ -41,4 +42,6 @@ void SetFileBox(HWND dialog, const char* text, bool selectAll = false);
 void SendCommand(HWND dialog, int id);
 void RefreshSelection(HWND dialog);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

@@ -4,10 +4,14 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 namespace mw {
 
 // Opens the dialog modally, owned by `list`, with `typed` as the edit box's first character.
 void OpenZoomDialog(HWND list, char typed);
 BOOL ZoomDialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 
-}  // namespace mw
+} // namespace mw
+
+} // namespace orvantex

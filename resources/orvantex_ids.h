@@ -284,3 +284,10 @@
 #define IDS_ZIP_POSSIBLY_CORRUPT    149
 #define IDS_DETAIL_BUTTON           151  // "Detail"
 #define IDS_DETAIL_OFF              152  // "D-OFF"
+
+// ---------------------------------------------------------------- Other windows' controls
+// Controls of windows that the main window's code addresses (drawing their owner-drawn items,
+// routing their keys).
+#define IDC_DETAIL_LIST         509  // the detail window's list (class ListBox_Zarad)
+#define IDC_SEARCH_WHERE_BOX    102  // search dialog: the drive and directory combo box
+#define IDC_SEARCH_RESULT_LIST  404  // search dialog: the list of found files

@@ -14,13 +14,15 @@
 #include "win16/dos.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
 constexpr std::size_t kDigits = 5;
-constexpr std::size_t kDataFromDigits = 7;     // "LLLLL>["
-constexpr std::size_t kFormatBehindData = 3;   // "]\r\n" then the format byte
-constexpr std::size_t kSourceDigitsBehindData = 8;  // "]\r\nF   <"
-constexpr std::size_t kSourceFromDigits = 7;   // "SSSSS>["
+constexpr std::size_t kDataFromDigits = 7;         // "LLLLL>["
+constexpr std::size_t kFormatBehindData = 3;       // "]\r\n" then the format byte
+constexpr std::size_t kSourceDigitsBehindData = 8; // "]\r\nF   <"
+constexpr std::size_t kSourceFromDigits = 7;       // "SSSSS>["
 // How far behind an entry the next header is looked for; after an entry that could not be read,
 // how far behind its header.
 constexpr std::size_t kNextHeaderWindow = 256;
@@ -29,7 +31,7 @@ constexpr std::uint64_t kLargestOffset = 0x7FFFFFFF;
 constexpr std::size_t kLargestEntry = 65535;
 
 class FileWindow {
-public:
+  public:
     explicit FileWindow(HFILE file) : file_(file) {
         const LONG end = _llseek(file, 0, 2);
         size_ = end < 0 ? 0 : static_cast<std::uint64_t>(end);
@@ -53,12 +55,12 @@ public:
         return bytes;
     }
 
-private:
+  private:
     HFILE file_;
     std::uint64_t size_ = 0;
 };
 
-std::optional<std::size_t> parse_digits(std::string_view text) {
+std::optional<std::size_t> ParseDigits(std::string_view text) {
     if (text.size() != kDigits) return std::nullopt;
     std::size_t value = 0;
     for (char c : text) {
@@ -68,28 +70,28 @@ std::optional<std::size_t> parse_digits(std::string_view text) {
     return value;
 }
 
-std::optional<std::size_t> find_bytes(std::string_view text, std::string_view what) {
+std::optional<std::size_t> FindBytes(std::string_view text, std::string_view what) {
     const std::size_t at = text.find(what);
     if (at == std::string_view::npos) return std::nullopt;
     return at;
 }
 
-std::string header_of(int n) {
+std::string HeaderOf(int n) {
     char header[16];
     wsprintf(header, "[%02i]<", n);
     return header;
 }
 
 std::int16_t read_int16(const std::string& data, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<unsigned char>(data[at]) | (static_cast<unsigned char>(data[at + 1]) << 8));
+    return static_cast<std::int16_t>(static_cast<unsigned char>(data[at]) |
+                                     (static_cast<unsigned char>(data[at + 1]) << 8));
 }
 
 // Whether the data can stand for its format: a bitmap needs its 32-byte head and as many bits
 // as its description promises; a metafile picture its 8-byte record.
-bool layout_is_sound(const std::string& data, int format) {
+bool LayoutIsSound(const std::string& data, int format) {
     switch (format) {
-        case kClipText:
-            return true;
+        case kClipText: return true;
         case kClipBitmap: {
             if (data.size() < 32) return false;
             const std::int64_t height = read_int16(data, 4);
@@ -98,10 +100,8 @@ bool layout_is_sound(const std::string& data, int format) {
             if (height < 0 || width_bytes < 0) return false;
             return height * width_bytes * planes <= static_cast<std::int64_t>(data.size() - 32);
         }
-        case kClipMetafilePicture:
-            return data.size() >= 8;
-        default:
-            return false;
+        case kClipMetafilePicture: return data.size() >= 8;
+        default: return false;
     }
 }
 
@@ -109,19 +109,19 @@ struct ParsedEntry {
     std::string data;
     std::string source;
     int format = 0;
-    std::uint64_t end = 0;  // the offset just behind the source text
+    std::uint64_t end = 0; // the offset just behind the source text
 };
 
 // The entry whose length digits start at `digits`; nullopt when it does not fit the file or its
 // fields do not read.
-std::optional<ParsedEntry> parse_entry(const FileWindow& file, std::uint64_t digits) {
-    const auto length = parse_digits(file.read(digits, kDigits));
+std::optional<ParsedEntry> ParseEntry(const FileWindow& file, std::uint64_t digits) {
+    const auto length = ParseDigits(file.read(digits, kDigits));
     if (!length || *length > kLargestEntry) return std::nullopt;
     const std::uint64_t data_at = digits + kDataFromDigits;
     const std::uint64_t data_end = data_at + *length;
     const std::string tail = file.read(data_end, kSourceDigitsBehindData + kDigits);
     if (tail.size() != kSourceDigitsBehindData + kDigits) return std::nullopt;
-    const auto source_length = parse_digits(std::string_view(tail).substr(kSourceDigitsBehindData));
+    const auto source_length = ParseDigits(std::string_view(tail).substr(kSourceDigitsBehindData));
     if (!source_length) return std::nullopt;
     const std::uint64_t source_at = data_end + kSourceDigitsBehindData + kSourceFromDigits;
     if (source_at + *source_length > file.size()) return std::nullopt;
@@ -132,13 +132,13 @@ std::optional<ParsedEntry> parse_entry(const FileWindow& file, std::uint64_t dig
     entry.source = file.read(source_at, *source_length);
     entry.end = source_at + *source_length;
     if (entry.data.size() != *length || entry.source.size() != *source_length) return std::nullopt;
-    if (!layout_is_sound(entry.data, entry.format)) return std::nullopt;
+    if (!LayoutIsSound(entry.data, entry.format)) return std::nullopt;
     // A source holds text; anything behind a zero byte in it is not part of it.
     entry.source.resize(std::strlen(entry.source.c_str()));
     return entry;
 }
 
-}  // namespace
+} // namespace
 
 int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t position, SettingsRecord& record) {
     const FileWindow file(handle);
@@ -147,15 +147,15 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
     // The first header is found in the bytes searched for keys; later ones in a window behind
     // the entry before them.
     std::optional<std::uint64_t> digits;
-    if (const auto first = FindKey(text, position, header_of(1))) digits = *first;
+    if (const auto first = FindKey(text, position, HeaderOf(1))) digits = *first;
 
     for (int n = 1; digits && n <= record.stackDepth; ++n) {
-        const auto entry = parse_entry(file, *digits);
+        const auto entry = ParseEntry(file, *digits);
         std::uint64_t search_from = *digits;
         std::size_t window = kResyncWindow;
         if (entry) {
-            if (!AddLoadedEntry(record, loaded + 1, entry->data.data(), entry->data.size(), entry->source.c_str(),
-                                entry->format)) {
+            if (!AddLoadedEntry(ClipStackOf(record), loaded + 1, entry->data.data(), entry->data.size(),
+                                entry->source.c_str(), entry->format)) {
                 break;
             }
             ++loaded;
@@ -163,11 +163,13 @@ int ReadClipboardSection(HFILE handle, std::string_view text, std::size_t positi
             window = kNextHeaderWindow;
         }
         if (n == record.stackDepth) break;
-        const std::string next = header_of(n + 1);
+        const std::string next = HeaderOf(n + 1);
         const std::string bytes = file.read(search_from, window);
-        const auto at = find_bytes(bytes, next);
+        const auto at = FindBytes(bytes, next);
         digits.reset();
         if (at) digits = search_from + *at + next.size();
     }
     return loaded;
 }
+
+} // namespace orvantex

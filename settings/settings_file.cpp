@@ -7,24 +7,24 @@
 #include "clipboard/clip_stack.h"
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
+#include "resources/orvantex_ids.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
 #include "win16/dos.h"
 #include "win16/kernel.h"
 
+namespace orvantex {
+
 namespace {
 
-constexpr UINT kStringEditor = 112;
-constexpr UINT kStringFirstPattern = 81;  // "*.*", "*.exe", "*.bat", "*.txt", "*.ini"
-constexpr UINT kStringLastPattern = 85;
 constexpr UINT kShareOpen = OF_READWRITE | OF_SHARE_DENY_WRITE;
 
-void notice(std::vector<SettingsNotice>& notices, std::string text, UINT style = box::Stop) {
+void Notice(std::vector<SettingsNotice>& notices, std::string text, UINT style = MB_ICONSTOP) {
     notices.push_back({std::move(text), style});
 }
 
-std::string path_of(const SettingsRecord& record) {
+std::string PathOf(const SettingsRecord& record) {
     if (!record.settingsPath) return SettingsFilePath();
     const auto* text = static_cast<const char*>(GlobalLock(record.settingsPath));
     std::string path = text ? text : "";
@@ -32,7 +32,7 @@ std::string path_of(const SettingsRecord& record) {
     return path;
 }
 
-HGLOBAL make_path_block(const std::string& path) {
+HGLOBAL MakePathBlock(const std::string& path) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(path.size() + 1));
     if (!block) return 0;
     std::memcpy(GlobalLock(block), path.c_str(), path.size() + 1);
@@ -41,7 +41,7 @@ HGLOBAL make_path_block(const std::string& path) {
 }
 
 // Writes all of `bytes`; false when the disk took fewer.
-bool write_all(HFILE file, const char* bytes, std::size_t count) {
+bool WriteAll(HFILE file, const char* bytes, std::size_t count) {
     while (count > 0) {
         const UINT chunk = static_cast<UINT>(std::min<std::size_t>(count, 0x8000));
         const UINT written = _lwrite(file, bytes, chunk);
@@ -52,21 +52,21 @@ bool write_all(HFILE file, const char* bytes, std::size_t count) {
     return true;
 }
 
-void release_record_blocks(SettingsRecord& record) {
+void ReleaseRecordBlocks(SettingsRecord& record) {
     if (record.settingsPath) GlobalFree(record.settingsPath);
     record.settingsPath = 0;
-    ReleaseAllEntries(record);
+    ReleaseAllEntries(ClipStackOf(record));
 }
 
 // Writes the key text from a working block and the stack's entries; false when a write fell
 // short. Each entry's data and source are released once it is written.
-bool write_file(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord& record) {
-    bool complete = write_all(file, static_cast<const char*>(GlobalLock(work)), text_size);
+bool WriteFile(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord& record) {
+    bool complete = WriteAll(file, static_cast<const char*>(GlobalLock(work)), text_size);
     GlobalUnlock(work);
 
     int written_number = 0;
     for (int n = 1; n <= record.stackDepth; ++n) {
-        ClipEntry* entry = EntryByNumber(record, n);
+        ClipEntry* entry = EntryByNumber(ClipStackOf(record), n);
         if (!entry) break;
         const DWORD block_size = GlobalSize(entry->data);
         // The block holds one zero byte more than was captured or loaded; it is not saved.
@@ -75,8 +75,9 @@ bool write_file(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord&
         const auto* source = static_cast<const char*>(GlobalLock(entry->source));
         // The file's five-digit length holds at most 65,535; larger entries are not saved.
         if (data && length <= 65535) {
-            const std::string bytes = ComposeEntry(++written_number, data, length, entry->format, source ? source : "");
-            complete = write_all(file, bytes.data(), bytes.size()) && complete;
+            const std::string bytes =
+                ComposeEntry(++written_number, data, length, entry->format, source ? source : "");
+            complete = WriteAll(file, bytes.data(), bytes.size()) && complete;
         }
         if (data) GlobalUnlock(entry->data);
         if (source) GlobalUnlock(entry->source);
@@ -85,13 +86,13 @@ bool write_file(HFILE file, HGLOBAL work, std::size_t text_size, SettingsRecord&
     return complete;
 }
 
-std::string oem_path(const std::string& ansi) {
+std::string OemPath(const std::string& ansi) {
     std::string oem(ansi);
     AnsiToOem(ansi.c_str(), oem.data());
     return oem;
 }
 
-}  // namespace
+} // namespace
 
 std::string SettingsFilePath() {
     char directory[145] = {};
@@ -106,13 +107,14 @@ std::string SettingsFilePath() {
 SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& colours,
                                     const LargeFileQuestion& reinitialiseLargeFile) {
     SettingsLoadResult result;
-    release_record_blocks(record);
+    ReleaseRecordBlocks(record);
     SetSettingsDefaults(record, colours);
-    lstrcpyn(record.editorPath, ResourceText(kStringEditor), kEditorPathSize);
-    for (UINT id = kStringFirstPattern; id <= kStringLastPattern; ++id) result.patterns.emplace_back(ResourceText(id));
+    lstrcpyn(record.editorPath, ResourceText(IDS_DEFAULT_EDITOR), kEditorPathSize);
+    for (UINT id : {IDS_PATTERN_ALL, IDS_PATTERN_EXE, IDS_PATTERN_BAT, IDS_PATTERN_TXT, IDS_PATTERN_INI})
+        result.patterns.emplace_back(ResourceText(id));
 
     const std::string path = SettingsFilePath();
-    record.settingsPath = make_path_block(path);
+    record.settingsPath = MakePathBlock(path);
     if (CheckAllocation(record.settingsPath)) {
         record.keepFileOnSave = true;
         return result;
@@ -121,10 +123,10 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     OFSTRUCT& info = record.fileInfo;
     if (OpenFile(path.c_str(), &info, OF_EXIST) == HFILE_ERROR &&
         (info.nErrCode == ERROR_FILE_NOT_FOUND || info.nErrCode == ERROR_PATH_NOT_FOUND)) {
-        notice(result.notices, "Creating new orvantex.ini file:", box::Information);
+        Notice(result.notices, "Creating new orvantex.ini file:", MB_ICONINFORMATION);
         const HFILE created = OpenFile(path.c_str(), &info, OF_CREATE | kShareOpen);
         if (created == HFILE_ERROR) {
-            notice(result.notices, "Can't create orvantex.ini");
+            Notice(result.notices, "Can't create orvantex.ini");
             result.endProgram = true;
         } else {
             _lclose(created);
@@ -136,7 +138,7 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
 
     HFILE file = OpenFile(path.c_str(), &info, kShareOpen);
     if (file == HFILE_ERROR) {
-        notice(result.notices, "Can't Open orvantex.ini");
+        Notice(result.notices, "Can't Open orvantex.ini");
         record.keepFileOnSave = true;
         return result;
     }
@@ -159,7 +161,7 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
 
     const auto section = FindKey(text, 0, kSectionKey);
     if (!section) {
-        notice(result.notices, "Bad  orvantex.ini, Reiniting.[1]");
+        Notice(result.notices, "Bad  orvantex.ini, Reiniting.[1]");
         FreeBlock(buffer);
         return result;
     }
@@ -167,12 +169,13 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     KeyBlockResult keys = ReadKeyBlock(text, *section, record, colours);
     result.patterns.insert(result.patterns.end(), keys.patterns.begin(), keys.patterns.end());
     result.paths = std::move(keys.paths);
-    for (std::string& problem : keys.problems) notice(result.notices, std::move(problem));
+    for (std::string& problem : keys.problems)
+        Notice(result.notices, std::move(problem));
 
     if (keys.complete) {
         file = OpenFile(path.c_str(), &info, OF_REOPEN | kShareOpen);
         if (file == HFILE_ERROR) {
-            notice(result.notices, "Problem with orvantex.ini");
+            Notice(result.notices, "Problem with orvantex.ini");
         } else {
             result.entriesLoaded = ReadClipboardSection(file, text, keys.position, record);
             _lclose(file);
@@ -187,7 +190,7 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
                                     const std::vector<std::string>& pathItems) {
     SettingsSaveResult result;
     if (record.keepFileOnSave) {
-        release_record_blocks(record);
+        ReleaseRecordBlocks(record);
         return result;
     }
 
@@ -197,29 +200,36 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
     std::memcpy(GlobalLock(work), text.data(), text.size());
     GlobalUnlock(work);
 
-    const std::string path = path_of(record);
-    const std::string fresh = path.substr(0, path.size() - 3) + "$$$";  // orvantex.$$$ beside it
+    const std::string path = PathOf(record);
+    const std::string fresh = path.substr(0, path.size() - 3) + "$$$"; // orvantex.$$$ beside it
     OFSTRUCT info;
     const HFILE file = OpenFile(fresh.c_str(), &info, OF_CREATE | kShareOpen);
     if (file == HFILE_ERROR) {
-        notice(result.notices, "Can't Open orvantex.ini");
+        Notice(result.notices, "Can't Open orvantex.ini");
         GlobalFree(work);
         return result;
     }
 
-    const bool complete = write_file(file, work, text.size(), record);
+    const bool complete = WriteFile(file, work, text.size(), record);
     _lclose(file);
     GlobalFree(work);
 
     if (complete) {
+        // The old file goes only when it may: one that is read-only, or that another program
+        // opened since the load, stays as it is, and the user hears that the save failed.
         // Should the rename fail after the old file is gone, the settings stay in orvantex.$$$.
         OFSTRUCT old;
-        OpenFile(path.c_str(), &old, OF_DELETE);
-        result.written = DosRename(oem_path(fresh).c_str(), oem_path(path).c_str()) == 0;
-    } else {
-        OFSTRUCT partial;
-        OpenFile(fresh.c_str(), &partial, OF_DELETE);
+        const bool old_gone =
+            OpenFile(path.c_str(), &old, OF_DELETE) != HFILE_ERROR || old.nErrCode == ERROR_FILE_NOT_FOUND;
+        result.written = old_gone && DosRename(OemPath(fresh).c_str(), OemPath(path).c_str()) == 0;
+        if (!old_gone) Notice(result.notices, "Can't Open orvantex.ini");
     }
-    release_record_blocks(record);
+    if (!result.written) {
+        OFSTRUCT temporary;
+        OpenFile(fresh.c_str(), &temporary, OF_DELETE);
+    }
+    ReleaseRecordBlocks(record);
     return result;
 }
+
+} // namespace orvantex

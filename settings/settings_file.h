@@ -9,18 +9,20 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 inline constexpr DWORD kLargeSettingsFile = 512000;
 
 struct SettingsNotice {
     std::string text;
-    UINT style = 0;  // icon (and buttons) of the message box
+    UINT style = 0; // icon (and buttons) of the message box
 };
 
 struct SettingsLoadResult {
-    std::vector<std::string> patterns;  // every item for the file-pattern box: built-ins first
-    std::vector<std::string> paths;     // every item for the directory box
+    std::vector<std::string> patterns; // every item for the file-pattern box: built-ins first
+    std::vector<std::string> paths;    // every item for the directory box
     std::vector<SettingsNotice> notices;
-    bool endProgram = false;  // the file could not be created: the main window is to be destroyed
+    bool endProgram = false; // the file could not be created: the main window is to be destroyed
     int entriesLoaded = 0;
 };
 
@@ -47,3 +49,5 @@ SettingsSaveResult SaveSettingsFile(SettingsRecord& record, const HighlightColor
 
 // The full path of the settings file: the Windows directory and "\orvantex.ini".
 std::string SettingsFilePath();
+
+} // namespace orvantex

@@ -1,5 +1,7 @@
 #include "settings/settings_keys.h"
 
+namespace orvantex {
+
 using R = SettingsRecord;
 using C = HighlightColors;
 
@@ -42,7 +44,8 @@ const std::array<SettingsKey, 34> kKeys = {{
     integer("Sort Type = ", "Sort Type = %i", &R::sortType, 201),
     integer("Sort Descending = ", "Sort Descending = %i", &R::sortDescending, 8),
     integer("Preserve Date = ", "Preserve Date = %i", &R::preserveDate, 8),
-    integer("Prompt on Directory Delete = ", "Prompt on Directory Delete = %i", &R::promptOnDirectoryDelete, 8),
+    integer("Prompt on Directory Delete = ", "Prompt on Directory Delete = %i", &R::promptOnDirectoryDelete,
+            8),
     integer("Mouse Action = ", "Mouse Action = %i", &R::mouseAction, 102),
     integer("Date/Time Opt = ", "Date/Time Opt = %i", &R::dateTimeOption, 99),
     integer("Include/All Files = ", "Include/All Files = %i", &R::listAttributes, 0),
@@ -51,9 +54,11 @@ const std::array<SettingsKey, 34> kKeys = {{
     integer("Show Icons = ", "Show Icons = %i", &R::showIcons, 1),
 }};
 
-}  // namespace
+} // namespace
 
-const std::array<SettingsKey, 34>& SettingsKeys() { return kKeys; }
+const std::array<SettingsKey, 34>& SettingsKeys() {
+    return kKeys;
+}
 
 void SetSettingsDefaults(SettingsRecord& record, HighlightColors& colours) {
     const HWND owner = record.ownerWindow;
@@ -63,3 +68,5 @@ void SetSettingsDefaults(SettingsRecord& record, HighlightColors& colours) {
     record.fileInfo = file;
     colours = HighlightColors{};
 }
+
+} // namespace orvantex

@@ -15,10 +15,13 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 // The loader searches keys only in this many bytes at the start of the file.
 inline constexpr std::size_t kKeySearchBytes = 32767;
-// Longest saved list values: a file pattern and a directory path.
-inline constexpr std::size_t kPatternTextLimit = 15;
+// Longest saved list values: a file pattern (as long as the main window's File box lets one be
+// typed) and a directory path.
+inline constexpr std::size_t kPatternTextLimit = 80;
 inline constexpr std::size_t kPathTextLimit = 95;
 
 // The position just behind `key` at its first occurrence at or after `position`; the search
@@ -26,11 +29,11 @@ inline constexpr std::size_t kPathTextLimit = 95;
 std::optional<std::size_t> FindKey(std::string_view text, std::size_t position, std::string_view key);
 
 struct KeyBlockResult {
-    std::vector<std::string> patterns;  // saved file patterns, in file order (empty values left out)
-    std::vector<std::string> paths;     // saved directories, in file order
-    std::vector<std::string> problems;  // stop-box texts, in the order they arose
-    bool complete = false;              // every key was found: the clipboard section may be read
-    std::size_t position = 0;           // the read position after the last key read
+    std::vector<std::string> patterns; // saved file patterns, in file order (empty values left out)
+    std::vector<std::string> paths;    // saved directories, in file order
+    std::vector<std::string> problems; // stop-box texts, in the order they arose
+    bool complete = false;             // every key was found: the clipboard section may be read
+    std::size_t position = 0;          // the read position after the last key read
 };
 
 // Reads the key block, editor path, both lists and the saved positions from `text` (the first
@@ -43,3 +46,5 @@ KeyBlockResult ReadKeyBlock(std::string_view text, std::size_t position, Setting
 // numbered 1, 2, 3 ... The first header is searched in `text` from `position`; each later one
 // close behind the entry before it. Returns the number of entries loaded.
 int ReadClipboardSection(HFILE file, std::string_view text, std::size_t position, SettingsRecord& record);
+
+} // namespace orvantex

@@ -7,10 +7,11 @@
 
 #include <array>
 
+#include "clipboard/clip_stack.h"
 #include "win16/dos.h"
 #include "win16/types.h"
 
-struct ClipEntry;
+namespace orvantex {
 
 struct SavedPosition {
     INT16 x = -1;
@@ -24,20 +25,20 @@ inline constexpr int kMainWindowSlot = 24;
 inline constexpr int kHardDriveSlot = 25;
 
 struct SettingsRecord {
-    ClipEntry* stackHead = nullptr;  // the clipboard history list
-    HWND ownerWindow = 0;            // owner of the loader's message boxes: the main window
-    OFSTRUCT fileInfo;               // the open-file record of the settings file
-    HGLOBAL settingsPath = 0;        // block holding the full path of the settings file
+    ClipEntry* stackHead = nullptr; // the clipboard history list
+    HWND ownerWindow = 0;           // owner of the loader's message boxes: the main window
+    OFSTRUCT fileInfo;              // the open-file record of the settings file
+    HGLOBAL settingsPath = 0;       // block holding the full path of the settings file
     INT16 copyPathOnly = 0;
     INT16 slashConvert = 0;
-    INT16 stackDepth = 20;  // 1 to 99
+    INT16 stackDepth = 20; // 1 to 99
     INT16 minimizeOnUse = 0;
     INT16 promptOnOverwrite = 8;
     INT16 promptOnDelete = 8;
     INT16 showSelectedOnly = 8;
     INT16 sortType = 201;
-    INT16 mediumFileSize = 100;  // KB
-    INT16 largeFileSize = 500;   // KB
+    INT16 mediumFileSize = 100; // KB
+    INT16 largeFileSize = 500;  // KB
     INT16 oldDays = 365;
     INT16 newDays = 7;
     INT16 sortDescending = 0;
@@ -57,6 +58,11 @@ struct SettingsRecord {
     // rather than replace the user's settings with the defaults this run started from.
     bool keepFileOnSave = false;
 };
+
+// The record's clipboard history as the clipboard stack's operations take it.
+inline ClipStackRef ClipStackOf(SettingsRecord& record) {
+    return {record.stackHead, record.stackDepth};
+}
 
 struct HighlightColors {
     COLORREF mediumColor = 0xFF00FF;
@@ -78,3 +84,5 @@ struct HighlightColors {
 // The program-wide colours, beside the record; ResetHighlightColors gives the defaults back.
 HighlightColors& Highlights();
 void ResetHighlightColors();
+
+} // namespace orvantex

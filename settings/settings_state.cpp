@@ -1,12 +1,22 @@
 #include "settings/settings_state.h"
 
+namespace orvantex {
+
 SettingsState& settingsState() {
     static SettingsState state;
     return state;
 }
 
-void ResetSettingsState() { settingsState() = SettingsState{}; }
+void ResetSettingsState() {
+    settingsState() = SettingsState{};
+}
 
-HighlightColors& Highlights() { return settingsState().colours; }
+HighlightColors& Highlights() {
+    return settingsState().colours;
+}
 
-void ResetHighlightColors() { settingsState().colours = HighlightColors{}; }
+void ResetHighlightColors() {
+    settingsState().colours = HighlightColors{};
+}
+
+} // namespace orvantex

@@ -6,6 +6,8 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 struct SettingsState {
     HighlightColors colours;
     // Where the lists live while the layer has no combo boxes: what the load read is saved back.
@@ -13,3 +15,5 @@ struct SettingsState {
 
 SettingsState& settingsState();
 void ResetSettingsState();
+
+} // namespace orvantex

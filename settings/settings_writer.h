@@ -8,6 +8,8 @@
 
 #include "settings/settings_record.h"
 
+namespace orvantex {
+
 // Longest line of the editor path, lists and positions, without its line end.
 inline constexpr std::size_t kLongestLine = 127;
 
@@ -22,4 +24,7 @@ std::string ComposeSettingsText(const SettingsRecord& record, const HighlightCol
 // One saved entry: "\r\n[NN]<LLLLL>[" data "]\r\n" format "   <SSSSS>[" source "]". The first
 // data byte of an entry other than a bitmap is written as a blank when it is zero, so that an
 // empty text comes back as a single blank.
-std::string ComposeEntry(int number, const char* data, std::size_t length, int format, const std::string& source);
+std::string ComposeEntry(int number, const char* data, std::size_t length, int format,
+                         const std::string& source);
+
+} // namespace orvantex

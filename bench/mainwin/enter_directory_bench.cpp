@@ -28,6 +28,8 @@
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 extern char** environ;
 
 namespace {
@@ -110,7 +112,8 @@ void BM_EnterDirectoryOf10000Files(benchmark::State& state) {
         state.ResumeTiming();
         Enter(window, "c:\\big");
     }
-    if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles) state.SkipWithError("the list is incomplete");
+    if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles)
+        state.SkipWithError("the list is incomplete");
     DestroyWindow(window);
     ResetAll();
 }
@@ -124,7 +127,8 @@ void BM_LsOf10000Files(benchmark::State& state) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
         pid_t pid = 0;
-        char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()),
+                        nullptr};
         if (posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) != 0) {
             state.SkipWithError("ls cannot be started");
             break;
@@ -136,4 +140,4 @@ void BM_LsOf10000Files(benchmark::State& state) {
 }
 BENCHMARK(BM_LsOf10000Files)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

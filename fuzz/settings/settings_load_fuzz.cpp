@@ -14,6 +14,8 @@
 #include "dos/drives.h"
 #include "settings/settings_file.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,7 +48,7 @@ std::string load_and_save(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path file = windows_folder() / "ORVANTEX.INI";

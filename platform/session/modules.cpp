@@ -1,5 +1,6 @@
 // Module registry, instances and WinExec.
 #include "session/modules.h"
+#include "session/host_instance.h"
 #include "session/libraries.h"
 #include "session/program_search.h"
 #include "session/session_end.h"
@@ -172,9 +173,12 @@ UINT exec(const std::string& command_line, UINT show) {
     inst.module_name = info->name;
     s.instances.push_back(inst);
     WinMainProc entry = info->entry;
+    bool serve = info->serves_handed_over_command_lines && !previous;
     auto cmd = std::make_shared<std::string>(args);
     int show_cmd = show;
-    user::Task* task = user::start_task(info->name, instance, module, [entry, instance, previous, cmd, show_cmd] {
+    user::Task* task = user::start_task(info->name, instance, module, [entry, instance, previous, cmd, show_cmd, serve] {
+        // The timer that serves handed-over command lines belongs to the program's own task.
+        if (serve) serve_requests_in_this_task();
         return entry(instance, previous, cmd->data(), show_cmd);
     });
     if (!task) return WINEXEC_OUT_OF_MEMORY;

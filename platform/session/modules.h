@@ -19,6 +19,8 @@ struct ModuleInfo {
     std::span<const std::uint8_t> resource_blob;  // the same as a blob (icons for ExtractIcon)
     std::string path;            // its file on the drives; default C:\WINDOWS\NAME.EXE
     bool single_instance = false;     // a second start fails with error 16
+    // Its first copy also starts the command lines a second orvantex process hands over.
+    bool serves_handed_over_command_lines = false;
     UINT refuse_with = 0;        // tests: a start fails with this error (0: starts normally)
 };
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Draws the program's icons (32 x 32, the sixteen colours of the display) as 4-bit PNG files.
+"""Draws the program's icons and cursors (32 x 32, the sixteen colours of the display) as 4-bit
+PNG files.
 
-Each icon is a short list of drawing steps on a transparent ground, so a change is a change of
+Each picture is a short list of drawing steps on a transparent ground, so a change is a change of
 a few numbers here. Palette index 0 is transparent (tRNS); the others are the display's colours.
+Cursors are black and white only, and each gets its hot spot in a NAME.png.hotspot file beside it
+("x,y"), which the resource compiler reads.
 
 Usage:
-    make_icons.py OUTPUT_FOLDER            write program.png, detail.png, ... into the folder
+    make_icons.py OUTPUT_FOLDER            write program.png, ..., cursor-drag-one.png, ... into the folder
     make_icons.py OUTPUT_FOLDER --scale 8  enlarged RGB copies (name-x8.png), to look at
 """
 
@@ -278,6 +281,89 @@ ICONS = {
 }
 
 
+def arrow(i, x0=0, y0=0):
+    """The arrow pointer: white with a black outline, its tip at (x0, y0)."""
+    for row in range(17):
+        width = min(row, 11) if row < 12 else 0
+        if row < 12:
+            i.hline(x0 + 1, x0 + width - 1, y0 + row, W)
+            i.dot(x0, y0 + row, K)
+            i.dot(x0 + width, y0 + row, K)
+    i.hline(x0, x0 + 11, y0 + 12, K)  # the base of the head, then the tail
+    i.fill(x0 + 1, y0 + 12, x0 + 5, y0 + 12, W)
+    for row in range(13, 19):
+        shift = (row - 12) // 2
+        i.hline(x0 + 4 + shift, x0 + 5 + shift, y0 + row, W)
+        i.dot(x0 + 3 + shift, y0 + row, K)
+        i.dot(x0 + 6 + shift, y0 + row, K)
+    i.hline(x0 + 6, x0 + 9, y0 + 19, K)
+    i.dot(x0 + 1, y0 + 13, K)
+    i.dot(x0 + 2, y0 + 14, K)
+    i.line(x0 + 1, y0 + 12, x0 + 3, y0 + 14, K)
+    return i
+
+
+def cursor_page(i, x0, y0):
+    """A small sheet of paper (9 x 11) for the drag cursors."""
+    i.fill(x0, y0, x0 + 8, y0 + 10, W)
+    i.frame(x0, y0, x0 + 8, y0 + 10, K)
+    i.line(x0 + 6, y0, x0 + 8, y0 + 2, K)
+    i.dot(x0 + 7, y0, 0)
+    i.dot(x0 + 8, y0, 0)
+    i.dot(x0 + 8, y0 + 1, 0)
+    for y in (y0 + 4, y0 + 6, y0 + 8):
+        i.hline(x0 + 2, x0 + 6, y, K)
+
+
+def cursor_drag_one():
+    """Dragging one file over a place that takes it: the arrow with one page."""
+    i = arrow(Icon())
+    cursor_page(i, 16, 17)
+    return i
+
+
+def cursor_drag_many():
+    """Dragging several files over a place that takes them: the arrow with a stack of pages."""
+    i = arrow(Icon())
+    for k in (2, 1, 0):
+        cursor_page(i, 14 + 3 * k, 15 + 3 * k)
+    return i
+
+
+def cursor_drag_elsewhere():
+    """Dragging over a place that takes nothing: the arrow with a barred circle."""
+    i = arrow(Icon())
+    i.ring(23, 23, 7, K, 2.0)
+    i.disc(23, 23, 5, W)
+    for d in range(-5, 6):
+        i.dot(23 + d, 23 - d, K)
+        i.dot(24 + d, 23 - d, K)
+    return i
+
+
+def cursor_view():
+    """Over the file list while the view window is open: a magnifying glass; its hot spot is the
+    middle of the lens."""
+    i = Icon()
+    i.disc(12, 12, 8, W)
+    i.ring(12, 12, 9, K, 2.0)
+    i.hline(8, 16, 12, K)  # a line of text under the lens
+    i.hline(8, 13, 9, K)
+    i.hline(8, 15, 15, K)
+    for k in range(8):
+        i.fill(18 + k, 18 + k, 20 + k, 20 + k, K)
+    return i
+
+
+# name: (drawing, hot spot)
+CURSORS = {
+    "cursor-drag-many": (cursor_drag_many, (0, 0)),
+    "cursor-drag-elsewhere": (cursor_drag_elsewhere, (0, 0)),
+    "cursor-drag-one": (cursor_drag_one, (0, 0)),
+    "cursor-view": (cursor_view, (12, 12)),
+}
+
+
 def chunk(kind, data):
     body = kind + data
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
@@ -321,12 +407,17 @@ def main():
     parser.add_argument("--scale", type=int, default=0)
     args = parser.parse_args()
     os.makedirs(args.folder, exist_ok=True)
-    for name, draw in ICONS.items():
+    pictures = [(name, draw, None) for name, draw in ICONS.items()]
+    pictures += [(name, draw, hot) for name, (draw, hot) in CURSORS.items()]
+    for name, draw, hot in pictures:
         icon = draw()
         if args.scale:
             write_enlarged(os.path.join(args.folder, f"{name}-x{args.scale}.png"), icon, args.scale)
-        else:
-            write_icon(os.path.join(args.folder, f"{name}.png"), icon)
+            continue
+        write_icon(os.path.join(args.folder, f"{name}.png"), icon)
+        if hot is not None:
+            with open(os.path.join(args.folder, f"{name}.png.hotspot"), "w") as f:
+                f.write(f"{hot[0]},{hot[1]}\n")
 
 
 if __name__ == "__main__":

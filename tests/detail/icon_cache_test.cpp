@@ -10,6 +10,8 @@
 #include "shell/program_stub.h"
 #include "tile_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace tiles_test {
 namespace {
 
@@ -19,18 +21,22 @@ using orv::shell::test::make_ne;
 using orv::shell::test::make_pe;
 
 // Colours of the sixteen-colour bitmap, so that an icon keeps its colour in the tile.
-constexpr COLORREF kVga[] = {RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0), RGB(0, 0, 128),
+constexpr COLORREF kVga[] = {RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),   RGB(0, 0, 128),
                              RGB(128, 0, 128), RGB(0, 128, 128), RGB(128, 128, 128), RGB(255, 0, 0),
-                             RGB(0, 255, 0),   RGB(255, 255, 0), RGB(0, 0, 255),   RGB(255, 0, 255),
+                             RGB(0, 255, 0),   RGB(255, 255, 0), RGB(0, 0, 255),     RGB(255, 0, 255),
                              RGB(0, 255, 255), RGB(0, 0, 0)};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-POINT slotTile(int slot) { return POINT{16 * (slot % 4), 64 + 16 * (slot / 4)}; }
+POINT slotTile(int slot) {
+    return POINT{16 * (slot % 4), 64 + 16 * (slot / 4)};
+}
 
-bool same(std::optional<POINT> a, POINT b) { return a && a->x == b.x && a->y == b.y; }
+bool same(std::optional<POINT> a, POINT b) {
+    return a && a->x == b.x && a->y == b.y;
+}
 
 class IconCacheTest : public TileTest {
-protected:
+  protected:
     void SetUp() override {
         TileTest::SetUp();
         InitIconCache();
@@ -41,7 +47,7 @@ protected:
         write_file(host(dosPath), make_ne({{IconSpec{32, 4, colour}}}));
     }
     fs::path host(const std::string& dosPath) const {
-        std::string rel = dosPath.substr(3);  // after "C:\"
+        std::string rel = dosPath.substr(3); // after "C:\"
         for (char& c : rel)
             if (c == '\\') c = '/';
         return drive / rel;
@@ -86,9 +92,12 @@ TEST_F(IconCacheTest, HitsComeFromTheCacheByHashAndByNameWithoutReadingTheFile) 
 
 TEST_F(IconCacheTest, FortyNinePrograms_TheLeastUsedSlotIsReusedFiveAbove) {
     auto name = [](int i) { return "C:\\P" + std::to_string(100 + i) + ".EXE"; };
-    for (int i = 0; i < 49; ++i) program(name(i), kVga[i % 14]);
-    for (int i = 0; i < 48; ++i) ASSERT_TRUE(same(ProgramIconTile(name(i).c_str()), slotTile(i))) << i;
-    for (int i = 0; i < 48; ++i) ASSERT_EQ(count(i), 1);
+    for (int i = 0; i < 49; ++i)
+        program(name(i), kVga[i % 14]);
+    for (int i = 0; i < 48; ++i)
+        ASSERT_TRUE(same(ProgramIconTile(name(i).c_str()), slotTile(i))) << i;
+    for (int i = 0; i < 48; ++i)
+        ASSERT_EQ(count(i), 1);
     // Slot 0 is used more; slots 1 to 47 tie at 1, so the first of them goes.
     ProgramIconTile(name(0).c_str());
     ProgramIconTile(name(0).c_str());
@@ -111,14 +120,18 @@ TEST_F(IconCacheTest, FortyNinePrograms_TheLeastUsedSlotIsReusedFiveAbove) {
 
 TEST_F(IconCacheTest, WhenEverySlotIsBusySlotZeroIsReused) {
     auto name = [](int i) { return "C:\\Q" + std::to_string(100 + i) + ".EXE"; };
-    for (int i = 0; i < 49; ++i) program(name(i), kVga[i % 14]);
-    for (int i = 0; i < 48; ++i) ASSERT_TRUE(ProgramIconTile(name(i).c_str()));
-    for (int i = 0; i < 48; ++i) tileState().slots[i].useCount = static_cast<INT16>(32000 + (47 - i));
+    for (int i = 0; i < 49; ++i)
+        program(name(i), kVga[i % 14]);
+    for (int i = 0; i < 48; ++i)
+        ASSERT_TRUE(ProgramIconTile(name(i).c_str()));
+    for (int i = 0; i < 48; ++i)
+        tileState().slots[i].useCount = static_cast<INT16>(32000 + (47 - i));
     ASSERT_TRUE(same(ProgramIconTile(name(48).c_str()), slotTile(0)));
     EXPECT_EQ(count(0), 32047 + 5);
     // Counts stop at the largest 16-bit value instead of wrapping to a negative figure.
     tileState().slots[0].useCount = 32765;
-    for (int i = 0; i < 10; ++i) ProgramIconTile(name(48).c_str());
+    for (int i = 0; i < 10; ++i)
+        ProgramIconTile(name(48).c_str());
     EXPECT_EQ(count(0), 32767);
 }
 
@@ -144,7 +157,8 @@ TEST_F(IconCacheTest, FilesWithoutIconsAreRememberedAndNotOpenedAgain) {
         program(c.path, RGB(255, 0, 0));
         EXPECT_FALSE(ProgramIconTile(c.path));
     }
-    for (int i = 0; i < kIconSlotCount; ++i) EXPECT_EQ(count(i), 0);
+    for (int i = 0; i < kIconSlotCount; ++i)
+        EXPECT_EQ(count(i), 0);
 }
 
 TEST_F(IconCacheTest, TwoTextsOfOneHashWithoutIcons_TheSecondTakesOverTheEntry) {
@@ -169,8 +183,10 @@ TEST_F(IconCacheTest, MiniIconsOffReturnsNothingAndChangesNothing) {
     SetMiniIconsFlag(&miniIcons);
     EXPECT_FALSE(ProgramIconTile("C:\\CALC.EXE"));
     EXPECT_FALSE(ProgramIconTile("C:\\NOTHERE.EXE"));
-    for (int i = 0; i < kIconSlotCount; ++i) EXPECT_EQ(count(i), 0);
-    for (INT16 entry : tileState().hashEntries) ASSERT_EQ(entry, -1);
+    for (int i = 0; i < kIconSlotCount; ++i)
+        EXPECT_EQ(count(i), 0);
+    for (INT16 entry : tileState().hashEntries)
+        ASSERT_EQ(entry, -1);
     EXPECT_EQ(tileColour(slotTile(0)), kWhite);
     // Any non-zero value is on, and the flag is read at every call.
     miniIcons = 8;
@@ -206,10 +222,11 @@ TEST_F(IconCacheTest, PeProgramsGiveIconsToo) {
 TEST_F(IconCacheTest, ABuiltInProgramsStubGivesItsModulesFirstIcon) {
     // The stub names a module whose compiled resources hold icons: here the program's own.
     static const std::span<const std::uint8_t> blob = orv::resources::orvantex();
-    orv::shell::set_module_resource_lookup([](std::string_view module) -> std::optional<std::span<const std::uint8_t>> {
-        if (module == "ORVTEST") return blob;
-        return std::nullopt;
-    });
+    orv::shell::set_module_resource_lookup(
+        [](std::string_view module) -> std::optional<std::span<const std::uint8_t>> {
+            if (module == "ORVTEST") return blob;
+            return std::nullopt;
+        });
     std::string stub = orv::shell::stub_text("ORVTEST");
     write_file(drive / "WINDOWS" / "ORVTEST.EXE", std::vector<std::uint8_t>(stub.begin(), stub.end()));
     auto tile = ProgramIconTile("C:\\WINDOWS\\ORVTEST.EXE");
@@ -219,8 +236,10 @@ TEST_F(IconCacheTest, ABuiltInProgramsStubGivesItsModulesFirstIcon) {
     for (int y = 0; y < kTileSize; ++y)
         for (int x = 0; x < kTileSize; ++x) {
             COLORREF c = bitmap_pixel(TileBitmap(), tile->x + x, tile->y + y);
-            if (x == 15 || y == 15) ASSERT_EQ(c, kWhite);
-            else if (c != kWhite) ++coloured;
+            if (x == 15 || y == 15)
+                ASSERT_EQ(c, kWhite);
+            else if (c != kWhite)
+                ++coloured;
         }
     EXPECT_GT(coloured, 60) << "the reduced icon fills a good part of the tile";
 }
@@ -230,7 +249,7 @@ TEST_F(IconCacheTest, ALayerResetWithoutTheTileResetGetsFreshObjects) {
     orv::gdi::reset_module();
     orv::core::reset_module();
     ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::orvantex()));
-    HBRUSH squatter = CreateSolidBrush(RGB(1, 2, 3));  // may take the old bitmap's number
+    HBRUSH squatter = CreateSolidBrush(RGB(1, 2, 3)); // may take the old bitmap's number
     HBITMAP tiles = LoadTileBitmap();
     ASSERT_TRUE(IsTileBitmap(tiles));
     InitIconCache();
@@ -239,7 +258,8 @@ TEST_F(IconCacheTest, ALayerResetWithoutTheTileResetGetsFreshObjects) {
     EXPECT_TRUE(same(ProgramIconTile("C:\\CALC.EXE"), slotTile(0)));
     ResetTileState();
     LOGBRUSH brush;
-    EXPECT_EQ(GetObject(squatter, sizeof brush, &brush), static_cast<int>(sizeof brush)) << "not deleted by the reset";
+    EXPECT_EQ(GetObject(squatter, sizeof brush, &brush), static_cast<int>(sizeof brush))
+        << "not deleted by the reset";
 }
 
 using IconCacheMemoryTest = TileTest;
@@ -268,12 +288,15 @@ TEST(IconCacheHashTest, SumsSignedBytesIntoTwelveBits) {
         {"", 0},
         {"A", 65},
         {"AB", 131},
-        {"\xE9", 4096 - 23},                      // a character from 128 up counts negative
-        {"\xE9" "A", 42},                          // -23 + 65
-        {longText.c_str(), (64 * 122) & 0xFFF},  // the sum passes 12 bits
+        {"\xE9", 4096 - 23}, // a character from 128 up counts negative
+        {"\xE9"
+         "A",
+         42},                                   // -23 + 65
+        {longText.c_str(), (64 * 122) & 0xFFF}, // the sum passes 12 bits
     };
-    for (const Case& c : cases) EXPECT_EQ(IconCacheHash(c.text), c.hash) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(IconCacheHash(c.text), c.hash) << c.text;
 }
 
-}  // namespace
-}  // namespace tiles_test
+} // namespace
+} // namespace tiles_test

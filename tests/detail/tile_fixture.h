@@ -26,6 +26,8 @@
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace tiles_test {
 
 namespace fs = std::filesystem;
@@ -59,7 +61,7 @@ inline std::vector<std::uint8_t> bitmap_bits(HBITMAP bitmap) {
 }
 
 class TileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         drive = tmp.path() / "c";
@@ -88,4 +90,4 @@ protected:
     fs::path drive;
 };
 
-}  // namespace tiles_test
+} // namespace tiles_test

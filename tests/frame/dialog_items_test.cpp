@@ -7,6 +7,8 @@
 #include "session/modules.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 constexpr HINSTANCE kInstance = 0x0480;
@@ -16,7 +18,7 @@ LRESULT plain_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class DialogItems : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         WNDCLASS wc;
@@ -24,8 +26,8 @@ protected:
         wc.hInstance = kInstance;
         wc.lpszClassName = "Plain";
         ASSERT_NE(RegisterClass(&wc), 0);
-        dialog = CreateWindow("Plain", "Dialog", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0, kInstance,
-                              nullptr);
+        dialog = CreateWindow("Plain", "Dialog", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200, 0, 0,
+                              kInstance, nullptr);
         item = CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE, 5, 5, 50, 20, dialog, static_cast<HMENU>(315),
                             kInstance, nullptr);
         ASSERT_NE(item, 0);
@@ -53,4 +55,4 @@ TEST_F(DialogItems, HideDisablesAndShowEnables) {
     EXPECT_TRUE(IsWindowVisible(item));
 }
 
-}  // namespace
+} // namespace

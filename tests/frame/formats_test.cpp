@@ -4,6 +4,8 @@
 #include "frame/formats.h"
 #include "frame/program_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using program_test::ProgramTest;
@@ -27,7 +29,9 @@ std::string date_time(WORD time, WORD date, int option) {
     return text;
 }
 
-void set_intl(const char* key, const char* value) { ASSERT_TRUE(WriteProfileString("intl", key, value)); }
+void set_intl(const char* key, const char* value) {
+    ASSERT_TRUE(WriteProfileString("intl", key, value));
+}
 
 using Formats = ProgramTest;
 
@@ -36,21 +40,25 @@ TEST_F(Formats, ThousandsGroupsWithTheLeadingGroupRightAligned) {
         DWORD value;
         const char* text;
     } cases[] = {
-        {0, " 0"},           {7, "  7"},
-        {999, "999"},        {1000, "  1,000"},
-        {1234, "  1,234"},   {1000000, "  1,000,000"},
+        {0, " 0"},
+        {7, "  7"},
+        {999, "999"},
+        {1000, "  1,000"},
+        {1234, "  1,234"},
+        {1000000, "  1,000,000"},
         {1000001, "  1,000,001"},
         {1000000000, "  1,000,000,000"},
         {4294967295u, "  4,294,967,295"},
         {12345678, " 12,345,678"},
     };
-    for (const auto& c : cases) EXPECT_EQ(thousands(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(thousands(c.value), c.text) << c.value;
 }
 
 TEST_F(Formats, ThousandsSeparatorComesFromWinIniAtEveryCall) {
     set_intl("sThousand", ".");
     EXPECT_EQ(thousands(1000000), "  1.000.000");
-    set_intl("sThousand", "abcd");  // read as at most three characters
+    set_intl("sThousand", "abcd"); // read as at most three characters
     EXPECT_EQ(thousands(4294967295u), "  4abc294abc967abc295");
     set_intl("sThousand", nullptr);
     EXPECT_EQ(thousands(1000), "  1,000");
@@ -74,12 +82,14 @@ TEST_F(Formats, FixedOptionsInBothOrdersAndBothClocks) {
         {dos_time(11, 59, 58), kDateTimeDayFirst12, "03/02/1994   11:59:58 AM"},
         {dos_time(23, 0, 0), kDateTimeDayFirst12, "03/02/1994   11:00:00 PM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(date_time(c.time, date, c.option), c.text) << c.option;
+    for (const auto& c : cases)
+        EXPECT_EQ(date_time(c.time, date, c.option), c.text) << c.option;
 }
 
 TEST_F(Formats, FixedTwelveHourOptionsIgnoreWinIniSuffixes) {
     set_intl("s2359", "pm");
-    EXPECT_EQ(date_time(dos_time(13, 0, 0), dos_date(2000, 1, 1), kDateTimeMonthFirst12), "01/01/2000   01:00:00 PM");
+    EXPECT_EQ(date_time(dos_time(13, 0, 0), dos_date(2000, 1, 1), kDateTimeMonthFirst12),
+              "01/01/2000   01:00:00 PM");
 }
 
 TEST_F(Formats, DefaultOptionFollowsWinIni) {
@@ -91,7 +101,7 @@ TEST_F(Formats, DefaultOptionFollowsWinIni) {
     set_intl("iDate", "2");
     set_intl("sDate", "-");
     set_intl("iTime", "1");
-    EXPECT_EQ(date_time(time, date, kDateTimeDefault), "1994-02-03   13:05:08 ");  // trailing blank
+    EXPECT_EQ(date_time(time, date, kDateTimeDefault), "1994-02-03   13:05:08 "); // trailing blank
 
     set_intl("iDate", "1");
     set_intl("sDate", ".");
@@ -125,4 +135,4 @@ TEST_F(Formats, UnknownOptionFormatsLikeTheDefault) {
     EXPECT_EQ(date_time(time, date, 0), "05/27/1992   09:15:30 AM");
 }
 
-}  // namespace
+} // namespace

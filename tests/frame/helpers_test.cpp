@@ -7,11 +7,15 @@
 #include "frame/program_fixture.h"
 #include "user/msgbox.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using program_test::ProgramTest;
 
-int index_of(LPCSTR text, LPCSTR found) { return found ? static_cast<int>(found - text) : -1; }
+int index_of(LPCSTR text, LPCSTR found) {
+    return found ? static_cast<int>(found - text) : -1;
+}
 
 TEST(CharacterSearch, FindCharNeverMatchesTheTerminatingZero) {
     const struct {
@@ -19,9 +23,11 @@ TEST(CharacterSearch, FindCharNeverMatchesTheTerminatingZero) {
         char c;
         int index;
     } cases[] = {
-        {"C:\\DOS", '\\', 2}, {"abca", 'a', 0}, {"abc", 'c', 2}, {"abc", '\0', -1}, {"", 'a', -1}, {"", '\0', -1},
+        {"C:\\DOS", '\\', 2}, {"abca", 'a', 0}, {"abc", 'c', 2},
+        {"abc", '\0', -1},    {"", 'a', -1},    {"", '\0', -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(index_of(c.text, FindChar(c.text, c.c)), c.index) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(index_of(c.text, FindChar(c.text, c.c)), c.index) << c.text;
 }
 
 TEST(CharacterSearch, FindLastCharTestsTheZeroFirstAndNeverTheFirstCharacter) {
@@ -30,16 +36,12 @@ TEST(CharacterSearch, FindLastCharTestsTheZeroFirstAndNeverTheFirstCharacter) {
         char c;
         int index;
     } cases[] = {
-        {"C:\\DOS", '\\', 2},
-        {"\\DOS", '\\', -1},  // the only backslash is the first character
-        {"a\\b\\c", '\\', 3},
-        {"abc", '\0', 3},     // the end of the string
-        {"", '\0', 0},
-        {"", 'x', -1},
-        {"a", 'a', -1},
-        {"aXa", 'a', 2},
+        {"C:\\DOS", '\\', 2}, {"\\DOS", '\\', -1}, // the only backslash is the first character
+        {"a\\b\\c", '\\', 3}, {"abc", '\0', 3},    // the end of the string
+        {"", '\0', 0},        {"", 'x', -1},       {"a", 'a', -1}, {"aXa", 'a', 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(index_of(c.text, FindLastChar(c.text, c.c)), c.index) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(index_of(c.text, FindLastChar(c.text, c.c)), c.index) << c.text;
 }
 
 TEST(PathParts, AddsOneBackslashOnlyWhereNeeded) {
@@ -51,7 +53,7 @@ TEST(PathParts, AddsOneBackslashOnlyWhereNeeded) {
         {"C:\\", "X", "C:\\X"},
         {"C:\\DOS", "X", "C:\\DOS\\X"},
         {"C:", "NAME", "C:\\NAME"},
-        {"", "*.*", "\\*.*"},  // the root of the current drive
+        {"", "*.*", "\\*.*"}, // the root of the current drive
         {"C:\\DOS\\", "A.TXT", "C:\\DOS\\A.TXT"},
     };
     for (const auto& c : cases) {
@@ -62,16 +64,16 @@ TEST(PathParts, AddsOneBackslashOnlyWhereNeeded) {
 }
 
 TEST(PathParts, NeverWritesPastTheBuffer) {
-    char path[10] = "C:\\DOS";  // room for nine characters
+    char path[10] = "C:\\DOS"; // room for nine characters
     AppendPathPart(path, "LONGNAME.TXT");
     EXPECT_STREQ(path, "C:\\DOS\\LO");
-    char full[7] = "C:\\DOS";  // no room even for the backslash
+    char full[7] = "C:\\DOS"; // no room even for the backslash
     AppendPathPart(full, "X");
     EXPECT_STREQ(full, "C:\\DOS");
 }
 
 class Helpers : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         // The default WIN.INI has associations of its own; each test starts from its own.
@@ -84,7 +86,7 @@ TEST_F(Helpers, ResourceTextSharesOneBuffer) {
     EXPECT_STREQ(first, "*.exe");
     LPCSTR second = ResourceText(112);
     EXPECT_EQ(first, second);
-    EXPECT_STREQ(first, "notepad.exe  ");  // the first text is overwritten, blanks kept
+    EXPECT_STREQ(first, "notepad.exe  "); // the first text is overwritten, blanks kept
     EXPECT_STREQ(ResourceText(4000), "");
 }
 
@@ -96,13 +98,13 @@ TEST_F(Helpers, ProgramFilesByTheirLastExtension) {
     } cases[] = {
         {"C:\\APPS\\Run.EXE", 1, "c:\\apps\\run.exe"},
         {"READ.ME.EXE", 1, "read.me.exe"},
-        {"READ.ME.EXE ", 0, "read.me.exe "},  // the whole remainder counts
+        {"READ.ME.EXE ", 0, "read.me.exe "}, // the whole remainder counts
         {"Setup.Com", 1, "setup.com"},
         {"GO.BAT", 1, "go.bat"},
         {"DOSAPP.PIF", 1, "dosapp.pif"},
         {"NOTES.TXT", 0, "notes.txt"},
-        {"README", 0, "README"},  // no dot: left as it was
-        {".EXE", 0, ".EXE"},      // a dot in first place is never found
+        {"README", 0, "README"}, // no dot: left as it was
+        {".EXE", 0, ".EXE"},     // a dot in first place is never found
     };
     for (const auto& c : cases) {
         char name[96];
@@ -128,7 +130,7 @@ TEST_F(Helpers, ExtensionListHoldsWinIniKeysInLowerCase) {
         {"C:\\DOCS\\A.TXT", 1, "c:\\docs\\a.txt"},
         {"LETTER.WRI", 1, "letter.wri"},
         {"A.DOC", 0, "a.doc"},
-        {".txt", 0, ".txt"},  // the only dot is the first character
+        {".txt", 0, ".txt"}, // the only dot is the first character
         {"NOTES", 0, "notes"},
         {"A.TX", 0, "a.tx"},
     };
@@ -147,7 +149,7 @@ TEST_F(Helpers, ReloadingTheExtensionListReplacesIt) {
     ASSERT_TRUE(WriteProfileString("Extensions", "txt", nullptr));
     ASSERT_TRUE(WriteProfileString("Extensions", "bmp", "pbrush.exe ^.bmp"));
     ASSERT_EQ(LoadExtensionList(), 1);
-    EXPECT_EQ(orv::core::core_state().memory.global.count(), blocks);  // the old block was freed
+    EXPECT_EQ(orv::core::core_state().memory.global.count(), blocks); // the old block was freed
     char name[] = "A.TXT";
     EXPECT_EQ(IsAssociatedFile(name), 0);
     char picture[] = "A.BMP";
@@ -177,9 +179,9 @@ TEST_F(Helpers, CheckAllocationAnswersWhetherToAbandon) {
     const auto& box = orv::user::message_box_log().back();
     EXPECT_EQ(box.text, "Out of Memory");
     EXPECT_EQ(box.caption, "Orvantex");
-    EXPECT_EQ(box.style, 0x1010);  // system-modal, stop icon
+    EXPECT_EQ(box.style, 0x1010); // system-modal, stop icon
     ASSERT_NE(GlobalLock(block), nullptr);
-    FreeBlock(block);  // unlocks, then frees
+    FreeBlock(block); // unlocks, then frees
     EXPECT_EQ(GlobalSize(block), 0u);
 }
 
@@ -194,4 +196,4 @@ TEST_F(Helpers, FileLengthLeavesThePositionAlone) {
     _lclose(file);
 }
 
-}  // namespace
+} // namespace

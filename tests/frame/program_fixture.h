@@ -21,6 +21,8 @@
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace program_test {
 
 namespace fs = std::filesystem;
@@ -39,7 +41,7 @@ inline void write_bytes(const fs::path& p, const std::string& bytes) {
 }
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         drive = tmp.path() / "c";
@@ -65,4 +67,4 @@ protected:
     fs::path drive;
 };
 
-}  // namespace program_test
+} // namespace program_test

@@ -5,6 +5,8 @@
 #include "mainwin/drive_picture.h"
 #include "mainwin/list_drawing.h"
 
+using namespace orvantex; // the program under test
+
 namespace mainwin_test {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr int kWidth = 160;
 
 // A memory bitmap that one list item is drawn on.
 class ItemCanvas {
-public:
+  public:
     explicit ItemCanvas(int height) : height_(height) {
         HDC screen = GetDC(0);
         dc_ = CreateCompatibleDC(screen);
@@ -30,7 +32,7 @@ public:
     HDC dc() const { return dc_; }
     int height() const { return height_; }
 
-private:
+  private:
     int height_;
     HDC dc_ = 0;
     HBITMAP bitmap_ = 0;
@@ -38,7 +40,7 @@ private:
 };
 
 class Drawing : public MainWindowTest {
-protected:
+  protected:
     int cx() const {
         HDC dc = GetDC(window);
         TEXTMETRIC tm;
@@ -46,7 +48,9 @@ protected:
         ReleaseDC(window, dc);
         return tm.tmAveCharWidth;
     }
-    int item_height() const { return static_cast<int>(SendDlgItemMessage(window, IDC_DIRECTORY_TREE, LB_GETITEMHEIGHT, 0, 0)); }
+    int item_height() const {
+        return static_cast<int>(SendDlgItemMessage(window, IDC_DIRECTORY_TREE, LB_GETITEMHEIGHT, 0, 0));
+    }
 
     // Draws item `index` of control `id` as the list would, selected or not.
     void draw(ItemCanvas& canvas, int id, int index, bool selected) {
@@ -65,8 +69,8 @@ protected:
         SendMessage(window, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&di));
     }
     int index_of(int id, const std::string& text) const {
-        return static_cast<int>(
-            SendDlgItemMessage(window, id, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
+        return static_cast<int>(SendDlgItemMessage(window, id, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                   reinterpret_cast<LPARAM>(text.c_str())));
     }
     // The tile drawn at x on the list background, as the item should show it left of its text.
     static bool shows_tile_at(const ItemCanvas& drawn, POINT tile, int x, int text_x) {
@@ -87,7 +91,8 @@ TEST_F(Drawing, TreeLevelsIndentByDepthAndSubdirectoriesFollowTheCurrentLevel) {
     folder("DOS/TEMP/SUB");
     open();
     enter("c:\\dos\\temp");
-    ASSERT_EQ(list_items(IDC_DIRECTORY_TREE), (std::vector<std::string>{"[<00c:\\]", "[<01dos]", "[>02temp]", "[sub]"}));
+    ASSERT_EQ(list_items(IDC_DIRECTORY_TREE),
+              (std::vector<std::string>{"[<00c:\\]", "[<01dos]", "[>02temp]", "[sub]"}));
     const int w = cx();
     ASSERT_GT(w, 0);
     struct Row {
@@ -142,8 +147,7 @@ TEST_F(Drawing, FilesShowTheirKindsPictures) {
         const char* name;
         POINT tile;
     } rows[] = {
-        {"data.dat", kTileNoSign},
-        {"prog.exe", kTileRunningFigure},  // a program file without an icon
+        {"data.dat", kTileNoSign}, {"prog.exe", kTileRunningFigure}, // a program file without an icon
     };
     for (const Row& r : rows) {
         const int index = index_of(IDC_FILE_LIST, r.name);
@@ -173,8 +177,10 @@ TEST_F(Drawing, SelectedFilesFillWithTheirAttributeColour) {
         {"ARCH.DAT", "arch.dat", _A_ARCH, &HighlightColors::archiveColor},
         {"PLAIN.DAT", "plain.dat", 0, &HighlightColors::plainColor},
     };
-    for (const Row& r : rows) put(r.host);
-    for (const Row& r : rows) ASSERT_EQ(DosSetFileAttr((std::string("C:\\") + r.host).c_str(), r.attributes), 0) << r.host;
+    for (const Row& r : rows)
+        put(r.host);
+    for (const Row& r : rows)
+        ASSERT_EQ(DosSetFileAttr((std::string("C:\\") + r.host).c_str(), r.attributes), 0) << r.host;
     open();
     command(CMD_INCLUDE_HIDDEN);
     for (const Row& r : rows) {
@@ -216,7 +222,8 @@ TEST_F(Drawing, TheDriveBoxAloneOfTheMainWindowsListsKeepsTheWindowColour) {
 }
 
 TEST_F(Drawing, DrivesShowTheirKindAndLabel) {
-    for (const char* f : {"A", "D", "E", "N", "R"}) folder(f);
+    for (const char* f : {"A", "D", "E", "N", "R"})
+        folder(f);
     ASSERT_TRUE(orv::dos::mount('A', drive / "A", orv::dos::DriveKind::Floppy35, "FLOPPY"));
     ASSERT_TRUE(orv::dos::mount('D', drive / "D", orv::dos::DriveKind::Fixed));
     ASSERT_TRUE(orv::dos::mount('E', drive / "E", orv::dos::DriveKind::CdRom, "DISC"));
@@ -227,8 +234,8 @@ TEST_F(Drawing, DrivesShowTheirKindAndLabel) {
         POINT tile;
         const char* label;
     } rows[] = {
-        {'a', kTileFloppy, ""},       {'c', kTileHardDisk, "system"}, {'d', kTileHardDisk, ""},
-        {'e', kTileCdRom, ""},        {'n', kTileNetwork, "share"},   {'r', kTileMemoryChip, "ram"},
+        {'a', kTileFloppy, ""}, {'c', kTileHardDisk, "system"}, {'d', kTileHardDisk, ""},
+        {'e', kTileCdRom, ""},  {'n', kTileNetwork, "share"},   {'r', kTileMemoryChip, "ram"},
     };
     DosSetDrive(2, nullptr);
     for (const Row& r : rows) {
@@ -240,5 +247,5 @@ TEST_F(Drawing, DrivesShowTheirKindAndLabel) {
     }
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test

@@ -3,17 +3,20 @@
 #include "main_window_fixture.h"
 #include "mainwin/layout.h"
 
+using namespace orvantex; // the program under test
+
 namespace mainwin_test {
 namespace {
 
 using Strings = std::vector<std::string>;
 
 class Lifetime : public MainWindowTest {
-protected:
+  protected:
     std::string settings_file() const {
         for (const auto& e : fs::directory_iterator(drive / "WINDOWS")) {
             std::string name = e.path().filename().string();
-            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (name == "orvantex.ini") {
                 std::ifstream in(e.path(), std::ios::binary);
                 return std::string(std::istreambuf_iterator<char>(in), {});
@@ -80,15 +83,19 @@ TEST_F(Lifetime, MissingStartDirectoryFallsBackToTheCurrentDirectory) {
 TEST_F(Lifetime, MenuMarksFollowTheSettingsAndTheCommandsStartDisabled) {
     open();
     HMENU menu = GetMenu(window);
-    auto checked = [&](int id) { return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0; };
+    auto checked = [&](int id) {
+        return (GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
     // The defaults: no directories or hidden files, mini icons, icons locked and shown.
     EXPECT_FALSE(checked(CMD_INCLUDE_DIRS));
     EXPECT_FALSE(checked(CMD_INCLUDE_HIDDEN));
     EXPECT_TRUE(checked(CMD_MINI_ICONS));
     EXPECT_TRUE(checked(CMD_FORCE_ICONS_DEFAULT));
     EXPECT_TRUE(checked(CMD_SHOW_ICONS));
-    for (int id : {IDC_COPY, IDC_MOVE, IDC_RUN, IDC_RENAME, IDC_DELETE, IDC_VIEW}) EXPECT_FALSE(IsWindowEnabled(item(id))) << id;
-    for (int id : {IDC_CANCEL, IDC_SOURCE_DIR, IDC_SOURCE_LABEL, IDC_COMPARE_INFO, IDC_FILE_LIST_TWIN, IDC_PATH_CONTROL})
+    for (int id : {IDC_COPY, IDC_MOVE, IDC_RUN, IDC_RENAME, IDC_DELETE, IDC_VIEW})
+        EXPECT_FALSE(IsWindowEnabled(item(id))) << id;
+    for (int id : {IDC_CANCEL, IDC_SOURCE_DIR, IDC_SOURCE_LABEL, IDC_COMPARE_INFO, IDC_FILE_LIST_TWIN,
+                   IDC_PATH_CONTROL})
         EXPECT_FALSE(IsWindowVisible(item(id))) << id;
     EXPECT_EQ(SendDlgItemMessage(window, IDC_PATTERN_BOX, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(GetFocus(), item(IDC_FILE_LIST));
@@ -120,11 +127,14 @@ TEST_F(Lifetime, CompactSizeEndsAtTheCornerMarkerAndFullSizeIsTheTemplate) {
 TEST_F(Lifetime, ListBrushPositionAndCursor) {
     open();
     HDC dc = GetDC(window);
-    const LRESULT brush = SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_FILE_LIST), CTLCOLOR_LISTBOX));
+    const LRESULT brush =
+        SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_FILE_LIST), CTLCOLOR_LISTBOX));
     EXPECT_NE(brush, 0);
-    EXPECT_EQ(SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_DIRECTORY_TREE), CTLCOLOR_LISTBOX)), brush);
+    EXPECT_EQ(SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_DIRECTORY_TREE), CTLCOLOR_LISTBOX)),
+              brush);
     // Other kinds keep the dialog's own colours.
-    EXPECT_NE(SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_FILE_SPEC_BOX), CTLCOLOR_EDIT)), brush);
+    EXPECT_NE(SendMessage(window, WM_CTLCOLOR, dc, MAKELPARAM(item(IDC_FILE_SPEC_BOX), CTLCOLOR_EDIT)),
+              brush);
     ReleaseDC(window, dc);
     SetWindowPos(window, 0, 37, 41, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_EQ(mainState().settings.iconPositions[kMainWindowSlot], (SavedPosition{37, 41}));
@@ -132,5 +142,5 @@ TEST_F(Lifetime, ListBrushPositionAndCursor) {
     EXPECT_EQ(SendMessage(window, WM_SETCURSOR, item(IDC_FILE_LIST), 0), 0);
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test

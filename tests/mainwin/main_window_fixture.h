@@ -29,6 +29,8 @@
 #include "user/msgbox.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace mainwin_test {
 
 namespace fs = std::filesystem;
@@ -38,7 +40,7 @@ inline constexpr HINSTANCE kInstance = 0x0480;
 using orv_test::TempFolder;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         drive = tmp.path() / "c";
@@ -83,7 +85,8 @@ protected:
     // Opens the main window from template `dialog_id`; the first run's notice is answered.
     void open(int dialog_id = DLG_MAIN_SMALL) {
         orv::user::answer_next_message_box(IDOK);
-        window = BWCCCreateDialog(kInstance, MAKEINTRESOURCE(static_cast<WORD>(dialog_id)), 0, MainWindowProc);
+        window =
+            BWCCCreateDialog(kInstance, MAKEINTRESOURCE(static_cast<WORD>(dialog_id)), 0, MainWindowProc);
         ASSERT_NE(window, 0);
         ShowWindow(window, SW_SHOWNORMAL);
         idle();
@@ -107,7 +110,8 @@ protected:
         LRESULT n = SendDlgItemMessage(window, id, LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
             char buffer[256] = {};
-            SendDlgItemMessage(window, id, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+            SendDlgItemMessage(window, id, LB_GETTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(buffer));
             out.emplace_back(buffer);
         }
         return out;
@@ -117,7 +121,8 @@ protected:
         LRESULT n = SendDlgItemMessage(window, id, CB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
             char buffer[256] = {};
-            SendDlgItemMessage(window, id, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+            SendDlgItemMessage(window, id, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(buffer));
             out.emplace_back(buffer);
         }
         return out;
@@ -142,7 +147,8 @@ protected:
         HWND list = item(IDC_FILE_LIST);
         SendMessage(list, LB_SETSEL, FALSE, -1);
         for (const auto& name : names) {
-            LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
+            LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>(name.c_str()));
             ASSERT_NE(i, LB_ERR) << name;
             SendMessage(list, LB_SETSEL, TRUE, i);
             SendMessage(list, LB_SETCARETINDEX, static_cast<WPARAM>(i), 0);
@@ -160,4 +166,4 @@ protected:
     HWND window = 0;
 };
 
-}  // namespace mainwin_test
+} // namespace mainwin_test

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/resource_table.h"
-#include "frame/message_loop.h"
+#include "frame/entry/message_loop.h"
+#include "frame/window_registry.h"
 #include "program_fixture.h"
+
+using namespace orvantex; // the program under test
 
 namespace program_test {
 namespace {
@@ -32,7 +35,7 @@ LRESULT RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class LoopRouting : public ProgramRun {
-protected:
+  protected:
     void SetUp() override {
         ProgramRun::SetUp();
         seen().clear();
@@ -45,9 +48,14 @@ protected:
         FrameState& f = frameState();
         f.appInstance = kInstance;
         f.mainWindow = make("Orvantex", 0, 0);
-        f.detailWindow = make("Detail", 0, 0);
-        list = make("", f.detailWindow, 509);
-        f.detailButtonBar = make("", f.detailWindow, 508);
+        detail_window = make("Detail", 0, 0);
+        list = make("", detail_window, 509);
+        button_bar = make("", detail_window, 508);
+        // What the main window and the detail window register as they are made.
+        AddModelessDialog(f.mainWindow);
+        AddModelessDialog(button_bar);
+        KeepAcceleratorsOff(detail_window);
+        ForwardTab(button_bar, list);
         accelerators = LoadAccelerators(kInstance, MAKEINTRESOURCE(80));
         ASSERT_NE(accelerators, 0);
     }
@@ -63,7 +71,7 @@ protected:
         m.hwnd = to;
         m.message = WM_SYSCHAR;
         m.wParam = 'a';
-        m.lParam = 0x20000001;  // context bit: Alt is down
+        m.lParam = 0x20000001; // context bit: Alt is down
         RouteMessage(m, accelerators);
     }
     bool main_got_select_all() const {
@@ -72,6 +80,8 @@ protected:
         return false;
     }
 
+    HWND detail_window = 0;
+    HWND button_bar = 0;
     HWND list = 0;
     HACCEL accelerators = 0;
 };
@@ -86,8 +96,8 @@ TEST_F(LoopRouting, AltAReachesTheMainWindowUnlessTheDetailFrameHoldsTheFocus) {
     Case cases[] = {
         {"main window", f.mainWindow, true},
         {"detail list", list, true},
-        {"detail button bar", f.detailButtonBar, true},
-        {"detail window frame", f.detailWindow, false},
+        {"detail button bar", button_bar, true},
+        {"detail window frame", detail_window, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
@@ -107,9 +117,9 @@ TEST_F(LoopRouting, AltAReachesTheMainWindowUnlessTheDetailFrameHoldsTheFocus) {
 
 TEST_F(LoopRouting, TabOnTheButtonBarLeadsIntoTheDetailList) {
     FrameState& f = frameState();
-    SetFocus(f.detailButtonBar);
+    SetFocus(button_bar);
     MSG tab;
-    tab.hwnd = f.detailButtonBar;
+    tab.hwnd = button_bar;
     tab.message = WM_KEYDOWN;
     tab.wParam = VK_TAB;
     RouteMessage(tab, accelerators);
@@ -122,5 +132,5 @@ TEST_F(LoopRouting, TabOnTheButtonBarLeadsIntoTheDetailList) {
     EXPECT_EQ(GetFocus(), f.mainWindow);
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

@@ -18,8 +18,8 @@
 #include "display/compositor.h"
 #include "dos/drives.h"
 #include "dos/state.h"
+#include "frame/entry/program_entry.h"
 #include "frame/frame_state.h"
-#include "frame/program_entry.h"
 #include "gdi/state.h"
 #include "mainwin/main_state.h"
 #include "session/automation.h"
@@ -32,6 +32,8 @@
 #include "user/window.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace program_test {
 
 namespace fs = std::filesystem;
@@ -43,15 +45,17 @@ inline std::string read_bytes(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline void write_bytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+inline void write_bytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 class ProgramRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         orv::core::set_virtual_clock(orv::core::LocalTime{1994, 6, 1, 9, 0, 0, 0, 0});
         drive = tmp.path() / "c";
-        fs::remove_all(drive);  // a case that starts over gets a fresh drive too
+        fs::remove_all(drive); // a case that starts over gets a fresh drive too
         fs::create_directories(drive);
         ASSERT_TRUE(orv::dos::mount('C', drive, orv::dos::DriveKind::Fixed, "SYSTEM"));
         orv::dos::ensure_windows_directory();
@@ -64,7 +68,7 @@ protected:
 
     static void reset_all() {
         orv::user::reset_message_boxes();
-        orv::session::reset_module();  // ends the program's tasks and windows first
+        orv::session::reset_module(); // ends the program's tasks and windows first
         ResetMainState();
         ResetTileState();
         ResetSettingsState();
@@ -101,7 +105,8 @@ protected:
     // The message boxes shown so far whose text is `text`.
     static int boxes_saying(const std::string& text) {
         int n = 0;
-        for (const auto& b : orv::user::message_box_log()) n += b.text == text;
+        for (const auto& b : orv::user::message_box_log())
+            n += b.text == text;
         return n;
     }
     static bool program_running() {
@@ -119,4 +124,4 @@ protected:
     HWND main = 0;
 };
 
-}  // namespace program_test
+} // namespace program_test

@@ -25,6 +25,8 @@
 #include "support/temp_folder.h"
 #include "win16/windows.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,7 +48,7 @@ std::uint64_t figure_value(const std::string& text) {
 }
 
 class ResourceDisplayTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         orv::controls::register_classes();
@@ -64,11 +66,12 @@ protected:
         wc.hInstance = kInstance;
         wc.lpszClassName = "Figures";
         ASSERT_TRUE(RegisterClass(&wc));
-        window = CreateWindow("Figures", "Orvantex", WS_OVERLAPPEDWINDOW, 0, 0, 300, 100, 0, 0, kInstance, nullptr);
+        window = CreateWindow("Figures", "Orvantex", WS_OVERLAPPEDWINDOW, 0, 0, 300, 100, 0, 0, kInstance,
+                              nullptr);
         ASSERT_TRUE(window);
         for (int id : {IDC_DISK_FIGURE, IDC_MEMORY_FIGURE, IDC_RESOURCE_FIGURE})
-            ASSERT_TRUE(CreateWindow("STATIC", "-", WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, 20 * (id - 457), 200, 16,
-                                     window, static_cast<HMENU>(id), kInstance, nullptr));
+            ASSERT_TRUE(CreateWindow("STATIC", "-", WS_CHILD | WS_VISIBLE | SS_RIGHT, 0, 20 * (id - 457), 200,
+                                     16, window, static_cast<HMENU>(id), kInstance, nullptr));
     }
     void TearDown() override { reset_all(); }
 
@@ -101,10 +104,10 @@ TEST_F(ResourceDisplayTest, KilobyteFiguresAreGroupedAndNeverWrap) {
         {1023, " 0 KB"},
         {1'536'000, "  1,500 KB"},
         {999 * KB, "999 KB"},
-        {5ull << 30, "  5,242,880 KB"},                 // 5 GiB: beyond 32-bit bytes
-        {4'294'967'295ull * KB, "  4,294,967,295 KB"},  // the last figure 32 bits of KB hold
+        {5ull << 30, "  5,242,880 KB"},                // 5 GiB: beyond 32-bit bytes
+        {4'294'967'295ull * KB, "  4,294,967,295 KB"}, // the last figure 32 bits of KB hold
         {4'294'967'296ull * KB, "  4,294,967,296 KB"},
-        {5ull << 40, "  5,368,709,120 KB"},             // 5 TiB
+        {5ull << 40, "  5,368,709,120 KB"}, // 5 TiB
     };
     for (const Case& c : cases) {
         char shown[kKilobytesTextSize];
@@ -140,7 +143,8 @@ TEST_F(ResourceDisplayTest, DiskFigureShowsTheRealFreeSpaceOfTheCurrentDrive) {
     // Other programs write to the same host disk meanwhile: compare within a margin far below
     // the 4 GiB a 32-bit figure would lose.
     const std::int64_t margin = 256 << 20;
-    std::int64_t difference = static_cast<std::int64_t>(shownKB * 1024) - static_cast<std::int64_t>(disk.avail_bytes);
+    std::int64_t difference =
+        static_cast<std::int64_t>(shownKB * 1024) - static_cast<std::int64_t>(disk.avail_bytes);
     EXPECT_LT(std::llabs(difference), margin);
     if (disk.avail_bytes <= (5ull << 30)) GTEST_SKIP() << "the host disk has less than 5 GiB free";
     EXPECT_GT(shownKB, 4ull << 20) << "a drive with more than 4 GiB free shows more than 4,194,304 KB";
@@ -200,7 +204,8 @@ TEST_F(ResourceDisplayTest, ResourcePercentFallsWithDrawingObjectsAndKeepsItsWid
     EXPECT_EQ(FreeResourcePercent(), 7u) << "the smaller of the GDI and USER figures";
     UpdateResourceDisplay(window, 0);
     EXPECT_EQ(text(IDC_RESOURCE_FIGURE), " 7%");
-    for (HBRUSH b : brushes) DeleteObject(b);
+    for (HBRUSH b : brushes)
+        DeleteObject(b);
     EXPECT_EQ(FreeResourcePercent(), start);
 }
 
@@ -216,4 +221,4 @@ TEST_F(ResourceDisplayTest, WinIniChangeRefreshesTheDiskFigureAndTheExtensionLis
     EXPECT_EQ(IsAssociatedFile(again), 0);
 }
 
-}  // namespace
+} // namespace

@@ -5,12 +5,14 @@
 
 #include "settings/settings_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using namespace settings_test;
 
 class DamagedFile : public SettingsTest {
-protected:
+  protected:
     // A saved file with non-default values early and late in the key block, three saved
     // patterns, two directories and three clipboard entries.
     std::string good_file() {
@@ -39,7 +41,8 @@ protected:
 
     std::vector<std::string> entry_texts() {
         std::vector<std::string> out;
-        for (const auto& e : stack()) out.push_back(e.data.c_str());
+        for (const auto& e : stack())
+            out.push_back(e.data.c_str());
         return out;
     }
 };
@@ -47,7 +50,8 @@ protected:
 TEST_F(DamagedFile, MissingColourKeyStopsWithItsFallback) {
     put_file(replace(good_file(), "Old Col = 16711680\r\n", ""));
     const SettingsLoadResult result = load();
-    EXPECT_EQ(notice_texts(result.notices), std::vector<std::string>{"Bad Entry in orvantex.ini:  Old Col = "});
+    EXPECT_EQ(notice_texts(result.notices),
+              std::vector<std::string>{"Bad Entry in orvantex.ini:  Old Col = "});
     EXPECT_EQ(result.notices[0].style, 0x10u);
     EXPECT_EQ(colours.oldColor, 0u);
     // Keys before it come from the file, later ones keep their defaults.
@@ -78,7 +82,7 @@ TEST_F(DamagedFile, FallbacksOfMissingKeys) {
         INT16 SettingsRecord::*field;
         INT16 stored;
     } cases[] = {
-        {"Sort Descending = 0\r\n", &SettingsRecord::sortDescending, 8},  // on, although off by default
+        {"Sort Descending = 0\r\n", &SettingsRecord::sortDescending, 8}, // on, although off by default
         {"Mouse Action = 103\r\n", &SettingsRecord::mouseAction, 102},
         {"Entries = 20\r\n", &SettingsRecord::stackDepth, 20},
         // The size and age thresholds store their defaults rather than -1.
@@ -100,7 +104,8 @@ TEST_F(DamagedFile, SwappedKeysAreSearchedForwardOnly) {
     swapped = replace(swapped, "Old Col = 16711680\r\n", "Old Col = 16711680\r\nLar Col = 1193046\r\n");
     put_file(swapped);
     const SettingsLoadResult result = load();
-    EXPECT_EQ(notice_texts(result.notices), std::vector<std::string>{"Bad Entry in orvantex.ini:  Old Col = "});
+    EXPECT_EQ(notice_texts(result.notices),
+              std::vector<std::string>{"Bad Entry in orvantex.ini:  Old Col = "});
     EXPECT_EQ(colours.largeColor, 0x123456u);
     EXPECT_EQ(colours.oldColor, 0u);
 }
@@ -115,10 +120,10 @@ TEST_F(DamagedFile, ValuesReadLikeAtol) {
     } cases[] = {
         {"Entries = 20", "Entries =   12 ", &SettingsRecord::stackDepth, 12},
         {"Entries = 20", "Entries = \t7xyz", &SettingsRecord::stackDepth, 7},
-        {"Entries = 20", "Entries = 500", &SettingsRecord::stackDepth, 99},  // kept within 1 to 99
+        {"Entries = 20", "Entries = 500", &SettingsRecord::stackDepth, 99}, // kept within 1 to 99
         {"Entries = 20", "Entries = 0", &SettingsRecord::stackDepth, 1},
         {"Sort Type = 201", "Sort Type = +203", &SettingsRecord::sortType, 203},
-        {"Sort Type = 201", "Sort Type = 65737", &SettingsRecord::sortType, 201},  // the low 16 bits
+        {"Sort Type = 201", "Sort Type = 65737", &SettingsRecord::sortType, 201}, // the low 16 bits
         {"Sort Type = 201", "Sort Type = abc", &SettingsRecord::sortType, 0},
     };
     for (const auto& c : cases) {
@@ -134,7 +139,7 @@ TEST_F(DamagedFile, ValueOfSixtyFiveThousandFiveHundredThirtyFiveReadsAsMinusOne
     const SettingsLoadResult result = load();
     EXPECT_TRUE(result.notices.empty());
     EXPECT_EQ(record.promptOnDelete, 8);
-    EXPECT_TRUE(stack().empty());  // the load stopped there
+    EXPECT_TRUE(stack().empty()); // the load stopped there
 }
 
 TEST_F(DamagedFile, EmptyAndOverlongListValuesAreSkipped) {
@@ -182,7 +187,7 @@ TEST_F(DamagedFile, PositionsReadTwoNumbersAndKeepDefaultsForWhatDoesNotParse) {
         SavedPosition trash;
     } cases[] = {
         {"Trash Pos =  12, -7", {12, -7}},
-        {"Trash Pos = 12 ,7", {12, -1}},  // the comma must follow the number
+        {"Trash Pos = 12 ,7", {12, -1}}, // the comma must follow the number
         {"Trash Pos = x,7", {-1, -1}},
         {"Trash Pos = 70000,5", {4464, 5}},
     };
@@ -205,11 +210,15 @@ TEST_F(DamagedFile, BrokenEntriesAreDroppedAndTheRestIsRead) {
         {"length past the end", "[03]<00006>", "[03]<09999>", {"first", "second"}},
         {"length not digits", "[02]<00007>", "[02]<0x007>", {"first", "third"}},
         {"source length not digits", "<00005>[Two<<]", "<0z005>[Two<<]", {"first", "third"}},
-        {"format unknown", std::string("]\r\n\x01   <00005>[Two"), std::string("]\r\n\x09   <00005>[Two"),
+        {"format unknown",
+         std::string("]\r\n\x01   <00005>[Two"),
+         std::string("]\r\n\x09   <00005>[Two"),
          {"first", "third"}},
         {"source past the end", "<00007>[Three<<]", "<09999>[Three<<]", {"first", "second"}},
         {"missing second header", "[02]<", "[2]<", {"first"}},
-        {"missing separators", std::string("]\r\n\x01   <00005>[One<<]"), std::string("###\x01   <00005>#One<<]"),
+        {"missing separators",
+         std::string("]\r\n\x01   <00005>[One<<]"),
+         std::string("###\x01   <00005>#One<<]"),
          {"first", "second", "third"}},
     };
     for (const auto& c : cases) {
@@ -219,7 +228,8 @@ TEST_F(DamagedFile, BrokenEntriesAreDroppedAndTheRestIsRead) {
         EXPECT_EQ(entry_texts(), c.texts) << c.name;
         // Loaded entries are numbered without gaps.
         const auto entries = stack();
-        for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].number, int(i + 1)) << c.name;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(entries[i].number, int(i + 1)) << c.name;
     }
 }
 
@@ -227,9 +237,9 @@ TEST_F(DamagedFile, BitmapsThatPromiseMoreBitsThanTheyHoldAreDropped) {
     fs::remove(ini());
     load();
     std::string bitmap = bitmap_entry();
-    bitmap[4] = 100;  // 100 lines of 2 bytes: more than the entry holds
+    bitmap[4] = 100; // 100 lines of 2 bytes: more than the entry holds
     add(1, bitmap, kClipBitmap, "src");
-    add(2, std::string("abc"), kClipMetafilePicture, "src");  // shorter than the picture record
+    add(2, std::string("abc"), kClipMetafilePicture, "src"); // shorter than the picture record
     add(3, std::string("ok") + '\0', kClipText, "src");
     ASSERT_TRUE(save().written);
     load();
@@ -240,9 +250,11 @@ TEST_F(DamagedFile, FilesOfZerosAndNoiseLoadTheDefaults) {
     const std::string good = good_file();
     std::mt19937 random(6);
     std::string noise(512000, '\0');
-    for (char& c : noise) c = static_cast<char>(random());
+    for (char& c : noise)
+        c = static_cast<char>(random());
     std::string noisy_section = good.substr(0, good.find("[Clipboard]") + 11);
-    for (int i = 0; i < 5000; ++i) noisy_section += static_cast<char>(random());
+    for (int i = 0; i < 5000; ++i)
+        noisy_section += static_cast<char>(random());
 
     const struct {
         const char* name;
@@ -265,4 +277,4 @@ TEST_F(DamagedFile, FilesOfZerosAndNoiseLoadTheDefaults) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -3,6 +3,8 @@
 #include "dos/faults.h"
 #include "settings/settings_fixture.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using namespace settings_test;
@@ -10,7 +12,7 @@ using orv::dos::FaultKind;
 using orv::dos::FaultRule;
 
 class SaveFailure : public SettingsTest {
-protected:
+  protected:
     // A saved file with one entry, loaded again: the state at the start of a normal run.
     std::string start_run() {
         fs::remove(ini());
@@ -32,7 +34,7 @@ TEST_F(SaveFailure, FileThatCannotBeCreatedKeepsTheOldFileAndTheStack) {
     EXPECT_FALSE(result.written);
     EXPECT_EQ(notice_texts(result.notices), std::vector<std::string>{"Can't Open orvantex.ini"});
     EXPECT_EQ(file(), saved);
-    ASSERT_EQ(stack().size(), 1u);  // still in memory
+    ASSERT_EQ(stack().size(), 1u); // still in memory
     EXPECT_NE(record.settingsPath, 0);
 }
 
@@ -44,18 +46,18 @@ TEST_F(SaveFailure, FullDiskKeepsThePreviousFile) {
     EXPECT_FALSE(result.written);
     EXPECT_EQ(file(), saved);
     EXPECT_FALSE(fs::exists(windows() / "ORVANTEX.$$$"));
-    EXPECT_EQ(record.stackHead, nullptr);  // the closing program releases the stack all the same
+    EXPECT_EQ(record.stackHead, nullptr); // the closing program releases the stack all the same
 }
 
 TEST_F(SaveFailure, FileLockedAtLoadIsLeftAloneAtSave) {
     const std::string saved = start_run();
-    ReleaseAllEntries(record);
+    ReleaseAllEntries(ClipStackOf(record));
     OFSTRUCT other;
     const HFILE held = OpenFile("C:\\WINDOWS\\ORVANTEX.INI", &other, OF_READWRITE | OF_SHARE_EXCLUSIVE);
     ASSERT_NE(held, HFILE_ERROR);
     const SettingsLoadResult result = load();
     EXPECT_EQ(notice_texts(result.notices), std::vector<std::string>{"Can't Open orvantex.ini"});
-    EXPECT_EQ(record.stackDepth, 20);  // the defaults
+    EXPECT_EQ(record.stackDepth, 20); // the defaults
     _lclose(held);
 
     const SettingsSaveResult saving = save();
@@ -77,4 +79,4 @@ TEST_F(SaveFailure, ShortReadOfTheClipboardSectionLoadsWhatItCan) {
     EXPECT_STREQ(stack()[0].data.c_str(), "one");
 }
 
-}  // namespace
+} // namespace

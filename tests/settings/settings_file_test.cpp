@@ -5,6 +5,8 @@
 #include "settings/settings_fixture.h"
 #include "settings/settings_keys.h"
 
+using namespace orvantex; // the program under test
+
 namespace {
 
 using namespace settings_test;
@@ -12,8 +14,10 @@ using namespace settings_test;
 std::string default_file() {
     std::string text =
         "[orvantex]\r\nPathName = 0\r\n\\ to / = 0\r\nEntries = 20\r\nMinimize on Use = 0\r\n"
-        "Prompt on Overwrite = 8\r\nPrompt on Delete = 8\r\nShow Selected Only = 8\r\nMedium File Size = 100\r\n"
-        "Med Col = 16711935\r\nLar Col = 255\r\nOld Col = 16711680\r\nNew Col = 32768\r\nArc Col = 16711680\r\n"
+        "Prompt on Overwrite = 8\r\nPrompt on Delete = 8\r\nShow Selected Only = 8\r\nMedium File Size = "
+        "100\r\n"
+        "Med Col = 16711935\r\nLar Col = 255\r\nOld Col = 16711680\r\nNew Col = 32768\r\nArc Col = "
+        "16711680\r\n"
         "Hid Col = 16777215\r\nSys Col = 255\r\nRdo Col = 16711935\r\nDbk Col = 12632256\r\n"
         "Vbk Col = 12632256\r\nUnh Col = 0\r\nVtx Col = 0\r\nSel Col = 255\r\nLarge File Size = 500\r\n"
         "New Days = 7\r\nOld Days = 365\r\nSort Type = 201\r\nSort Descending = 0\r\nPreserve Date = 8\r\n"
@@ -60,7 +64,8 @@ void fill_record(SettingsRecord& r, HighlightColors& c) {
     r.mouseAction = 105;
     r.dateTimeOption = 102;
     std::strcpy(r.editorPath, "C:\\TOOLS\\EDIT.EXE /n ");
-    for (int slot = 0; slot < kIconPositionSlots; ++slot) r.iconPositions[slot] = {INT16(slot * 10 - 5), INT16(-slot)};
+    for (int slot = 0; slot < kIconPositionSlots; ++slot)
+        r.iconPositions[slot] = {INT16(slot * 10 - 5), INT16(-slot)};
     r.trashPos = {600, 420};
     r.printPos = {-32768, 32767};
     r.showIcons = 0;
@@ -74,7 +79,7 @@ TEST_F(SettingsFile, FirstRunCreatesAnEmptyFileAndKeepsTheDefaults) {
     const SettingsLoadResult result = load();
     ASSERT_EQ(result.notices.size(), 1u);
     EXPECT_EQ(result.notices[0].text, "Creating new orvantex.ini file:");
-    EXPECT_EQ(result.notices[0].style, 0x40u);  // information icon
+    EXPECT_EQ(result.notices[0].style, 0x40u); // information icon
     EXPECT_FALSE(result.endProgram);
     ASSERT_TRUE(fs::exists(ini()));
     EXPECT_EQ(fs::file_size(ini()), 0u);
@@ -113,7 +118,8 @@ TEST_F(SettingsFile, EveryFieldListAndEntryRoundTrips) {
     const SettingsRecord saved_record = record;
     std::vector<std::string> patterns = kBuiltInPatterns;
     patterns.insert(patterns.end(), {"*.doc", "A?.C", "*.123456789012"});
-    const std::vector<std::string> paths = {"c:\\windows", "d:\\", "c:\\a very long\\" + std::string(80, 'x'), "a:\\"};
+    const std::vector<std::string> paths = {"c:\\windows", "d:\\", "c:\\a very long\\" + std::string(80, 'x'),
+                                            "a:\\"};
 
     const std::string text("Hello, world\r\nsecond line\t\xE9", 27);
     add(1, text + '\0', kClipText, "Notepad - A.TXT<<");
@@ -143,7 +149,7 @@ TEST_F(SettingsFile, EveryFieldListAndEntryRoundTrips) {
         {1, kClipText, text + '\0', "Notepad - A.TXT<<"},
         {2, kClipBitmap, bitmap_entry(), "Paintbrush - PIC.BMP<<Program Manager"},
         {3, kClipMetafilePicture, metafile_entry(), "Unknown"},
-        {4, kClipText, std::string(" ") + '\0', "Empty<<"},  // an empty text comes back as a blank
+        {4, kClipText, std::string(" ") + '\0', "Empty<<"}, // an empty text comes back as a blank
         {5, kClipText, std::string(65535, 'z'), "Largest"},
     };
     EXPECT_EQ(stack(), expected);
@@ -171,7 +177,8 @@ TEST_F(SettingsFile, EntriesSavedWithTheAddedZeroLoadTheSame) {
 TEST_F(SettingsFile, OnlyEntriesUpToTheDepthAreSavedAndRead) {
     fs::remove(ini());
     load();
-    for (int n = 1; n <= 4; ++n) add(n, "entry " + std::to_string(n), kClipText, "src");
+    for (int n = 1; n <= 4; ++n)
+        add(n, "entry " + std::to_string(n), kClipText, "src");
     ASSERT_TRUE(save().written);
     std::string bytes = file();
     EXPECT_NE(bytes.find("[04]<"), std::string::npos);
@@ -204,12 +211,12 @@ TEST_F(SettingsFile, LargeFilesAreQuestionedAboveTheLimitOnly) {
     EXPECT_EQ(stack().size(), 1u);
 
     put_file(good + std::string(kLargeSettingsFile + 1 - good.size(), ' '));
-    load(false);  // No: read it all the same
+    load(false); // No: read it all the same
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(stack().size(), 1u);
 
     fill_record(record, colours);
-    load(true);  // Yes: the defaults and an empty stack
+    load(true); // Yes: the defaults and an empty stack
     EXPECT_EQ(questions, 2);
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(record.stackDepth, 20);
@@ -224,4 +231,4 @@ TEST_F(SettingsFile, MissingWindowsDirectoryEndsTheProgram) {
     EXPECT_TRUE(result.endProgram);
 }
 
-}  // namespace
+} // namespace

@@ -11,6 +11,8 @@
 #include "settings/settings_file.h"
 #include "settings/settings_state.h"
 
+using namespace orvantex; // the program under test
+
 namespace settings_test {
 
 namespace fs = std::filesystem;
@@ -21,23 +23,24 @@ inline const std::vector<std::string> kBuiltInPatterns = {"*.*", "*.exe", "*.bat
 struct SavedEntry {
     int number;
     int format;
-    std::string data;  // without the zero byte the stack adds
+    std::string data; // without the zero byte the stack adds
     std::string source;
     bool operator==(const SavedEntry&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const SavedEntry& e) {
-    return os << "#" << e.number << " format " << e.format << " [" << e.source << "] " << e.data.size() << " bytes";
+    return os << "#" << e.number << " format " << e.format << " [" << e.source << "] " << e.data.size()
+              << " bytes";
 }
 
 class SettingsTest : public program_test::ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ResetSettingsState();
     }
     void TearDown() override {
-        ReleaseAllEntries(record);
+        ReleaseAllEntries(ClipStackOf(record));
         if (record.settingsPath) GlobalFree(record.settingsPath);
         record.settingsPath = 0;
         ResetSettingsState();
@@ -59,7 +62,8 @@ protected:
     fs::path ini() const {
         for (const auto& e : fs::directory_iterator(windows())) {
             std::string name = e.path().filename().string();
-            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : name)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (name == "orvantex.ini") return e.path();
         }
         return windows() / "orvantex.ini";
@@ -72,13 +76,13 @@ protected:
     }
 
     void add(int number, const std::string& data, int format, const char* source) {
-        ASSERT_EQ(AddLoadedEntry(record, number, data.data(), data.size(), source, format), 1);
+        ASSERT_EQ(AddLoadedEntry(ClipStackOf(record), number, data.data(), data.size(), source, format), 1);
     }
 
     std::vector<SavedEntry> stack() {
         std::vector<SavedEntry> out;
         for (int n = 1; n <= record.stackDepth; ++n) {
-            ClipEntry* e = EntryByNumber(record, n);
+            ClipEntry* e = EntryByNumber(ClipStackOf(record), n);
             if (!e) break;
             const auto* data = static_cast<const char*>(GlobalLock(e->data));
             const std::string bytes(data, GlobalSize(e->data));
@@ -93,7 +97,8 @@ protected:
 
     std::vector<std::string> notice_texts(const std::vector<SettingsNotice>& notices) {
         std::vector<std::string> out;
-        for (const auto& n : notices) out.push_back(n.text);
+        for (const auto& n : notices)
+            out.push_back(n.text);
         return out;
     }
 
@@ -106,11 +111,11 @@ protected:
 // line, one plane of one bit), 18 zero bytes, the bits, 14 zero bytes.
 inline std::string bitmap_entry() {
     std::string data(14, '\0');
-    data[2] = 8;   // width
-    data[4] = 2;   // height
-    data[6] = 2;   // bytes per line
-    data[10] = 1;  // planes
-    data[11] = 1;  // bits per pixel
+    data[2] = 8;  // width
+    data[4] = 2;  // height
+    data[6] = 2;  // bytes per line
+    data[10] = 1; // planes
+    data[11] = 1; // bits per pixel
     data += std::string(18, '\0');
     data += std::string("\xF0\x0F\x00\xFF", 4);
     data += std::string(14, '\0');
@@ -124,4 +129,4 @@ inline std::string metafile_entry() {
     return data;
 }
 
-}  // namespace settings_test
+} // namespace settings_test

@@ -1,25 +1,21 @@
 // The program's start-up: from the entry to the message loop.
-#include <cstdio>
-
+#include "frame/entry/message_loop.h"
+#include "frame/entry/program_entry.h"
+#include "frame/entry/window_classes.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
-#include "frame/message_loop.h"
-#include "frame/program_entry.h"
 #include "frame/program_messages.h"
-#include "frame/window_classes.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
+#include "resources/orvantex_ids.h"
+#include "win16/program.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace {
 
-constexpr WORD kSmallMainDialog = 411;
-constexpr WORD kLargeMainDialog = 48;
-constexpr int kSmallScreenHeight = 500;  // screens up to this height get the small layout
-constexpr WORD kAccelerators = 80;
-constexpr UINT kStatusTimer = 1;
-constexpr UINT kStatusPeriod = 5000;
-constexpr UINT kTooManyTimers = 18;
+constexpr int kSmallScreenHeight = 500; // screens up to this height get the small layout
 
 // A second copy hands over to the first: its main window is restored and focused, one beep.
 int HandOverToRunningCopy() {
@@ -47,23 +43,23 @@ void RepaintWhole(HWND main) {
 
 void OpenDesktopIconsIfWanted() {
     if (!mainState().settings.showIcons) return;
-    // FIXME: the companion programs and the drive icons (OpenDesktopIcons) are not built yet.
-    std::fprintf(stderr, "FIXME: the desktop icons are wanted but OpenDesktopIcons is not built yet\n");
+    // The companion programs and the drive icons (OpenDesktopIcons) are not built yet.
+    DebugFixme("the desktop icons are wanted but OpenDesktopIcons is not built yet");
 }
 
-}  // namespace
+} // namespace
 
 int OrvantexMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     FrameState& f = frameState();
     f.appInstance = instance;
-    BWCCGetVersion();  // the toolkit's classes must exist before bordlg is copied
+    BWCCGetVersion(); // the toolkit's classes must exist before bordlg is copied
     if (previous) return HandOverToRunningCopy();
 
     RegisterWindowClasses(instance);
     RegisterCopiedClasses(instance);
 
     f.startingUp = 1;
-    WORD layout = GetSystemMetrics(SM_CYSCREEN) <= kSmallScreenHeight ? kSmallMainDialog : kLargeMainDialog;
+    WORD layout = GetSystemMetrics(SM_CYSCREEN) <= kSmallScreenHeight ? DLG_MAIN_SMALL : DLG_MAIN_LARGE;
     HWND main = BWCCCreateDialog(instance, MAKEINTRESOURCE(layout), 0, MainWindowProc);
     f.mainWindow = main;
     if (CheckAllocation(main)) return 0;
@@ -73,17 +69,19 @@ int OrvantexMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     ShowWindow(main, SW_SHOWNORMAL);
     OpenDesktopIconsIfWanted();
     SetFocus(main);
-    if (!SetTimer(main, kStatusTimer, kStatusPeriod, nullptr)) {
-        ShowToolkitMessage(0, ResourceText(kTooManyTimers), box::Exclamation);
+    if (!SetTimer(main, TIMER_STATUS, STATUS_TIMER_PERIOD, nullptr)) {
+        ShowToolkitMessage(0, ResourceText(IDS_TOO_MANY_TIMERS), MB_ICONEXCLAMATION);
         return 0;
     }
     SendMessage(main, WM_SETREDRAW, TRUE, 0);
     RepaintWhole(main);
     ShowWindow(main, show);
 
-    HACCEL accelerators = LoadAccelerators(instance, MAKEINTRESOURCE(kAccelerators));
+    HACCEL accelerators = LoadAccelerators(instance, MAKEINTRESOURCE(ACCEL_MAIN));
     f.startingUp = 0;
     int code = RunMessageLoop(accelerators);
     ReleaseClassBrush();
     return code;
 }
+
+} // namespace orvantex

@@ -1,9 +1,14 @@
 // Registration of the program's window classes.
-#include "frame/window_classes.h"
+#include "frame/entry/window_classes.h"
 
+#include "clipboard/window/clipboard_picture.h"
+#include "detail/window/detail_window.h"
+#include "frame/entry/pending_windows.h"
 #include "frame/program_messages.h"
-#include "frame/window_procs.h"
+#include "resources/orvantex_ids.h"
 #include "win16/windows.h"
+
+namespace orvantex {
 
 namespace {
 
@@ -15,23 +20,41 @@ HBRUSH& BrushSlot() {
     return brush;
 }
 
+enum class Background { Grey, White, None };
+
 struct ClassRow {
     const char* name;
     WNDPROC proc;
-    WORD icon;  // 0: none
-    WORD menu;  // 0: none
-    bool whiteBackground;
+    WORD icon; // 0: none
+    WORD menu; // 0: none
+    Background background;
+    UINT style;
+    int windowExtra;
 };
 
-// The order is the order of registration.
+constexpr UINT kMeterStyle = CS_VREDRAW | CS_HREDRAW;
+
+// Every window class of the program, in the order of registration. A subsystem adds its window
+// here, in the program's entry, with the procedure its own header exports.
 constexpr ClassRow kClasses[] = {
-    {"Detail", DetailWindowProc, 81, 81, false},
-    {"Floppy3", DriveIconWindowProc, 83, 0, false},
-    {"Floppy5", DriveIconWindowProc, 84, 0, false},
-    {"hard", DriveIconWindowProc, 86, 0, false},
-    {"drawbit", ClipboardPictureProc, 86, 0, false},
-    {"View", ViewWindowProc, 82, 82, true},
+    {"Detail", DetailWindowProc, ICON_DETAIL, MENU_DETAIL, Background::Grey, kPlainStyle, 0},
+    {"Floppy3", DriveIconWindowProc, ICON_FLOPPY3, 0, Background::Grey, kPlainStyle, 0},
+    {"Floppy5", DriveIconWindowProc, ICON_FLOPPY5, 0, Background::Grey, kPlainStyle, 0},
+    {"hard", DriveIconWindowProc, ICON_HARD, 0, Background::Grey, kPlainStyle, 0},
+    {"drawbit", ClipboardPictureProc, ICON_HARD, 0, Background::Grey, kPlainStyle, 0},
+    {"View", ViewWindowProc, ICON_VIEW, MENU_VIEW, Background::White, kPlainStyle, 0},
+    // The meter control paints all of itself and keeps its range and position in its 4 bytes.
+    {"Meter", MeterControlProc, 0, 0, Background::None, kMeterStyle, 4},
 };
+
+HBRUSH BackgroundBrush(Background background) {
+    switch (background) {
+        case Background::Grey: return ClassBackgroundBrush();
+        case Background::White: return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+        case Background::None: return 0;
+    }
+    return 0;
+}
 
 // A copy of the toolkit's dialog class under the program's instance: its own icon, no cursor,
 // no menu, and without the redraw-on-resize styles, so that a dialog that changes its size
@@ -39,7 +62,7 @@ constexpr ClassRow kClasses[] = {
 bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
     WNDCLASS wc;
     if (!GetClassInfo(instance, "bordlg", &wc)) {
-        ShowSystemMessage(0, "Coudn't Retrieve Bordlg data", box::Stop);
+        ShowSystemMessage(0, "Coudn't Retrieve Bordlg data", MB_ICONSTOP);
         return false;
     }
     wc.lpszClassName = name;
@@ -49,7 +72,7 @@ bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
     wc.hCursor = 0;
     wc.style &= ~(CS_VREDRAW | CS_HREDRAW);
     if (!RegisterClass(&wc)) {
-        ShowSystemMessage(0, "Coudn't register Bordlg data", box::Stop);
+        ShowSystemMessage(0, "Coudn't register Bordlg data", MB_ICONSTOP);
         return false;
     }
     return true;
@@ -59,20 +82,20 @@ bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
 bool RegisterListBoxCopy(HINSTANCE instance) {
     WNDCLASS wc;
     if (!GetClassInfo(0, "listbox", &wc)) {
-        ShowSystemMessage(0, "Coudn't Retrieve listbox data", box::Stop);
+        ShowSystemMessage(0, "Coudn't Retrieve listbox data", MB_ICONSTOP);
         return false;
     }
     wc.lpszClassName = "ListBox_Zarad";
     wc.hInstance = instance;
     wc.lpszMenuName = nullptr;
     if (!RegisterClass(&wc)) {
-        ShowSystemMessage(0, "Coudn't register DiVezi class", box::Stop);
+        ShowSystemMessage(0, "Coudn't register DiVezi class", MB_ICONSTOP);
         return false;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 HBRUSH ClassBackgroundBrush() {
     if (!BrushSlot()) BrushSlot() = CreateSolidBrush(kLightGrey);
@@ -87,29 +110,23 @@ void ReleaseClassBrush() {
 void RegisterWindowClasses(HINSTANCE instance) {
     for (const ClassRow& row : kClasses) {
         WNDCLASS wc;
-        wc.style = kPlainStyle;
+        wc.style = row.style;
         wc.lpfnWndProc = row.proc;
+        wc.cbWndExtra = row.windowExtra;
         wc.hInstance = instance;
         wc.hIcon = row.icon ? LoadIcon(instance, MAKEINTRESOURCE(row.icon)) : 0;
         wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
-        wc.hbrBackground = row.whiteBackground ? static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)) : ClassBackgroundBrush();
+        wc.hbrBackground = BackgroundBrush(row.background);
         wc.lpszMenuName = row.menu ? static_cast<LPCSTR>(MAKEINTRESOURCE(row.menu)) : nullptr;
         wc.lpszClassName = row.name;
         RegisterClass(&wc);
     }
-    // The meter control paints all of itself and keeps its range and position in its 4 bytes.
-    WNDCLASS meter;
-    meter.style = CS_VREDRAW | CS_HREDRAW;
-    meter.lpfnWndProc = MeterControlProc;
-    meter.cbWndExtra = 4;
-    meter.hInstance = instance;
-    meter.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
-    meter.lpszClassName = "Meter";
-    RegisterClass(&meter);
 }
 
 void RegisterCopiedClasses(HINSTANCE instance) {
-    if (!RegisterDialogCopy(instance, "bordlg_Zarad", 80)) return;
+    if (!RegisterDialogCopy(instance, "bordlg_Zarad", ICON_PROGRAM)) return;
     if (!RegisterListBoxCopy(instance)) return;
-    RegisterDialogCopy(instance, "bordlg_search", 85);
+    RegisterDialogCopy(instance, "bordlg_search", ICON_SEARCH);
 }
+
+} // namespace orvantex

@@ -3,6 +3,8 @@
 
 #include "win16/types.h"
 
+namespace orvantex {
+
 // Registers Detail, Floppy3, Floppy5, hard, drawbit, View and Meter, in that order. Their results
 // are not tested: a class that fails only shows when its window cannot be made.
 void RegisterWindowClasses(HINSTANCE instance);
@@ -16,3 +18,5 @@ void RegisterCopiedClasses(HINSTANCE instance);
 // registration, deleted by ReleaseClassBrush when the program ends.
 HBRUSH ClassBackgroundBrush();
 void ReleaseClassBrush();
+
+} // namespace orvantex
