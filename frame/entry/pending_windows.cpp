@@ -26,8 +26,4 @@ LRESULT ViewWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return PlainWindow("view window", hwnd, msg, wParam, lParam);
 }
 
-LRESULT MeterControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    return PlainWindow("meter control", hwnd, msg, wParam, lParam);
-}
-
 } // namespace orvantex

@@ -1,7 +1,6 @@
 // Window procedures of the subsystems that are not built yet. Each is a plain window that says
 // once, greppably, that the real one is missing. Each moves to its subsystem's own folder when
-// that subsystem lands: the drive icons to desktop/, the View window to viewer/, the Meter
-// control to meter/ (meter::MeterControlProc).
+// that subsystem lands: the drive icons to desktop/, the View window to viewer/.
 #pragma once
 
 #include "win16/types.h"
@@ -10,6 +9,5 @@ namespace orvantex {
 
 LRESULT DriveIconWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam); // Floppy3, Floppy5, hard
 LRESULT ViewWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);      // class View
-LRESULT MeterControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);    // class Meter
 
 } // namespace orvantex

@@ -5,6 +5,7 @@
 #include "detail/window/detail_window.h"
 #include "frame/entry/pending_windows.h"
 #include "frame/program_messages.h"
+#include "meter/meter.h"
 #include "resources/orvantex_ids.h"
 #include "win16/windows.h"
 
@@ -44,7 +45,7 @@ constexpr ClassRow kClasses[] = {
     {"drawbit", ClipboardPictureProc, ICON_HARD, 0, Background::Grey, kPlainStyle, 0},
     {"View", ViewWindowProc, ICON_VIEW, MENU_VIEW, Background::White, kPlainStyle, 0},
     // The meter control paints all of itself and keeps its range and position in its 4 bytes.
-    {"Meter", MeterControlProc, 0, 0, Background::None, kMeterStyle, 4},
+    {"Meter", meter::MeterControlProc, 0, 0, Background::None, kMeterStyle, 4},
 };
 
 HBRUSH BackgroundBrush(Background background) {
