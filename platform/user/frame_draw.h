@@ -8,6 +8,9 @@
 namespace orv::user {
 
 void fill(HDC dc, const RECT& r, COLORREF colour);
+// A new brush of alternate black and white pixels (50 % grey when inverting through it with the
+// DC's colours black and white): grey carets and the move and size outline. The caller deletes it.
+HBRUSH grey_pattern_brush();
 void frame_rect(HDC dc, const RECT& r, COLORREF colour);
 // A raised 3-D face: white top-left, two-pixel grey shadow bottom-right. `pressed` draws the
 // face pushed in (a one-pixel grey line top-left and the face moved by one pixel).
@@ -39,4 +42,4 @@ void radio_picture(HDC dc, const RECT& box, bool checked, bool pushed);
 void check_mark(HDC dc, int x, int y, COLORREF ink);
 void submenu_arrow(HDC dc, int x, int y, COLORREF ink);
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/handle_table.h"
+#include "gdi/region.h"
 #include "user/caret.h"
 #include "user/task.h"
 #include "win16/user.h"
@@ -77,7 +78,7 @@ struct Window {
     bool needs_erase = false;
     bool needs_ncpaint = false;
     bool in_paint = false;
-    RECT update;            // bounding box of the update region, client coordinates
+    gdi::Region update;     // the update region, client coordinates
 };
 
 struct Timer {
