@@ -100,6 +100,26 @@ void system_menu_box(HDC dc, const RECT& r) {
     frame_rect(dc, bar, black);
 }
 
+void scroll_corner(HDC dc, const RECT& r) {
+    fill(dc, r, GetSysColor(COLOR_BTNFACE));
+}
+
+void size_box(HDC dc, const RECT& r) {
+    raised_box(dc, r);
+    // A window outline in the shadow colour, its lower-right corner marked in black.
+    RECT window{r.left + 3, r.top + 3, r.right - 5, r.bottom - 5};
+    frame_rect(dc, window, GetSysColor(COLOR_BTNSHADOW));
+    RECT grip{window.right - 4, window.bottom - 4, window.right + 1, window.bottom + 1};
+    fill(dc, grip, GetSysColor(COLOR_WINDOWFRAME));
+}
+
+void button_outline(HDC dc, const RECT& r, COLORREF colour) {
+    fill(dc, RECT{r.left + 1, r.top, r.right - 1, r.top + 1}, colour);
+    fill(dc, RECT{r.left + 1, r.bottom - 1, r.right - 1, r.bottom}, colour);
+    fill(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, colour);
+    fill(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, colour);
+}
+
 void check_box_picture(HDC dc, const RECT& box, UINT check, bool pushed) {
     fill(dc, box, pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
     frame_rect(dc, box, GetSysColor(COLOR_WINDOWFRAME));

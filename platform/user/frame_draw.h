@@ -31,6 +31,15 @@ void caption_button(HDC dc, const RECT& r, CaptionPicture picture, bool pressed)
 // The system-menu box: grey with the white bar and its shadow.
 void system_menu_box(HDC dc, const RECT& r);
 
+// The grey square where a window's two scroll bars meet (LoadBitmap's OBM_BTSIZE).
+void scroll_corner(HDC dc, const RECT& r);
+// The size box of a sizing scroll bar (OBM_SIZE): a raised grey face showing a small window
+// outline with its lower-right corner, the part a user drags.
+void size_box(HDC dc, const RECT& r);
+// A push button's outline: a one-pixel line round `r` with the four corner pixels left out, so
+// the face shows there (OBM_BTNCORNERS is this outline at its smallest).
+void button_outline(HDC dc, const RECT& r, COLORREF colour);
+
 // Check boxes and radio buttons of the standard button class: `check` 0, 1, or 2 (the grey third
 // state); `pushed` while the mouse holds the button down.
 inline constexpr int kCheckBoxSize = 12;
