@@ -52,7 +52,7 @@ Region shifted(Region r, int dx, int dy) {
 // Adds `area` (client coordinates) to the window's update region.
 void add_to_update(Window& w, const Region& area, bool erase) {
     if (area.empty()) return;
-    w.update = w.update.empty() ? area : Region::combine(w.update, area, Region::Op::Or);
+    w.update.add(area);
     w.needs_paint = true;
     if (erase) w.needs_erase = true;
 }
@@ -61,9 +61,9 @@ void add_to_update(Window& w, const Region& area, bool erase) {
 // whose frame still waits for WM_NCPAINT keeps its WM_PAINT.
 void remove_from_update(Window& w, const Region* area) {
     if (area)
-        w.update = Region::combine(w.update, *area, Region::Op::Diff);
+        w.update.subtract(*area);
     else
-        w.update = Region();
+        w.update.set(Region());
     if (w.update.empty()) {
         w.needs_erase = false;
         w.needs_paint = w.needs_ncpaint;
@@ -131,8 +131,7 @@ void erase_now(HWND hwnd) {
     Window* w = window(hwnd);
     if (!w || !w->needs_erase || w->update.empty() || !paintable(*w)) return;
     w->needs_erase = false;
-    Region area = w->update;
-    HDC dc = make_window_dc(hwnd, true, &area);
+    HDC dc = make_window_dc(hwnd, true, &w->update.region());
     SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
     DeleteDC(dc);
 }
@@ -269,8 +268,7 @@ void paint_desktop() {
     if (!d->needs_paint) return;
     d->needs_paint = false;
     d->needs_erase = false;
-    Region invalid = std::move(d->update);
-    d->update = Region();
+    Region invalid = d->update.take();
     RECT area = invalid.bounds();
     HDC dc = make_window_dc(s.desktop, true, &invalid);
     HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
@@ -353,7 +351,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
     if (erase) erase_now(hwnd);
     Window* w = window(hwnd);
     if (!w) return FALSE;
-    RECT box = w->update.empty() ? RECT{} : w->update.bounds();
+    RECT box = w->update.bounds();
     if (rect) *rect = box;
     return w->update.empty() ? FALSE : TRUE;
 }
@@ -365,7 +363,7 @@ int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
     if (erase) erase_now(hwnd);
     Window* w = window(hwnd);
     if (!w) return ERROR;
-    *out = w->update;
+    *out = w->update.region();
     if (out->empty()) return NULLREGION;
     return out->rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
@@ -391,8 +389,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         SendMessage(hwnd, WM_NCPAINT, 1, 0);
         if (!(w = window(hwnd))) return 0;
     }
-    Region area = std::move(w->update);
-    w->update = Region();
+    Region area = w->update.take();
     bool erase = w->needs_erase;
     w->needs_paint = false;
     w->needs_erase = false;
@@ -463,9 +460,10 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     // What was invalid moves with the pixels, cut to the scrolled area where it lands.
     if (w->needs_paint && !w->update.empty()) {
         RECT area_client = offset(area, -c.left, -c.top);
-        Region moved_part = shifted(w->update.intersected(area_client), dx, dy).intersected(area_client);
-        Region outside = Region::combine(w->update, Region(area_client), Region::Op::Diff);
-        w->update = Region::combine(outside, moved_part, Region::Op::Or);
+        const Region& invalid = w->update.region();
+        Region moved_part = shifted(invalid.intersected(area_client), dx, dy).intersected(area_client);
+        Region outside = Region::combine(invalid, Region(area_client), Region::Op::Diff);
+        w->update.set(Region::combine(outside, moved_part, Region::Op::Or));
     }
     for (const RECT& r : exposed.rects()) {
         RECT rc = offset(r, -c.left, -c.top);
