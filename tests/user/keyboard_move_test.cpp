@@ -72,9 +72,10 @@ class KeyboardMove : public UserTest {
         GetWindowRect(g_win, &r);
         return r;
     }
+    // Each key as a script line ("key Alt+Space"), as a session script types it.
     void keys(const std::vector<std::string>& names) {
         for (const std::string& k : names)
-            ASSERT_EQ(a.key(k), "") << k;
+            ASSERT_EQ(a.run_line("key " + k), "") << k;
     }
     bool got(UINT msg) const {
         for (auto& r : received())
