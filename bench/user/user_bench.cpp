@@ -1,5 +1,6 @@
 // Messages per second through SendMessage and PostMessage, within a task and across tasks, and a
-// full repaint of an 800x600 screen with ten overlapped windows.
+// full repaint of an 800x600 screen with ten overlapped windows, and a window painting a scattered
+// update region (the cost of keeping it as rectangles).
 #include <benchmark/benchmark.h>
 
 #include "core/core_state.h"
@@ -116,5 +117,24 @@ void BM_FullRepaintTenWindows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FullRepaintTenWindows)->Unit(benchmark::kMillisecond);
+
+// Forty small invalidations across one window (a text view marking changed words), a quarter of
+// them validated again, then the paint: the update region grows to many rectangles.
+void BM_PaintScatteredUpdateRegion(benchmark::State& state) {
+    fresh();
+    HWND w = CreateWindow("Bench", "Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 600, 500, 0, 0, 1, nullptr);
+    MSG m;
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) DispatchMessage(&m);
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) {
+            RECT r{(i * 37) % 520, (i * 53) % 420, (i * 37) % 520 + 60, (i * 53) % 420 + 14};
+            InvalidateRect(w, &r, TRUE);
+            if (i % 4 == 3) ValidateRect(w, &r);
+        }
+        UpdateWindow(w);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PaintScatteredUpdateRegion)->Unit(benchmark::kMicrosecond);
 
 } // namespace

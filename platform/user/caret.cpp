@@ -5,6 +5,7 @@
 #include "user/caret.h"
 
 #include "core/clock.h"
+#include "user/frame_draw.h"
 #include "user/paint.h"
 #include "user/window.h"
 #include "win16/gdi.h"
@@ -13,7 +14,9 @@ namespace orv::user {
 
 namespace {
 
-Caret& caret() { return state().caret; }
+Caret& caret() {
+    return state().caret;
+}
 
 bool may_show(const Caret& c) {
     if (!c.owner || c.hide_level > 0 || c.paint_hidden) return false;
@@ -21,11 +24,31 @@ bool may_show(const Caret& c) {
     return w && paintable(*w) && !w->minimized;
 }
 
+// Inverting is its own undo, so the same call puts the caret up and takes it away. A bitmap
+// caret inverts where the picture is white and leaves the rest.
 void invert(const Caret& c) {
     HDC dc = make_window_dc(c.owner, true, nullptr);
     if (!dc) return;
     RECT r{c.pos.x, c.pos.y, c.pos.x + c.width, c.pos.y + c.height};
-    InvertRect(dc, &r);
+    if (c.bitmap == kGreyCaret) {
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        HBRUSH grey = grey_pattern_brush();
+        HGDIOBJ old = SelectObject(dc, grey);
+        PatBlt(dc, r.left, r.top, c.width, c.height, PATINVERT);
+        SelectObject(dc, old);
+        DeleteObject(grey);
+    } else if (c.bitmap) {
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, RGB(255, 255, 255));
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, c.bitmap);
+        BitBlt(dc, r.left, r.top, c.width, c.height, mem, 0, 0, SRCINVERT);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+    } else {
+        InvertRect(dc, &r);
+    }
     DeleteDC(dc);
 }
 
@@ -49,7 +72,7 @@ void put_up(Caret& c) {
     set_drawn(c, true);
 }
 
-}  // namespace
+} // namespace
 
 void blink_caret() {
     Caret& c = caret();
@@ -76,25 +99,29 @@ void caret_window_destroyed(HWND hwnd) {
     if (caret().owner == hwnd) caret() = Caret{};
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
 // Makes the caret for `hwnd`, replacing any other. A width or height of 0 takes the border
-// width or height. The new caret is hidden until ShowCaret. A bitmap other than 0 or 1 (the grey
-// caret) gives the caret its size; every caret is drawn solid.
+// width or height. The new caret is hidden until ShowCaret. Bitmap 1 makes a grey caret (every
+// other pixel inverted); another bitmap gives the caret its size and picture, which the program
+// keeps alive until the caret goes.
 void CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height) {
     if (!IsWindow(hwnd)) return;
     DestroyCaret();
-    if (bitmap > 1) {
+    if (bitmap != 0 && bitmap != kGreyCaret) {
         BITMAP b{};
-        if (GetObject(bitmap, sizeof b, &b)) {
+        if (!GetObject(bitmap, sizeof b, &b))
+            bitmap = 0; // not a bitmap: a solid caret
+        else {
             width = b.bmWidth;
             height = b.bmHeight;
         }
     }
     Caret& c = caret();
     c.owner = hwnd;
+    c.bitmap = bitmap;
     c.width = width > 0 ? width : GetSystemMetrics(SM_CXBORDER);
     c.height = height > 0 ? height : GetSystemMetrics(SM_CYBORDER);
 }
@@ -135,6 +162,10 @@ void GetCaretPos(POINT* pt) {
     if (pt) *pt = caret().pos;
 }
 
-void SetCaretBlinkTime(UINT ms) { state().caret_blink_ms = ms; }
+void SetCaretBlinkTime(UINT ms) {
+    state().caret_blink_ms = ms;
+}
 
-UINT GetCaretBlinkTime() { return state().caret_blink_ms; }
+UINT GetCaretBlinkTime() {
+    return state().caret_blink_ms;
+}

@@ -14,6 +14,15 @@ void fill(HDC dc, const RECT& r, COLORREF colour) {
     DeleteObject(b);
 }
 
+HBRUSH grey_pattern_brush() {
+    // Monochrome rows are word-aligned: the low byte of each word is the row's eight pixels.
+    static const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+    HBITMAP bits = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH brush = CreatePatternBrush(bits);
+    DeleteObject(bits);
+    return brush;
+}
+
 void frame_rect(HDC dc, const RECT& r, COLORREF colour) {
     fill(dc, RECT{r.left, r.top, r.right, r.top + 1}, colour);
     fill(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, colour);
@@ -72,12 +81,12 @@ void caption_button(HDC dc, const RECT& r, CaptionPicture picture, bool pressed)
     int shift = pressed ? 1 : 0;
     int cx = (r.left + r.right) / 2 - 1 + shift, cy = (r.top + r.bottom) / 2 + shift;
     switch (picture) {
-    case CaptionPicture::Minimize: triangle(dc, cx, cy, 5, ArrowDir::Down, black); break;
-    case CaptionPicture::Maximize: triangle(dc, cx, cy, 5, ArrowDir::Up, black); break;
-    case CaptionPicture::Restore:
-        triangle(dc, cx, cy - 3, 4, ArrowDir::Up, black);
-        triangle(dc, cx, cy + 3, 4, ArrowDir::Down, black);
-        break;
+        case CaptionPicture::Minimize: triangle(dc, cx, cy, 5, ArrowDir::Down, black); break;
+        case CaptionPicture::Maximize: triangle(dc, cx, cy, 5, ArrowDir::Up, black); break;
+        case CaptionPicture::Restore:
+            triangle(dc, cx, cy - 3, 4, ArrowDir::Up, black);
+            triangle(dc, cx, cy + 3, 4, ArrowDir::Down, black);
+            break;
     }
 }
 
@@ -91,11 +100,32 @@ void system_menu_box(HDC dc, const RECT& r) {
     frame_rect(dc, bar, black);
 }
 
+void scroll_corner(HDC dc, const RECT& r) {
+    fill(dc, r, GetSysColor(COLOR_BTNFACE));
+}
+
+void size_box(HDC dc, const RECT& r) {
+    raised_box(dc, r);
+    // A window outline in the shadow colour, its lower-right corner marked in black.
+    RECT window{r.left + 3, r.top + 3, r.right - 5, r.bottom - 5};
+    frame_rect(dc, window, GetSysColor(COLOR_BTNSHADOW));
+    RECT grip{window.right - 4, window.bottom - 4, window.right + 1, window.bottom + 1};
+    fill(dc, grip, GetSysColor(COLOR_WINDOWFRAME));
+}
+
+void button_outline(HDC dc, const RECT& r, COLORREF colour) {
+    fill(dc, RECT{r.left + 1, r.top, r.right - 1, r.top + 1}, colour);
+    fill(dc, RECT{r.left + 1, r.bottom - 1, r.right - 1, r.bottom}, colour);
+    fill(dc, RECT{r.left, r.top + 1, r.left + 1, r.bottom - 1}, colour);
+    fill(dc, RECT{r.right - 1, r.top + 1, r.right, r.bottom - 1}, colour);
+}
+
 void check_box_picture(HDC dc, const RECT& box, UINT check, bool pushed) {
     fill(dc, box, pushed ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW));
     frame_rect(dc, box, GetSysColor(COLOR_WINDOWFRAME));
     if (check == 2) {
-        fill(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, GetSysColor(COLOR_BTNSHADOW));
+        fill(dc, RECT{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2},
+             GetSysColor(COLOR_BTNSHADOW));
         return;
     }
     if (check != 1) return;
@@ -126,13 +156,16 @@ void radio_picture(HDC dc, const RECT& box, bool checked, bool pushed) {
 }
 
 void check_mark(HDC dc, int x, int y, COLORREF ink) {
-    for (int i = 0; i < 3; ++i) SetPixel(dc, x + i, y + i - 1, ink), SetPixel(dc, x + i, y + i, ink);
-    for (int i = 0; i < 6; ++i) SetPixel(dc, x + 3 + i, y + 1 - i, ink), SetPixel(dc, x + 3 + i, y - i, ink);
+    for (int i = 0; i < 3; ++i)
+        SetPixel(dc, x + i, y + i - 1, ink), SetPixel(dc, x + i, y + i, ink);
+    for (int i = 0; i < 6; ++i)
+        SetPixel(dc, x + 3 + i, y + 1 - i, ink), SetPixel(dc, x + 3 + i, y - i, ink);
 }
 
 void submenu_arrow(HDC dc, int x, int y, COLORREF ink) {
     for (int i = 0; i < 4; ++i)
-        for (int j = -i; j <= i; ++j) SetPixel(dc, x - i, y + j, ink);
+        for (int j = -i; j <= i; ++j)
+            SetPixel(dc, x - i, y + j, ink);
 }
 
-}  // namespace orv::user
+} // namespace orv::user

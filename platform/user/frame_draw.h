@@ -8,6 +8,9 @@
 namespace orv::user {
 
 void fill(HDC dc, const RECT& r, COLORREF colour);
+// A new brush of alternate black and white pixels (50 % grey when inverting through it with the
+// DC's colours black and white): grey carets and the move and size outline. The caller deletes it.
+HBRUSH grey_pattern_brush();
 void frame_rect(HDC dc, const RECT& r, COLORREF colour);
 // A raised 3-D face: white top-left, two-pixel grey shadow bottom-right. `pressed` draws the
 // face pushed in (a one-pixel grey line top-left and the face moved by one pixel).
@@ -28,6 +31,15 @@ void caption_button(HDC dc, const RECT& r, CaptionPicture picture, bool pressed)
 // The system-menu box: grey with the white bar and its shadow.
 void system_menu_box(HDC dc, const RECT& r);
 
+// The grey square where a window's two scroll bars meet (LoadBitmap's OBM_BTSIZE).
+void scroll_corner(HDC dc, const RECT& r);
+// The size box of a sizing scroll bar (OBM_SIZE): a raised grey face showing a small window
+// outline with its lower-right corner, the part a user drags.
+void size_box(HDC dc, const RECT& r);
+// A push button's outline: a one-pixel line round `r` with the four corner pixels left out, so
+// the face shows there (OBM_BTNCORNERS is this outline at its smallest).
+void button_outline(HDC dc, const RECT& r, COLORREF colour);
+
 // Check boxes and radio buttons of the standard button class: `check` 0, 1, or 2 (the grey third
 // state); `pushed` while the mouse holds the button down.
 inline constexpr int kCheckBoxSize = 12;
@@ -39,4 +51,4 @@ void radio_picture(HDC dc, const RECT& box, bool checked, bool pushed);
 void check_mark(HDC dc, int x, int y, COLORREF ink);
 void submenu_arrow(HDC dc, int x, int y, COLORREF ink);
 
-}  // namespace orv::user
+} // namespace orv::user

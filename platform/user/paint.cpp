@@ -2,12 +2,15 @@
 //
 // Windows draw straight into the screen bitmap through DCs cut to their visible region (what no
 // window above covers), as on the target: nothing keeps a copy of a covered window, so whatever a
-// move or a hide uncovers is invalidated and repainted by its owner. Each window keeps the
-// bounding box of its invalid area; BeginPaint hands it out as the paint rectangle.
+// move or a hide uncovers is invalidated and repainted by its owner. Each window keeps its invalid
+// area as a region (a list of rectangles), so validating part of it leaves the rest to paint;
+// BeginPaint clips the paint DC to that region and hands out its bounding box as the paint
+// rectangle.
 #include <algorithm>
 
 #include "gdi/bitmap.h"
 #include "gdi/dc.h"
+#include "gdi/objects.h"
 #include "gdi/region.h"
 #include "user/frame.h"
 #include "user/paint.h"
@@ -20,7 +23,13 @@ namespace {
 
 using orv::gdi::Region;
 
-bool rect_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool rect_empty(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+RECT offset(RECT r, int dx, int dy) {
+    return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 RECT unite(const RECT& a, const RECT& b) {
     if (rect_empty(a)) return b;
@@ -29,56 +38,105 @@ RECT unite(const RECT& a, const RECT& b) {
                 std::max(a.bottom, b.bottom)};
 }
 
-RECT offset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 // Where a shown top-level window covers the screen: its rectangle, or its icon and title.
 Region top_level_cover(const Window& w) {
     if (w.minimized) return Region(std::vector<RECT>{icon_rect_screen(w), icon_title_rect_screen(w)});
     return Region(window_rect_screen(w));
 }
 
-void invalidate_window_area(Window& w, const RECT& screen_area, bool erase) {
+Region shifted(Region r, int dx, int dy) {
+    r.offset(dx, dy);
+    return r;
+}
+
+// Adds `area` (client coordinates) to the window's update region.
+void add_to_update(Window& w, const Region& area, bool erase) {
+    if (area.empty()) return;
+    w.update.add(area);
+    w.needs_paint = true;
+    if (erase) w.needs_erase = true;
+}
+
+// Takes `area` (client coordinates, all of it when null) out of the update region. A window
+// whose frame still waits for WM_NCPAINT keeps its WM_PAINT.
+void remove_from_update(Window& w, const Region* area) {
+    if (area)
+        w.update.subtract(*area);
+    else
+        w.update.set(Region());
+    if (w.update.empty()) {
+        w.needs_erase = false;
+        w.needs_paint = w.needs_ncpaint;
+    }
+}
+
+void invalidate_window_area(Window& w, const Region& screen_area, bool erase) {
     RECT c = client_rect_screen(w);
     RECT wr = window_rect_screen(w);
-    RECT in_client = orv::gdi::rect_intersection(screen_area, c);
-    if (!rect_empty(in_client)) {
-        w.update = unite(w.update, offset(in_client, -c.left, -c.top));
-        w.needs_paint = true;
-        if (erase) w.needs_erase = true;
-    }
-    RECT in_window = orv::gdi::rect_intersection(screen_area, wr);
-    bool touches_frame = !rect_empty(in_window) &&
-                         (in_window.left < c.left || in_window.top < c.top || in_window.right > c.right ||
-                          in_window.bottom > c.bottom);
+    add_to_update(w, shifted(screen_area.intersected(c), -c.left, -c.top), erase);
+    Region in_window = screen_area.intersected(wr);
+    bool touches_frame =
+        !in_window.empty() && !Region::combine(in_window, Region(c), Region::Op::Diff).empty();
     if (touches_frame) {
         w.needs_ncpaint = true;
         w.needs_paint = true;
     }
 }
 
-void invalidate_tree(HWND hwnd, const RECT& area) {
+void invalidate_tree(HWND hwnd, const Region& area) {
     Window* w = window(hwnd);
     if (!w || !paintable(*w)) return;
-    RECT wr = window_rect_screen(*w);
-    if (rect_empty(orv::gdi::rect_intersection(wr, area))) return;
+    if (!area.intersects(window_rect_screen(*w))) return;
     invalidate_window_area(*w, area, true);
-    for (HWND k : w->children) invalidate_tree(k, area);
+    for (HWND k : w->children)
+        invalidate_tree(k, area);
 }
 
 // A window without WS_CLIPCHILDREN erases and paints over its children, so an invalidation of it
 // reaches the children under the area (and theirs, by the same rule).
-void invalidate_children(const Window& w, const RECT& screen_area, bool erase) {
+void invalidate_children(const Window& w, const Region& screen_area, bool erase) {
     if (w.style & WS_CLIPCHILDREN) return;
     for (HWND k : w.children) {
         Window* kw = window(k);
         if (!kw || !paintable(*kw)) continue;
-        if (rect_empty(orv::gdi::rect_intersection(window_rect_screen(*kw), screen_area))) continue;
+        if (!screen_area.intersects(window_rect_screen(*kw))) continue;
         invalidate_window_area(*kw, screen_area, erase);
         invalidate_children(*kw, screen_area, erase);
     }
 }
 
-}  // namespace
+// Invalidates part of a window's client area (client coordinates, all of it when null).
+void invalidate_client(HWND hwnd, const Region* area, bool erase) {
+    Window* w = window(hwnd);
+    if (!w || !paintable(*w)) return;
+    RECT c = client_rect_screen(*w);
+    Region r = area ? shifted(*area, c.left, c.top).intersected(c) : Region(c);
+    if (r.empty()) return;
+    add_to_update(*w, shifted(r, -c.left, -c.top), erase);
+    invalidate_children(*w, r, erase);
+}
+
+// The program's region behind a handle, or null for handle 0 (the whole client area).
+// `*bad` is set for a handle that is not a live region.
+const Region* program_region(HRGN handle, bool* bad) {
+    *bad = false;
+    if (!handle) return nullptr;
+    const Region* r = orv::gdi::region_from_handle(handle);
+    if (!r) *bad = true;
+    return r;
+}
+
+// Sends WM_ERASEBKGND for the update region now, as GetUpdateRect and GetUpdateRgn do when asked.
+void erase_now(HWND hwnd) {
+    Window* w = window(hwnd);
+    if (!w || !w->needs_erase || w->update.empty() || !paintable(*w)) return;
+    w->needs_erase = false;
+    HDC dc = make_window_dc(hwnd, true, &w->update.region());
+    SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
+    DeleteDC(dc);
+}
+
+} // namespace
 
 bool paintable(const Window& w) {
     if (w.hwnd == state().desktop) return true;
@@ -109,7 +167,8 @@ Region visible_region(const Window& w, bool client_only) {
                 if (sib == cur->hwnd) break;
                 Window* o = window(sib);
                 if (!o || !paintable(*o)) continue;
-                Region cover = parent->hwnd == s.desktop ? top_level_cover(*o) : Region(window_rect_screen(*o));
+                Region cover =
+                    parent->hwnd == s.desktop ? top_level_cover(*o) : Region(window_rect_screen(*o));
                 vis = Region::combine(vis, cover, Region::Op::Diff);
             }
         }
@@ -118,13 +177,15 @@ Region visible_region(const Window& w, bool client_only) {
     if (w.hwnd == s.desktop) {
         for (HWND h : w.children) {
             Window* o = window(h);
-            if (o && paintable(*o) && !o->minimized) vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
+            if (o && paintable(*o) && !o->minimized)
+                vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
         }
     } else if ((w.style & WS_CLIPCHILDREN) || !client_only) {
         if (w.style & WS_CLIPCHILDREN) {
             for (HWND h : w.children) {
                 Window* o = window(h);
-                if (o && paintable(*o)) vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
+                if (o && paintable(*o))
+                    vis = Region::combine(vis, Region(window_rect_screen(*o)), Region::Op::Diff);
             }
         }
     }
@@ -137,22 +198,25 @@ void invalidate_screen_area(const RECT& area) {
     if (rect_empty(a)) return;
     mark_dirty(a);
     Window* d = window(s.desktop);
-    d->update = unite(d->update, a);
-    d->needs_paint = true;
+    Region invalid(a);
+    add_to_update(*d, invalid, true);
     for (HWND h : top_level_list()) {
         Window* w = window(h);
         if (!w || !paintable(*w)) continue;
-        if (w->minimized) continue;  // the desktop draws icons
-        invalidate_tree(h, a);
+        if (w->minimized) continue; // the desktop draws icons
+        invalidate_tree(h, invalid);
     }
 }
 
-void invalidate_below(const Window& w) { invalidate_screen_area(window_rect_screen(w)); }
+void invalidate_below(const Window& w) {
+    invalidate_screen_area(window_rect_screen(w));
+}
 
 HWND window_to_paint(const Task& t, HWND filter) {
     // Parents paint before their children.
     std::vector<HWND> order;
-    for (HWND h : top_level_list()) order.push_back(h);
+    for (HWND h : top_level_list())
+        order.push_back(h);
     for (std::size_t i = 0; i < order.size(); ++i) {
         Window* w = window(order[i]);
         if (!w) continue;
@@ -160,12 +224,13 @@ HWND window_to_paint(const Task& t, HWND filter) {
             (filter == 0 || matches_window_filter(w->hwnd, filter)))
             return w->hwnd;
         if (!w->minimized)
-            for (HWND k : w->children) order.push_back(k);
+            for (HWND k : w->children)
+                order.push_back(k);
     }
     return 0;
 }
 
-HDC make_window_dc(HWND hwnd, bool client_only, const RECT* extra_clip_client) {
+HDC make_window_dc(HWND hwnd, bool client_only, const Region* extra_clip_client) {
     Window* w = window(hwnd);
     if (!w) return 0;
     RECT origin_rect = client_only ? client_rect_screen(*w) : window_rect_screen(*w);
@@ -173,7 +238,7 @@ HDC make_window_dc(HWND hwnd, bool client_only, const RECT* extra_clip_client) {
     Region vis = visible_region(*w, client_only);
     if (extra_clip_client) {
         RECT c = client_rect_screen(*w);
-        vis = vis.intersected(offset(*extra_clip_client, c.left, c.top));
+        vis = Region::combine(vis, shifted(*extra_clip_client, c.left, c.top), Region::Op::And);
     }
     vis.offset(-origin_rect.left, -origin_rect.top);
     HDC dc = orv::gdi::create_surface_dc(orv::gdi::screen(), POINT{origin_rect.left, origin_rect.top}, vis);
@@ -202,9 +267,10 @@ void paint_desktop() {
     Window* d = window(s.desktop);
     if (!d->needs_paint) return;
     d->needs_paint = false;
-    RECT area = d->update;
-    d->update = RECT{};
-    HDC dc = make_window_dc(s.desktop, true, &area);
+    d->needs_erase = false;
+    Region invalid = d->update.take();
+    RECT area = invalid.bounds();
+    HDC dc = make_window_dc(s.desktop, true, &invalid);
     HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
     FillRect(dc, &area, brush);
     DeleteObject(brush);
@@ -220,10 +286,12 @@ void paint_desktop() {
     }
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
+// Adds to the window's update region (the whole screen for window 0 or the desktop). A window
+// without WS_CLIPCHILDREN passes the area on to the children under it, since it paints over them.
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
     auto& s = state();
     if (hwnd == 0 || hwnd == s.desktop) {
@@ -231,41 +299,73 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
         invalidate_screen_area(rect ? *rect : all);
         return;
     }
-    Window* w = window(hwnd);
-    if (!w || !paintable(*w)) return;
-    RECT c = client_rect_screen(*w);
-    RECT r = rect ? offset(*rect, c.left, c.top) : c;
-    r = orv::gdi::rect_intersection(r, c);
-    if (rect_empty(r)) return;
-    w->update = unite(w->update, offset(r, -c.left, -c.top));
-    w->needs_paint = true;
-    if (erase) w->needs_erase = true;
-    invalidate_children(*w, r, erase != FALSE);
+    if (!rect) {
+        invalidate_client(hwnd, nullptr, erase != FALSE);
+        return;
+    }
+    Region area(*rect);
+    invalidate_client(hwnd, &area, erase != FALSE);
 }
 
+void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+    bool bad = false;
+    const Region* area = program_region(region, &bad);
+    if (bad) return;
+    auto& s = state();
+    if (hwnd == 0 || hwnd == s.desktop) {
+        if (!area) {
+            invalidate_screen_area(RECT{0, 0, s.screen_width, s.screen_height});
+            return;
+        }
+        for (const RECT& r : area->rects())
+            invalidate_screen_area(r);
+        return;
+    }
+    invalidate_client(hwnd, area, erase != FALSE);
+}
+
+// Takes the rectangle (client coordinates; the whole area when null) out of the update region;
+// the rest still gets WM_PAINT.
 void ValidateRect(HWND hwnd, const RECT* rect) {
     Window* w = window(hwnd);
     if (!w) return;
     if (!rect) {
-        w->update = RECT{};
-        w->needs_paint = w->needs_ncpaint;
-        w->needs_erase = false;
+        remove_from_update(*w, nullptr);
         return;
     }
-    // Only a rectangle covering the whole invalid box validates it; a bounding box cannot be cut.
-    if (rect->left <= w->update.left && rect->top <= w->update.top && rect->right >= w->update.right &&
-        rect->bottom >= w->update.bottom) {
-        w->update = RECT{};
-        w->needs_paint = w->needs_ncpaint;
-        w->needs_erase = false;
-    }
+    Region area(*rect);
+    remove_from_update(*w, &area);
 }
 
-BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL) {
+void ValidateRgn(HWND hwnd, HRGN region) {
+    Window* w = window(hwnd);
+    bool bad = false;
+    const Region* area = program_region(region, &bad);
+    if (!w || bad) return;
+    remove_from_update(*w, area);
+}
+
+// The update region's bounding box (client coordinates), erased first when asked and due.
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
+    if (!window(hwnd)) return FALSE;
+    if (erase) erase_now(hwnd);
     Window* w = window(hwnd);
     if (!w) return FALSE;
-    if (rect) *rect = w->update;
-    return rect_empty(w->update) ? FALSE : TRUE;
+    RECT box = w->update.bounds();
+    if (rect) *rect = box;
+    return w->update.empty() ? FALSE : TRUE;
+}
+
+// Copies the update region into `region` (client coordinates); returns its kind, or ERROR.
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+    Region* out = orv::gdi::region_from_handle(region);
+    if (!window(hwnd) || !out) return ERROR;
+    if (erase) erase_now(hwnd);
+    Window* w = window(hwnd);
+    if (!w) return ERROR;
+    *out = w->update.region();
+    if (out->empty()) return NULLREGION;
+    return out->rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 void UpdateWindow(HWND hwnd) {
@@ -275,7 +375,8 @@ void UpdateWindow(HWND hwnd) {
     w = window(hwnd);
     if (!w) return;
     std::vector<HWND> kids = w->children;
-    for (HWND k : kids) UpdateWindow(k);
+    for (HWND k : kids)
+        UpdateWindow(k);
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -288,15 +389,14 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         SendMessage(hwnd, WM_NCPAINT, 1, 0);
         if (!(w = window(hwnd))) return 0;
     }
-    RECT area = w->update;
+    Region area = w->update.take();
     bool erase = w->needs_erase;
-    w->update = RECT{};
     w->needs_paint = false;
     w->needs_erase = false;
     w->in_paint = true;
     HDC dc = make_window_dc(hwnd, true, &area);
     ps->hdc = dc;
-    ps->rcPaint = area;
+    ps->rcPaint = area.empty() ? RECT{} : area.bounds();
     ps->fErase = TRUE;
     if (erase) ps->fErase = SendMessage(hwnd, WM_ERASEBKGND, dc, 0) ? FALSE : TRUE;
     return dc;
@@ -318,7 +418,9 @@ HDC GetWindowDC(HWND hwnd) {
     return make_window_dc(hwnd, false, nullptr);
 }
 
-int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) {
+    return DeleteDC(dc) ? 1 : 0;
+}
 
 void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
     Window* w = window(hwnd);
@@ -348,12 +450,21 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
         for (const RECT& r : moved.rects())
             for (int y = r.top; y < r.bottom; ++y)
                 for (int x = r.left; x < r.right; ++x)
-                    if (bmp.contains(x, y)) bmp.set_value(x, y, copy[static_cast<std::size_t>(y - mb.top) * bw + (x - mb.left)]);
+                    if (bmp.contains(x, y))
+                        bmp.set_value(x, y, copy[static_cast<std::size_t>(y - mb.top) * bw + (x - mb.left)]);
         mark_dirty(mb);
     }
     // The uncovered strip (and whatever could not be copied) is repainted.
-    orv::gdi::Region exposed = orv::gdi::Region::combine(orv::gdi::Region(area), moved, orv::gdi::Region::Op::Diff);
-    if (w->needs_paint && !rect_empty(w->update)) w->update = offset(w->update, dx, dy);
+    orv::gdi::Region exposed =
+        orv::gdi::Region::combine(orv::gdi::Region(area), moved, orv::gdi::Region::Op::Diff);
+    // What was invalid moves with the pixels, cut to the scrolled area where it lands.
+    if (w->needs_paint && !w->update.empty()) {
+        RECT area_client = offset(area, -c.left, -c.top);
+        const Region& invalid = w->update.region();
+        Region moved_part = shifted(invalid.intersected(area_client), dx, dy).intersected(area_client);
+        Region outside = Region::combine(invalid, Region(area_client), Region::Op::Diff);
+        w->update.set(Region::combine(outside, moved_part, Region::Op::Or));
+    }
     for (const RECT& r : exposed.rects()) {
         RECT rc = offset(r, -c.left, -c.top);
         InvalidateRect(hwnd, &rc, TRUE);
@@ -361,7 +472,9 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     if (!scroll) {
         for (HWND k : std::vector<HWND>(w->children)) {
             Window* kw = window(k);
-            if (kw) SetWindowPos(k, 0, kw->rect.left + dx, kw->rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (kw)
+                SetWindowPos(k, 0, kw->rect.left + dx, kw->rect.top + dy, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     if (caret_aside) caret_step_back(hwnd);

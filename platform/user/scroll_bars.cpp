@@ -145,7 +145,7 @@ void draw_scroll_bars(HDC dc, const Window& w) {
     bool has_v = bar_layout(w, SB_VERT, &v), has_h = bar_layout(w, SB_HORZ, &h);
     if (has_v) draw_bar(dc, w, v);
     if (has_h) draw_bar(dc, w, h);
-    if (has_v && has_h) fill(dc, RECT{v.bar.left, h.bar.top, v.bar.right, h.bar.bottom}, GetSysColor(COLOR_BTNFACE));
+    if (has_v && has_h) scroll_corner(dc, RECT{v.bar.left, h.bar.top, v.bar.right, h.bar.bottom});
 }
 
 void redraw_scroll_bars(HWND hwnd) {

@@ -38,7 +38,7 @@ void create_desktop(UserState& s) {
     w->client = w->rect;
     w->created = true;
     w->needs_paint = true;  // the whole desktop is painted first
-    w->update = w->rect;
+    w->update = UpdateArea(w->rect);
     cls->windows = 1;
     s.classes.push_back(std::move(cls));
     s.desktop = s.windows.add(std::move(w));

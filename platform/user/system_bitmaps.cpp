@@ -40,7 +40,8 @@ HBITMAP scroll_arrow(ArrowDir dir, bool pressed, bool enabled) {
 }
 
 HBITMAP caption_box(CaptionPicture picture, bool pressed) {
-    return render(kSizeBox, kSizeBox, [&](HDC dc, const RECT& r) { caption_button(dc, r, picture, pressed); });
+    return render(kSizeBox, kSizeBox,
+                  [&](HDC dc, const RECT& r) { caption_button(dc, r, picture, pressed); });
 }
 
 // Three rows (check box, radio button, three-state box) of four states: plain, checked, pushed,
@@ -61,6 +62,19 @@ HBITMAP check_boxes() {
     });
 }
 
+// The corner between two scroll bars of a framed window: the bar's thickness less the line the
+// frame already draws.
+constexpr int kScrollCorner = kScrollBar - kBorder;
+
+// A push button's outline at its smallest, on the button face: the cut corners show the face.
+HBITMAP button_corners() {
+    constexpr int kSide = 5;
+    return render(kSide, kSide, [](HDC dc, const RECT& r) {
+        fill(dc, r, GetSysColor(COLOR_BTNFACE));
+        button_outline(dc, r, GetSysColor(COLOR_WINDOWFRAME));
+    });
+}
+
 HBITMAP menu_picture(bool check) {
     return render(kPopupCheckWidth, kPopupCheckWidth, [&](HDC dc, const RECT& r) {
         fill(dc, r, GetSysColor(COLOR_MENU));
@@ -72,40 +86,43 @@ HBITMAP menu_picture(bool check) {
     });
 }
 
-}  // namespace
+} // namespace
 
 HBITMAP system_bitmap(WORD id) {
     switch (id) {
-    case OBM_UPARROW: return scroll_arrow(ArrowDir::Up, false, true);
-    case OBM_DNARROW: return scroll_arrow(ArrowDir::Down, false, true);
-    case OBM_LFARROW: return scroll_arrow(ArrowDir::Left, false, true);
-    case OBM_RGARROW: return scroll_arrow(ArrowDir::Right, false, true);
-    case OBM_UPARROWD: return scroll_arrow(ArrowDir::Up, true, true);
-    case OBM_DNARROWD: return scroll_arrow(ArrowDir::Down, true, true);
-    case OBM_LFARROWD: return scroll_arrow(ArrowDir::Left, true, true);
-    case OBM_RGARROWD: return scroll_arrow(ArrowDir::Right, true, true);
-    case OBM_UPARROWI: return scroll_arrow(ArrowDir::Up, false, false);
-    case OBM_DNARROWI: return scroll_arrow(ArrowDir::Down, false, false);
-    case OBM_LFARROWI: return scroll_arrow(ArrowDir::Left, false, false);
-    case OBM_RGARROWI: return scroll_arrow(ArrowDir::Right, false, false);
-    case OBM_REDUCE: return caption_box(CaptionPicture::Minimize, false);
-    case OBM_ZOOM: return caption_box(CaptionPicture::Maximize, false);
-    case OBM_RESTORE: return caption_box(CaptionPicture::Restore, false);
-    case OBM_REDUCED: return caption_box(CaptionPicture::Minimize, true);
-    case OBM_ZOOMD: return caption_box(CaptionPicture::Maximize, true);
-    case OBM_RESTORED: return caption_box(CaptionPicture::Restore, true);
-    case OBM_CLOSE:
-        return render(kSizeBox, kSizeBox, [](HDC dc, const RECT& r) { system_menu_box(dc, r); });
-    case OBM_COMBO:
-        return render(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXVSCROLL),
-                      [](HDC dc, const RECT& r) { arrow_button(dc, r, ArrowDir::Down, false, true); });
-    case OBM_CHECKBOXES: return check_boxes();
-    case OBM_CHECK: return menu_picture(true);
-    case OBM_MNARROW: return menu_picture(false);
-    default:
-        core::fixme("LoadBitmap: system bitmap " + std::to_string(id) + " is not drawn");
-        return 0;
+        case OBM_UPARROW: return scroll_arrow(ArrowDir::Up, false, true);
+        case OBM_DNARROW: return scroll_arrow(ArrowDir::Down, false, true);
+        case OBM_LFARROW: return scroll_arrow(ArrowDir::Left, false, true);
+        case OBM_RGARROW: return scroll_arrow(ArrowDir::Right, false, true);
+        case OBM_UPARROWD: return scroll_arrow(ArrowDir::Up, true, true);
+        case OBM_DNARROWD: return scroll_arrow(ArrowDir::Down, true, true);
+        case OBM_LFARROWD: return scroll_arrow(ArrowDir::Left, true, true);
+        case OBM_RGARROWD: return scroll_arrow(ArrowDir::Right, true, true);
+        case OBM_UPARROWI: return scroll_arrow(ArrowDir::Up, false, false);
+        case OBM_DNARROWI: return scroll_arrow(ArrowDir::Down, false, false);
+        case OBM_LFARROWI: return scroll_arrow(ArrowDir::Left, false, false);
+        case OBM_RGARROWI: return scroll_arrow(ArrowDir::Right, false, false);
+        case OBM_REDUCE: return caption_box(CaptionPicture::Minimize, false);
+        case OBM_ZOOM: return caption_box(CaptionPicture::Maximize, false);
+        case OBM_RESTORE: return caption_box(CaptionPicture::Restore, false);
+        case OBM_REDUCED: return caption_box(CaptionPicture::Minimize, true);
+        case OBM_ZOOMD: return caption_box(CaptionPicture::Maximize, true);
+        case OBM_RESTORED: return caption_box(CaptionPicture::Restore, true);
+        case OBM_CLOSE:
+            return render(kSizeBox, kSizeBox, [](HDC dc, const RECT& r) { system_menu_box(dc, r); });
+        case OBM_COMBO:
+            return render(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CXVSCROLL),
+                          [](HDC dc, const RECT& r) { arrow_button(dc, r, ArrowDir::Down, false, true); });
+        case OBM_SIZE:
+            return render(kScrollCorner, kScrollCorner, [](HDC dc, const RECT& r) { size_box(dc, r); });
+        case OBM_BTSIZE:
+            return render(kScrollCorner, kScrollCorner, [](HDC dc, const RECT& r) { scroll_corner(dc, r); });
+        case OBM_BTNCORNERS: return button_corners();
+        case OBM_CHECKBOXES: return check_boxes();
+        case OBM_CHECK: return menu_picture(true);
+        case OBM_MNARROW: return menu_picture(false);
+        default: core::fixme("LoadBitmap: system bitmap " + std::to_string(id) + " is not drawn"); return 0;
     }
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -10,6 +10,7 @@
 #include "core/handle_table.h"
 #include "user/caret.h"
 #include "user/task.h"
+#include "user/update_area.h"
 #include "win16/user.h"
 
 namespace orv::user {
@@ -77,7 +78,7 @@ struct Window {
     bool needs_erase = false;
     bool needs_ncpaint = false;
     bool in_paint = false;
-    RECT update;            // bounding box of the update region, client coordinates
+    UpdateArea update;      // the update region, client coordinates
 };
 
 struct Timer {

@@ -99,125 +99,180 @@ void destroy_tree(HWND hwnd) {
     free_window(hwnd);
 }
 
-}  // namespace
+// What a CreateWindow call asks for, as the caller gave it.
+struct CreateRequest {
+    DWORD exstyle;
+    LPCSTR class_name;
+    LPCSTR window_name;
+    DWORD style;
+    int x, y, cx, cy;
+    HWND parent_arg;
+    HMENU menu_or_id;
+    HINSTANCE instance;
+    LPVOID param;
 
-HWND create_window(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                   int cx, int cy, HWND parentArg, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
-    auto& s = state();
-    if (!className) return 0;
-    auto cv = reinterpret_cast<std::uintptr_t>(className);
-    std::string cname = cv < 0x10000 ? "#" + std::to_string(cv) : std::string(className);
-    WindowClass* cls = find_class(cname, instance);
-    if (!cls) {
-        core::debug_log("win", "CreateWindow: no class " + cname);
-        return 0;
-    }
-    bool child = (style & WS_CHILD) != 0;
-    HWND parent = s.desktop;
-    HWND owner = 0;
-    if (child) {
-        if (!window(parentArg)) return 0;
-        parent = parentArg;
-    } else if (parentArg != 0) {
-        if (!window(parentArg)) return 0;
-        owner = top_level_of(parentArg);
-    }
-    if (s.fail_window_creation > 0 && --s.fail_window_creation == 0) return 0;
+    bool child() const { return (style & WS_CHILD) != 0; }
+    bool overlapped() const { return !child() && !(style & WS_POPUP); }
+};
 
-    RECT r;
-    bool overlapped = !child && !(style & WS_POPUP);
-    if (overlapped && (x == CW_USEDEFAULT || cx == CW_USEDEFAULT)) {
-        r = default_rect(x, y, cx, cy, x == CW_USEDEFAULT, cx == CW_USEDEFAULT);
-    } else {
-        if (x == CW_USEDEFAULT) x = y = 0;
-        if (cx == CW_USEDEFAULT) cx = cy = 0;
-        r = RECT{x, y, x + cx, y + cy};
-    }
+// The class named by a string or by an atom (a value below 0x10000, looked up as "#atom").
+WindowClass* class_of_request(const CreateRequest& rq) {
+    auto cv = reinterpret_cast<std::uintptr_t>(rq.class_name);
+    std::string cname = cv < 0x10000 ? "#" + std::to_string(cv) : std::string(rq.class_name);
+    WindowClass* cls = find_class(cname, rq.instance);
+    if (!cls) core::debug_log("win", "CreateWindow: no class " + cname);
+    return cls;
+}
 
+// A child lives in the window given; a top-level window lives on the desktop and is owned by the
+// top-level window of the one given. False when the window given is not there.
+bool parent_and_owner(const CreateRequest& rq, HWND* parent, HWND* owner) {
+    *parent = state().desktop;
+    *owner = 0;
+    if (rq.parent_arg == 0) return !rq.child();
+    if (!window(rq.parent_arg)) return false;
+    if (rq.child())
+        *parent = rq.parent_arg;
+    else
+        *owner = top_level_of(rq.parent_arg);
+    return true;
+}
+
+// The window rectangle, with CW_USEDEFAULT resolved (a cascade for overlapped windows, 0
+// elsewhere).
+RECT initial_rect(const CreateRequest& rq) {
+    int x = rq.x, y = rq.y, cx = rq.cx, cy = rq.cy;
+    if (rq.overlapped() && (x == CW_USEDEFAULT || cx == CW_USEDEFAULT))
+        return default_rect(x, y, cx, cy, x == CW_USEDEFAULT, cx == CW_USEDEFAULT);
+    if (x == CW_USEDEFAULT) x = y = 0;
+    if (cx == CW_USEDEFAULT) cx = cy = 0;
+    return RECT{x, y, x + cx, y + cy};
+}
+
+// The window record, not yet told anything. Children go to the bottom of their siblings (dialog
+// order is creation order); top-level windows to the top.
+HWND add_record(const CreateRequest& rq, WindowClass& cls, HWND parent, HWND owner, const RECT& r) {
     auto w = std::make_unique<Window>();
-    w->cls = cls;
-    w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    w->cls = &cls;
+    w->style = rq.style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     // An overlapped window always has a caption.
-    if (overlapped) w->style |= WS_CAPTION | WS_CLIPSIBLINGS;
-    w->exstyle = exStyle;
+    if (rq.overlapped()) w->style |= WS_CAPTION | WS_CLIPSIBLINGS;
+    w->exstyle = rq.exstyle;
     w->parent = parent;
     w->owner = owner;
-    if (child)
-        w->id = static_cast<WORD>(menuOrId);
+    if (rq.child())
+        w->id = static_cast<WORD>(rq.menu_or_id);
     else
-        w->menu = menuOrId ? menuOrId : class_menu(*cls, instance);
-    w->instance = instance;
+        w->menu = rq.menu_or_id ? rq.menu_or_id : class_menu(cls, rq.instance);
+    w->instance = rq.instance;
     w->task = current_task().htask;
-    w->proc = cls->proc;
+    w->proc = cls.proc;
     w->rect = r;
     w->client = r;
     w->normal_rect = r;
-    w->extra.assign(static_cast<std::size_t>(cls->window_extra), 0);
-    HWND hwnd = s.windows.add(std::move(w));
+    w->extra.assign(static_cast<std::size_t>(cls.window_extra), 0);
+    HWND hwnd = state().windows.add(std::move(w));
     if (!hwnd) return 0;
-    Window* wp = window(hwnd);
-    wp->hwnd = hwnd;
-    ++cls->windows;
-
-    // Children go to the bottom of their siblings (dialog order is creation order); top-level
-    // windows to the top.
+    window(hwnd)->hwnd = hwnd;
+    ++cls.windows;
     auto& siblings = window(parent)->children;
-    if (child)
+    if (rq.child())
         siblings.push_back(hwnd);
     else
         siblings.insert(siblings.begin(), hwnd);
+    return hwnd;
+}
 
+CREATESTRUCT create_struct(const CreateRequest& rq, const RECT& r) {
     CREATESTRUCT cs;
-    cs.lpCreateParams = param;
-    cs.hInstance = instance;
-    cs.hMenu = menuOrId;
-    cs.hwndParent = parentArg;
+    cs.lpCreateParams = rq.param;
+    cs.hInstance = rq.instance;
+    cs.hMenu = rq.menu_or_id;
+    cs.hwndParent = rq.parent_arg;
     cs.x = r.left;
     cs.y = r.top;
     cs.cx = r.right - r.left;
     cs.cy = r.bottom - r.top;
-    cs.style = static_cast<LONG>(style);
-    cs.lpszName = windowName;
-    cs.lpszClass = className;
-    cs.dwExStyle = exStyle;
+    cs.style = static_cast<LONG>(rq.style);
+    cs.lpszName = rq.window_name;
+    cs.lpszClass = rq.class_name;
+    cs.dwExStyle = rq.exstyle;
+    return cs;
+}
 
-    if (overlapped || (style & WS_THICKFRAME)) {
-        MINMAXINFO mmi = default_minmax(*wp);
+// WM_GETMINMAXINFO (for windows that can be sized), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, then
+// WM_SIZE and WM_MOVE. A refusal destroys the window; false when it is gone.
+bool send_creation_messages(HWND hwnd, const CreateRequest& rq, CREATESTRUCT& cs) {
+    if (rq.overlapped() || (rq.style & WS_THICKFRAME)) {
+        MINMAXINFO mmi = default_minmax(*window(hwnd));
         send_message(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     }
-    wp = window(hwnd);
-    wp->created = true;
+    Window* w = window(hwnd);
+    if (!w) return false;
+    w->created = true;
     if (!send_message(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         core::debug_log("win", "CreateWindow: WM_NCCREATE refused");
         DestroyWindow(hwnd);
-        return 0;
+        return false;
     }
     recalc_client(hwnd);
     if (send_message(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(hwnd);
-        return 0;
+        return false;
     }
-    if (!window(hwnd)) return 0;
+    if (!window(hwnd)) return false;
     send_size_and_move(hwnd);
-    wp = window(hwnd);
-    if (child && !(exStyle & WS_EX_NOPARENTNOTIFY))
-        send_message(parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(hwnd, wp->id));
-    if (!window(hwnd)) return 0;
+    return window(hwnd) != nullptr;
+}
+
+// WM_PARENTNOTIFY to a child's parent, unless the child asked for none.
+void notify_parent(HWND hwnd, const CreateRequest& rq, HWND parent) {
+    Window* w = window(hwnd);
+    if (w && rq.child() && !(rq.exstyle & WS_EX_NOPARENTNOTIFY))
+        send_message(parent, WM_PARENTNOTIFY, WM_CREATE, MAKELPARAM(hwnd, w->id));
+}
+
+// The window appears as its style says: minimized, maximized or just visible.
+void show_as_styled(HWND hwnd, DWORD style) {
     if (style & WS_MINIMIZE)
         ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMINIMIZED : SW_MINIMIZE);
     else if (style & WS_MAXIMIZE)
         ShowWindow(hwnd, SW_SHOWMAXIMIZED);
     else if (style & WS_VISIBLE)
         ShowWindow(hwnd, SW_SHOW);
+}
+
+} // namespace
+
+HWND create_window(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx,
+                   int cy, HWND parentArg, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+    if (!className) return 0;
+    const CreateRequest rq{exStyle, className, windowName, style,    x,        y,
+                           cx,      cy,        parentArg,  menuOrId, instance, param};
+    WindowClass* cls = class_of_request(rq);
+    if (!cls) return 0;
+    HWND parent = 0, owner = 0;
+    if (!parent_and_owner(rq, &parent, &owner)) return 0;
+    auto& s = state();
+    if (s.fail_window_creation > 0 && --s.fail_window_creation == 0) return 0;
+
+    RECT r = initial_rect(rq);
+    HWND hwnd = add_record(rq, *cls, parent, owner, r);
+    if (!hwnd) return 0;
+    CREATESTRUCT cs = create_struct(rq, r);
+    if (!send_creation_messages(hwnd, rq, cs)) return 0;
+    notify_parent(hwnd, rq, parent);
+    if (!window(hwnd)) return 0;
+    show_as_styled(hwnd, style);
     return window(hwnd) ? hwnd : 0;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
     return create_window(exStyle, className, windowName, style, x, y, width, height, parent, menuOrId,
                          instance, param);
 }

@@ -441,6 +441,57 @@ TEST_F(MenuTest, StandardBitmapsMatchTheFurnitureOnTheScreen) {
     EXPECT_EQ(GetPixel(mem, cell + cell / 2, cell + cell / 2), GetSysColor(COLOR_WINDOWTEXT)) << "radio dot";
     EXPECT_EQ(GetPixel(mem, cell + 4, 2 * cell + 4), GetSysColor(COLOR_BTNSHADOW)) << "grey third state";
 
+    // The size pictures: the corner where two scroll bars meet is the one on the screen; the size
+    // box is a raised face with a black grip; the button corners are the outline with its corner
+    // pixels left out.
+    HWND two = CreateWindow("Rec", "Two bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 20, 300,
+                            200, 150, 0, 0, kInstance, nullptr);
+    UpdateWindow(two);
+    pump();
+    const orv::user::Window* two_rec = orv::user::window(two);
+    RECT two_wr;
+    GetWindowRect(two, &two_wr);
+    HDC two_dc = GetWindowDC(two);
+    HBITMAP corner = LoadBitmap(0, MAKEINTRESOURCE(OBM_BTSIZE));
+    ASSERT_NE(corner, 0);
+    SIZE corner_size = size_of(corner);
+    EXPECT_EQ(corner_size.cx, GetSystemMetrics(SM_CXVSCROLL) - 1) << "the bar less the frame's line";
+    EXPECT_EQ(corner_size.cy, corner_size.cx);
+    int corner_x = two_rec->client.right - two_wr.left, corner_y = two_rec->client.bottom - two_wr.top;
+    SelectObject(mem, corner);
+    int corner_differs = 0;
+    for (int y = 0; y < corner_size.cy; ++y)
+        for (int x = 0; x < corner_size.cx; ++x)
+            if (GetPixel(mem, x, y) != GetPixel(two_dc, corner_x + x, corner_y + y)) ++corner_differs;
+    EXPECT_EQ(corner_differs, 0);
+    EXPECT_EQ(GetPixel(two_dc, corner_x + corner_size.cx, corner_y), GetSysColor(COLOR_WINDOWFRAME))
+        << "the frame's line follows the corner";
+    ReleaseDC(two, two_dc);
+
+    HBITMAP size_box = LoadBitmap(0, MAKEINTRESOURCE(OBM_SIZE));
+    ASSERT_NE(size_box, 0);
+    SIZE box_size = size_of(size_box);
+    EXPECT_EQ(box_size.cx, corner_size.cx);
+    EXPECT_EQ(box_size.cy, corner_size.cy);
+    SelectObject(mem, size_box);
+    EXPECT_EQ(GetPixel(mem, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "raised";
+    EXPECT_EQ(GetPixel(mem, box_size.cx - 1, box_size.cy - 1), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(GetPixel(mem, box_size.cx - 6, box_size.cy - 6), GetSysColor(COLOR_WINDOWFRAME)) << "the grip";
+    EXPECT_EQ(GetPixel(mem, 3, 3), GetSysColor(COLOR_BTNSHADOW)) << "the small window's outline";
+    EXPECT_EQ(GetPixel(mem, 5, 5), GetSysColor(COLOR_BTNFACE)) << "inside the small window";
+
+    HBITMAP corners = LoadBitmap(0, MAKEINTRESOURCE(OBM_BTNCORNERS));
+    ASSERT_NE(corners, 0);
+    SIZE corners_size = size_of(corners);
+    SelectObject(mem, corners);
+    for (POINT p : {POINT{0, 0}, POINT{corners_size.cx - 1, 0}, POINT{0, corners_size.cy - 1},
+                    POINT{corners_size.cx - 1, corners_size.cy - 1}, POINT{corners_size.cx / 2, corners_size.cy / 2}})
+        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_BTNFACE)) << "cut corner or face at " << p.x << "," << p.y;
+    for (POINT p : {POINT{1, 0}, POINT{0, 1}, POINT{corners_size.cx - 1, 1}, POINT{1, corners_size.cy - 1}})
+        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_WINDOWFRAME)) << "outline at " << p.x << "," << p.y;
+    SelectObject(mem, boxes_bmp);
+    for (HBITMAP b : {corner, size_box, corners}) DeleteObject(b);
+
     // Every call gives a new bitmap; ids the layer does not draw give none.
     HBITMAP again = LoadBitmap(0, MAKEINTRESOURCE(OBM_UPARROW));
     EXPECT_NE(again, up);

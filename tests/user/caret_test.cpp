@@ -6,12 +6,12 @@
 namespace {
 
 class CaretTest : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         register_class("White", 0, recording_proc, 0, 0, static_cast<HBRUSH>(COLOR_WINDOW + 1));
-        win = CreateWindow("White", "Caret", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 150, 0, 0, kInstance,
-                           nullptr);
+        win = CreateWindow("White", "Caret", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200, 150, 0, 0,
+                           kInstance, nullptr);
         UpdateWindow(win);
         pump();
     }
@@ -43,13 +43,13 @@ TEST_F(CaretTest, ShowHideNestAndMovesKeepOneCaretOnTheScreen) {
     EXPECT_FALSE(caret_at(12, 10)) << "two pixels wide";
 
     HideCaret(win);
-    HideCaret(0);  // 0 means the caret's owner
+    HideCaret(0); // 0 means the caret's owner
     EXPECT_FALSE(caret_at(10, 10));
     ShowCaret(win);
     EXPECT_FALSE(caret_at(10, 10)) << "hidden twice needs two shows";
     ShowCaret(win);
     EXPECT_TRUE(caret_at(10, 10));
-    ShowCaret(win);  // more shows than hides change nothing
+    ShowCaret(win); // more shows than hides change nothing
     HideCaret(win);
     EXPECT_FALSE(caret_at(10, 10));
     ShowCaret(win);
@@ -89,7 +89,7 @@ TEST_F(CaretTest, BlinksOnTheSessionClockAndAMoveStartsAFreshPeriod) {
         later(s.ms);
         EXPECT_EQ(caret_at(20, 20), s.on) << "after " << s.ms;
     }
-    later(150);  // off half way through a period
+    later(150); // off half way through a period
     ASSERT_FALSE(caret_at(20, 20));
     SetCaretPos(30, 20);
     EXPECT_TRUE(caret_at(30, 20)) << "a move shows the caret at once";
@@ -115,7 +115,7 @@ TEST_F(CaretTest, StepsAsideWhileItsOwnerPaintsAndGoesWithItsOwner) {
 
     DestroyWindow(win);
     win = top("Next", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    ShowCaret(win);  // no caret any more: nothing to show
+    ShowCaret(win); // no caret any more: nothing to show
     HideCaret(0);
     CreateCaret(win, 0, 1, 1);
     POINT p{-1, -1};
@@ -124,4 +124,41 @@ TEST_F(CaretTest, StepsAsideWhileItsOwnerPaintsAndGoesWithItsOwner) {
     EXPECT_EQ(p.y, 0);
 }
 
-}  // namespace
+} // namespace
+
+TEST_F(CaretTest, GreyAndBitmapCaretsInvertTheirPattern) {
+    // Bitmap 1: every other pixel, in a checkerboard, over the whole rectangle.
+    CreateCaret(win, static_cast<HBITMAP>(1), 4, 6);
+    SetCaretPos(20, 20);
+    ShowCaret(win);
+    int dark = 0;
+    for (int y = 20; y < 26; ++y)
+        for (int x = 20; x < 24; ++x) {
+            if (caret_at(x, y)) ++dark;
+            if (x == 23 || y == 25) continue;
+            EXPECT_EQ(caret_at(x, y), caret_at(x + 1, y + 1))
+                << "diagonal neighbours agree: " << x << "," << y;
+            EXPECT_NE(caret_at(x, y), caret_at(x + 1, y)) << "side neighbours differ: " << x << "," << y;
+        }
+    EXPECT_EQ(dark, 12) << "half of 4 x 6";
+    EXPECT_FALSE(caret_at(24, 20)) << "four pixels wide";
+    EXPECT_FALSE(caret_at(25, 21));
+    HideCaret(win);
+    for (int y = 20; y < 26; ++y)
+        for (int x = 20; x < 24; ++x)
+            EXPECT_FALSE(caret_at(x, y)) << "hiding restores every pixel";
+
+    // Another bitmap: its size wins over the arguments, and only its white pixels invert.
+    static const WORD rows[10] = {0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0};
+    HBITMAP bar = CreateBitmap(6, 10, 1, 1, rows); // two white columns, four black
+    CreateCaret(win, bar, 1, 1);
+    SetCaretPos(40, 30);
+    ShowCaret(win);
+    EXPECT_TRUE(caret_at(40, 30));
+    EXPECT_TRUE(caret_at(41, 39)) << "ten rows high";
+    EXPECT_FALSE(caret_at(42, 30)) << "a black pixel of the picture leaves the screen alone";
+    EXPECT_FALSE(caret_at(41, 40));
+    DestroyCaret();
+    EXPECT_FALSE(caret_at(40, 30));
+    DeleteObject(bar);
+}

@@ -668,8 +668,11 @@ struct PAINTSTRUCT {
 };
 
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+void InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 void ValidateRect(HWND hwnd, const RECT* rect);
+void ValidateRgn(HWND hwnd, HRGN region);
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 void UpdateWindow(HWND hwnd);
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
