@@ -12,7 +12,8 @@ namespace notepad {
 
 namespace {
 
-constexpr UINT kListKinds = DDL_DIRECTORY | DDL_DRIVES;
+// Directories and drives are listed whatever the pattern, after the files that match it.
+constexpr UINT kFolderKinds = DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE;
 constexpr int kSpecSize = 144;
 
 std::string item_text(HWND dialog, int id) {
@@ -25,7 +26,8 @@ std::string item_text(HWND dialog, int id) {
 bool list_directory(HWND dialog, const std::string& spec) {
     char buffer[kSpecSize] = {};
     lstrcpyn(buffer, spec.c_str(), sizeof buffer - 4);
-    if (!DlgDirList(dialog, buffer, ID_FILE_LIST, ID_FILE_PATH, kListKinds)) return false;
+    if (!DlgDirList(dialog, buffer, ID_FILE_LIST, ID_FILE_PATH, DDL_READWRITE)) return false;
+    SendDlgItemMessage(dialog, ID_FILE_LIST, LB_DIR, kFolderKinds, reinterpret_cast<LPARAM>("*.*"));
     SetDlgItemText(dialog, ID_FILE_NAME, buffer);
     return true;
 }
@@ -114,6 +116,7 @@ std::string AskFileName(Notepad& np, bool saves) {
     np.dialogChoice.clear();
     const int answer =
         DialogBox(np.instance, MAKEINTRESOURCE(NOTEPAD_FILE_DIALOG), np.frame, file_dialog_proc);
+    ReactivateOwner(np.frame);
     if (answer == -1) DebugTrace("notepad", "the file dialog cannot be made");
     return answer == IDOK ? np.dialogChoice : std::string();
 }

@@ -53,6 +53,7 @@ BOOL find_dialog_proc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 bool AskFindText(Notepad& np) {
     const int answer =
         DialogBox(np.instance, MAKEINTRESOURCE(NOTEPAD_FIND_DIALOG), np.frame, find_dialog_proc);
+    ReactivateOwner(np.frame);
     if (answer == -1) DebugTrace("notepad", "the Find dialog cannot be made");
     return answer == IDOK;
 }

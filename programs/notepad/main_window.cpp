@@ -68,6 +68,10 @@ LRESULT main_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_SIZE: MoveWindow(np->edit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE); return 0;
         case WM_SETFOCUS: SetFocus(np->edit); return 0;
+        case WM_ACTIVATE:
+            // Back from a dialog or message box, typing goes on in the text.
+            if (wParam != WA_INACTIVE && !HIWORD(lParam)) SetFocus(np->edit);
+            return 0;
         case WM_INITMENUPOPUP:
             if (GetMenuItemID(static_cast<HMENU>(wParam), 0) == CMD_UNDO)
                 on_init_edit_menu(*np, static_cast<HMENU>(wParam));

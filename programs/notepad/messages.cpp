@@ -21,7 +21,13 @@ int ShowMessage(HWND owner, UINT id, std::string_view name, UINT style) {
     const auto instance = static_cast<HINSTANCE>(GetWindowWord(owner, GWW_HINSTANCE));
     const std::string text = FormatText(instance, id, name);
     const std::string caption = LoadText(instance, STR_APP_NAME);
-    return MessageBox(owner, text.c_str(), caption.c_str(), style);
+    const int answer = MessageBox(owner, text.c_str(), caption.c_str(), style);
+    ReactivateOwner(owner);
+    return answer;
+}
+
+void ReactivateOwner(HWND owner) {
+    if (IsWindow(owner) && IsWindowVisible(owner) && GetActiveWindow() == 0) SetActiveWindow(owner);
 }
 
 } // namespace notepad
