@@ -77,7 +77,11 @@ LRESULT main_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 on_init_edit_menu(*np, static_cast<HMENU>(wParam));
             return 0;
         case WM_COMMAND:
-            if (wParam == ID_EDIT) return 0; // the edit's notifications
+            if (wParam == ID_EDIT) {
+                // Typing or pasting past what the edit holds: the rest is not added, and the user hears it.
+                if (HIWORD(lParam) == EN_MAXTEXT) MessageBeep(0);
+                return 0;
+            }
             on_command(*np, wParam);
             return 0;
         case WM_CLOSE:

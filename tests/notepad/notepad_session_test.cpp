@@ -4,6 +4,7 @@
 
 #include "dos/faults.h"
 #include "notepad_fixture.h"
+#include "programs/notepad/text_file.h"
 #include "session/session_end.h"
 
 namespace notepad_test {
@@ -23,6 +24,16 @@ TEST_F(Notepad, OpensTheFileOnItsCommandLineAfterTheEditorSettingsBlanks) {
     EXPECT_EQ(text_of(edit_of(w)), "first line\r\nsecond line\r\n");
     EXPECT_FALSE(SendMessage(edit_of(w), EM_GETMODIFY, 0, 0));
     EXPECT_EQ(GetFocus(), edit_of(w));
+}
+
+TEST_F(Notepad, WinIniTxtAssociationFindsAndStartsIt) {
+    write_bytes(drive / "NOTES.TXT", "associated");
+    char program[144] = {};
+    ASSERT_GT(FindExecutable("C:\\NOTES.TXT", nullptr, program), 32);
+    HWND w = start(std::string(program) + " C:\\NOTES.TXT");
+    ASSERT_NE(w, 0);
+    EXPECT_EQ(text_of(w), "Notepad - NOTES.TXT");
+    EXPECT_EQ(text_of(edit_of(w)), "associated");
 }
 
 TEST_F(Notepad, StartsUntitledWithoutAFile) {
@@ -236,6 +247,15 @@ TEST_F(Notepad, AFileTooLargeForTheEditIsRefusedWithAMessage) {
     EXPECT_EQ(text_of(w), "Notepad - (Untitled)");
     EXPECT_EQ(text_of(edit_of(w)), "");
     EXPECT_EQ(read_bytes(drive / "BIG.TXT"), big);
+
+    // Typing at the limit adds nothing and beeps.
+    orv::user::take_beeps();
+    SetWindowText(edit_of(w), std::string(notepad::kTextLimit, 'y').c_str());
+    SendMessage(edit_of(w), EM_SETSEL, 0, MAKELPARAM(0, 0));
+    type("z");
+    EXPECT_EQ(GetWindowTextLength(edit_of(w)), static_cast<int>(notepad::kTextLimit));
+    EXPECT_EQ(orv::user::take_beeps().size(), 1u);
+    SetWindowText(edit_of(w), "");
 
     // Through Open, the document that was open stays.
     type("kept");
