@@ -116,6 +116,12 @@ class NotepadRun : public NotepadDrive {
     void type(const std::string& text) { ASSERT_EQ(a.type(text), ""); }
     void answer(const std::string& button) { ASSERT_EQ(a.answer(button), ""); }
 
+    static orv::session::Target target(const std::string& text) {
+        orv::session::Target t;
+        std::string error;
+        EXPECT_TRUE(orv::session::parse_target(text, &t, &error)) << error;
+        return t;
+    }
     static int boxes_saying(const std::string& text) {
         int n = 0;
         for (const auto& b : orv::user::message_box_log())

@@ -139,7 +139,19 @@ TEST_F(Notepad, OpenListsTheDirectoryAndLoadsTheChosenFile) {
     EXPECT_EQ(std::find(items.begin(), items.end(), "c.ini"), items.end());
     EXPECT_NE(std::find(items.begin(), items.end(), "[windows]"), items.end())
         << ::testing::PrintToString(items);
-    type("b");
+    // A double-clicked directory is listed, with its parent; a file chosen there opens.
+    write_bytes(drive / "WINDOWS" / "SETUP.TXT", "setup");
+    ASSERT_EQ(a.item(target("\"Open\"/102"), "[windows]", true, false, false), "");
+    EXPECT_EQ(text_of(GetDlgItem(dialog, ID_FILE_PATH)), "c:\\windows");
+    EXPECT_GE(
+        SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[..]")), 0);
+    ASSERT_EQ(a.item(target("\"Open\"/102"), "setup.txt", true, false, false), "");
+    EXPECT_EQ(text_of(w), "Notepad - SETUP.TXT");
+    EXPECT_EQ(text_of(edit_of(w)), "setup");
+
+    // A name typed relative to the directory listed last.
+    command(w, CMD_OPEN);
+    type("..\\b");
     answer("OK");
     EXPECT_EQ(text_of(w), "Notepad - B.TXT");
     EXPECT_EQ(text_of(edit_of(w)), "beta");
@@ -268,6 +280,36 @@ TEST_F(Notepad, AFileTooLargeForTheEditIsRefusedWithAMessage) {
         boxes_saying("The BIG.TXT file is too large for Notepad.\n\nUse another editor to edit the file."),
         2);
     EXPECT_EQ(text_of(edit_of(w)), "kept");
+}
+
+TEST_F(Notepad, EditMenuOffersOnlyWhatWouldDoSomething) {
+    write_bytes(drive / "X.TXT", "some text");
+    HWND w = start("notepad.exe C:\\X.TXT");
+    ASSERT_NE(w, 0);
+    HMENU edit_menu = GetSubMenu(GetMenu(w), 1);
+    ASSERT_NE(edit_menu, 0);
+    auto offered = [&](UINT id) {
+        SendMessage(w, WM_INITMENUPOPUP, edit_menu, MAKELPARAM(1, 0));
+        return !(GetMenuState(edit_menu, id, MF_BYCOMMAND) & MF_GRAYED);
+    };
+    EXPECT_FALSE(offered(CMD_UNDO));
+    EXPECT_FALSE(offered(CMD_CUT));
+    EXPECT_FALSE(offered(CMD_COPY));
+    EXPECT_FALSE(offered(CMD_DELETE));
+    command(w, CMD_SELECT_ALL);
+    EXPECT_EQ(selection_of(w), std::make_pair(0, 9));
+    EXPECT_TRUE(offered(CMD_CUT));
+    EXPECT_TRUE(offered(CMD_COPY));
+    EXPECT_TRUE(offered(CMD_DELETE));
+    command(w, CMD_CUT);
+    EXPECT_EQ(text_of(edit_of(w)), "");
+    EXPECT_TRUE(offered(CMD_UNDO));
+    EXPECT_TRUE(offered(CMD_PASTE));
+    command(w, CMD_PASTE);
+    command(w, CMD_PASTE);
+    EXPECT_EQ(text_of(edit_of(w)), "some textsome text");
+    command(w, CMD_UNDO);
+    EXPECT_EQ(text_of(edit_of(w)), "some text");
 }
 
 TEST_F(Notepad, TwoCopiesRunIndependently) {
