@@ -3,6 +3,7 @@
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
+#include "programs/notepad/notepad_module.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     if (int status = orv::session::claim_system_drive_or_hand_over(argc, argv); status >= 0) return status;
     orvantex::RegisterOrvantexModule();
     orv::demo::register_demo();
+    notepad::RegisterNotepadModule();
     return orv::session::run_main(argc, argv);
 }
