@@ -6,20 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "controls/listbox_items.h"
 #include "controls/state.h"
 #include "win16/controls.h"
 
 namespace orv::controls {
 
-struct ListItem {
-    std::string text;
-    ITEMDATA data = 0;
-    bool selected = false;
-    int height = 0;  // variable owner-drawn lists only
-};
-
 struct ListBoxState : ControlState {
-    std::vector<ListItem> items;
+    ItemList items;
     int cur_sel = -1;  // single selection
     int caret = -1;    // the focus item
     int anchor = -1;   // where an extended (Shift) selection starts

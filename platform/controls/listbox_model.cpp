@@ -65,7 +65,7 @@ void adjust_after_insert(ListBoxState& st, int index) {
 }
 
 LRESULT insert_at(HWND hwnd, ListBoxState& st, int index, ListItem item) {
-    st.items.insert(st.items.begin() + index, std::move(item));
+    st.items.insert(static_cast<std::size_t>(index), std::move(item));
     adjust_after_insert(st, index);
     if (list_style(hwnd) & LBS_OWNERDRAWVARIABLE) measure_item(hwnd, st, index);
     update_scroll_bars(hwnd, st);
@@ -110,7 +110,7 @@ LRESULT list_insert(HWND hwnd, ListBoxState& st, int index, LPARAM value) {
 LRESULT list_delete(HWND hwnd, ListBoxState& st, int index) {
     if (!valid_index(st, index)) return LB_ERR;
     if (is_owner_drawn(list_style(hwnd))) send_delete_item(hwnd, st, index);
-    st.items.erase(st.items.begin() + index);
+    st.items.erase(static_cast<std::size_t>(index));
     auto shift = [index](int& v) {
         if (v == index)
             v = -1;
