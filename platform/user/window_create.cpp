@@ -106,7 +106,7 @@ HWND create_window(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD sty
     auto& s = state();
     if (!className) return 0;
     auto cv = reinterpret_cast<std::uintptr_t>(className);
-    std::string cname = cv < 0x10000 ? "#" + std::to_string(cv) : std::string(className);
+    std::string cname = cv < 0x10000 ? std::string("#").append(std::to_string(cv)) : std::string(className);
     WindowClass* cls = find_class(cname, instance);
     if (!cls) {
         core::debug_log("win", "CreateWindow: no class " + cname);
