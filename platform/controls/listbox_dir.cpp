@@ -55,7 +55,11 @@ LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern) {
             if (is_dir && !(attributes & DDL_DIRECTORY)) continue;
             if (!is_dir && !want_files) continue;
             if (!is_dir && exclusive && !(fd.attrib & attributes & kFileKinds)) continue;
-            std::string text = is_dir ? "[" + lower_ansi(name.c_str()) + "]" : lower_ansi(name.c_str());
+            // Appended piece by piece ("[" + text makes GCC 12 at -O3 warn of a false overlap).
+            std::string text;
+            if (is_dir) text += '[';
+            text += lower_ansi(name.c_str());
+            if (is_dir) text += ']';
             last = list_add(hwnd, st, reinterpret_cast<LPARAM>(text.c_str()));
         }
     }
