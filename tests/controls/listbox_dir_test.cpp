@@ -21,7 +21,7 @@ class ListDirTest : public ControlsTest {
     void SetUp() override {
         ControlsTest::SetUp();
         orv::dos::reset_module();
-        root = fs::temp_directory_path() / ("orv-lbdir-" + std::to_string(::getpid()));
+        root = fs::temp_directory_path() / std::string("orv-lbdir-").append(std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "DIR" / "SUB");
         orv::dos::mount('D', root, orv::dos::DriveKind::Fixed);
@@ -122,7 +122,7 @@ TEST_F(ListDirTest, ThePatternIsConvertedToTheDosCodePage) {
 // A shown list filled by LB_DIR repaints once, after the fill, however many entries it adds.
 TEST_F(ListDirTest, AShownListFilledByLbDirRepaintsOnce) {
     for (int i = 0; i < 300; ++i)
-        std::ofstream(root / "DIR" / ("F" + std::to_string(i) + ".DAT")) << "x";
+        std::ofstream(root / "DIR" / std::string("F").append(std::to_string(i)).append(".DAT")) << "x";
     HWND drawn = make("ListBox", "", LBS_SORT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | WS_VSCROLL, 3,
                       RECT{0, 0, 150, 10 * static_cast<int>(owner_log().item_height)});
     UpdateWindow(parent);
