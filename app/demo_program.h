@@ -7,4 +7,4 @@ namespace orv::demo {
 // Registers the module "DEMO" with the session.
 void register_demo();
 
-}  // namespace orv::demo
+} // namespace orv::demo

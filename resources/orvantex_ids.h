@@ -3,105 +3,105 @@
 #pragma once
 
 // ---------------------------------------------------------------- icons, bitmaps, cursors
-#define ICON_PROGRAM            80   // file cabinet: the program, the main window's class
-#define ICON_DETAIL             81   // detail window
-#define ICON_VIEW               82   // view window
-#define ICON_FLOPPY3            83   // 3.5" drive icon window
-#define ICON_FLOPPY5            84   // 5.25" drive icon window
-#define ICON_SEARCH             85   // search dialog's class
-#define ICON_HARD               86   // hard disk icon window and the clipboard picture window
+#define ICON_PROGRAM 80 // file cabinet: the program, the main window's class
+#define ICON_DETAIL  81 // detail window
+#define ICON_VIEW    82 // view window
+#define ICON_FLOPPY3 83 // 3.5" drive icon window
+#define ICON_FLOPPY5 84 // 5.25" drive icon window
+#define ICON_SEARCH  85 // search dialog's class
+#define ICON_HARD    86 // hard disk icon window and the clipboard picture window
 
-#define BMP_TILES               20   // 16 x 16 picture tiles of the lists
+#define BMP_TILES 20 // 16 x 16 picture tiles of the lists
 
-#define CURSOR_DRAG_ELSEWHERE   72   // drag: not over a target
-#define CURSOR_DRAG_ONE         73   // drag: one file over a target
-#define CURSOR_DRAG_MANY        71   // drag: several files over a target
-#define CURSOR_VIEW             82   // over the file list while the view window is open
+#define CURSOR_DRAG_ELSEWHERE 72 // drag: not over a target
+#define CURSOR_DRAG_ONE       73 // drag: one file over a target
+#define CURSOR_DRAG_MANY      71 // drag: several files over a target
+#define CURSOR_VIEW           82 // over the file list while the view window is open
 
 // ---------------------------------------------------------------- menus and accelerators
-#define MENU_MAIN               80
-#define MENU_DETAIL             81
-#define MENU_VIEW               82
-#define ACCEL_MAIN              80
+#define MENU_MAIN   80
+#define MENU_DETAIL 81
+#define MENU_VIEW   82
+#define ACCEL_MAIN  80
 
 // ---------------------------------------------------------------- dialogs
-#define DLG_MAIN_SMALL          411  // main window, screens up to 500 pixels high
-#define DLG_MAIN_LARGE          48   // main window, taller screens
-#define DLG_ABOUT               483
-#define DLG_FILE_LIST_ZOOM      55
-#define DLG_COMPARE_DETAILS     40
-#define DLG_CREATE_DIR          41
-#define DLG_DATE_TIME_OPTIONS   42
-#define DLG_CLIPBOARD_OPTIONS   43
-#define DLG_PROGRESS            44
-#define DLG_HILIGHT_DETAIL      45
-#define DLG_CLIPBOARD_HISTORY   46
-#define DLG_PROMPT              47
-#define DLG_RENAME              49
-#define DLG_SEARCH              50
-#define DLG_HILIGHT_MAIN        51
-#define DLG_SORT_OPTIONS        52
-#define DLG_ATTRIBUTES          53
-#define DLG_SEARCH_PROGRESS     54
-#define DLG_MOUSE_OPTIONS       56
-#define DLG_FILE_OPTIONS        57
-#define DLG_DETAIL_BUTTON_BAR   508
-#define DLG_FILTER              909
+#define DLG_MAIN_SMALL        411 // main window, screens up to 500 pixels high
+#define DLG_MAIN_LARGE        48  // main window, taller screens
+#define DLG_ABOUT             483
+#define DLG_FILE_LIST_ZOOM    55
+#define DLG_COMPARE_DETAILS   40
+#define DLG_CREATE_DIR        41
+#define DLG_DATE_TIME_OPTIONS 42
+#define DLG_CLIPBOARD_OPTIONS 43
+#define DLG_PROGRESS          44
+#define DLG_HILIGHT_DETAIL    45
+#define DLG_CLIPBOARD_HISTORY 46
+#define DLG_PROMPT            47
+#define DLG_RENAME            49
+#define DLG_SEARCH            50
+#define DLG_HILIGHT_MAIN      51
+#define DLG_SORT_OPTIONS      52
+#define DLG_ATTRIBUTES        53
+#define DLG_SEARCH_PROGRESS   54
+#define DLG_MOUSE_OPTIONS     56
+#define DLG_FILE_OPTIONS      57
+#define DLG_DETAIL_BUTTON_BAR 508
+#define DLG_FILTER            909
 
 // ---------------------------------------------------------------- main window controls (411 and 48)
-#define IDC_OK                  1    // "OK" / "Confirm": enter the File box text
-#define IDC_CANCEL              2    // ends an operation mode
-#define IDC_FILE_LIST           302  // currentFileList
-#define IDC_FILE_SHADE          303
-#define IDC_RESOURCES_FRAME     304
-#define IDC_DIRECTORY_TREE      305  // DirectoryTree
-#define IDC_PATH_HISTORY_BOX    306  // PathHistoryBox
-#define IDC_FILE_SPEC_BOX       307  // FileSpecBox, the "File:" box
-#define IDC_RULE_SHADE          308
-#define IDC_DIRECTORIES_FRAME   309
-#define IDC_SELECTION_FRAME     310
-#define IDC_DIRECTORY_LABEL     311  // "Directory:" / "Target:"
-#define IDC_STATUS_SHADE        312
-#define IDC_FILES_FRAME         313  // "Files:" / "Copy Files: " ...
-#define IDC_SPEC_DRIVES_FRAME   314
-#define IDC_PATTERN_BOX         315  // PatternBox
-#define IDC_DRIVE_BOX           316  // DriveBox
-#define IDC_TARGET_FRAME        317
-#define IDC_OVERWRITE_ALL       318
-#define IDC_UPDATE_NEWER        319
-#define IDC_REPLACE             320
-#define IDC_STATUS_EDGE         321
-#define IDC_PATH_SHADE          322
-#define IDC_PRESERVE_ATTR       326
-#define IDC_TARGET_LIST         349  // TargetList
-#define IDC_COMPARE_INFO        346
-#define IDC_COMPACT_CORNER      377
-#define IDC_DISK_FIGURE         457
-#define IDC_MEMORY_FIGURE       458
-#define IDC_RESOURCE_FIGURE     459
-#define IDC_SOURCE_DIR          570
-#define IDC_SOURCE_LABEL        571
-#define IDC_STATUS_LINE         700  // StatusLine
-#define IDC_SELECTION_INFO_1    888  // SelectionInfo
-#define IDC_SELECTION_INFO_2    889
-#define IDC_SELECTION_INFO_3    890
-#define IDC_FILE_LIST_TWIN      902  // hidden scratch list
-#define IDC_PATH_CONTROL        999  // PathControl, hidden
-#define IDC_COPY_OPTIONS_FRAME  1231
-#define IDC_COPY_OPTIONS_RULE   1232
+#define IDC_OK                 1   // "OK" / "Confirm": enter the File box text
+#define IDC_CANCEL             2   // ends an operation mode
+#define IDC_FILE_LIST          302 // currentFileList
+#define IDC_FILE_SHADE         303
+#define IDC_RESOURCES_FRAME    304
+#define IDC_DIRECTORY_TREE     305 // DirectoryTree
+#define IDC_PATH_HISTORY_BOX   306 // PathHistoryBox
+#define IDC_FILE_SPEC_BOX      307 // FileSpecBox, the "File:" box
+#define IDC_RULE_SHADE         308
+#define IDC_DIRECTORIES_FRAME  309
+#define IDC_SELECTION_FRAME    310
+#define IDC_DIRECTORY_LABEL    311 // "Directory:" / "Target:"
+#define IDC_STATUS_SHADE       312
+#define IDC_FILES_FRAME        313 // "Files:" / "Copy Files: " ...
+#define IDC_SPEC_DRIVES_FRAME  314
+#define IDC_PATTERN_BOX        315 // PatternBox
+#define IDC_DRIVE_BOX          316 // DriveBox
+#define IDC_TARGET_FRAME       317
+#define IDC_OVERWRITE_ALL      318
+#define IDC_UPDATE_NEWER       319
+#define IDC_REPLACE            320
+#define IDC_STATUS_EDGE        321
+#define IDC_PATH_SHADE         322
+#define IDC_PRESERVE_ATTR      326
+#define IDC_TARGET_LIST        349 // TargetList
+#define IDC_COMPARE_INFO       346
+#define IDC_COMPACT_CORNER     377
+#define IDC_DISK_FIGURE        457
+#define IDC_MEMORY_FIGURE      458
+#define IDC_RESOURCE_FIGURE    459
+#define IDC_SOURCE_DIR         570
+#define IDC_SOURCE_LABEL       571
+#define IDC_STATUS_LINE        700 // StatusLine
+#define IDC_SELECTION_INFO_1   888 // SelectionInfo
+#define IDC_SELECTION_INFO_2   889
+#define IDC_SELECTION_INFO_3   890
+#define IDC_FILE_LIST_TWIN     902 // hidden scratch list
+#define IDC_PATH_CONTROL       999 // PathControl, hidden
+#define IDC_COPY_OPTIONS_FRAME 1231
+#define IDC_COPY_OPTIONS_RULE  1232
 
 // Buttons of the main window (their ids are also the commands)
-#define IDC_DETAIL              527  // "Detai&l"
-#define IDC_DELETE              345  // "Dele&te"
-#define IDC_MOVE                332  // "&Move >>"
-#define IDC_COPY                330  // "Cop&y >>"
-#define IDC_RENAME              783  // "Re&name"
-#define IDC_COMPARE             323  // "Com&pare"
-#define IDC_SEARCH              324  // "&Search"
-#define IDC_RUN                 335  // "&Run"
-#define IDC_VIEW                348  // "&View"
-#define IDC_CLIPBOARD           361  // "Cl&ipboard"
-#define IDC_UP                  702  // "&UP"
+#define IDC_DETAIL    527 // "Detai&l"
+#define IDC_DELETE    345 // "Dele&te"
+#define IDC_MOVE      332 // "&Move >>"
+#define IDC_COPY      330 // "Cop&y >>"
+#define IDC_RENAME    783 // "Re&name"
+#define IDC_COMPARE   323 // "Com&pare"
+#define IDC_SEARCH    324 // "&Search"
+#define IDC_RUN       335 // "&Run"
+#define IDC_VIEW      348 // "&View"
+#define IDC_CLIPBOARD 361 // "Cl&ipboard"
+#define IDC_UP        702 // "&UP"
 
 // ---------------------------------------------------------------- menu 80 commands
 #define CMD_COPY                512
@@ -136,158 +136,158 @@
 #define CMD_ABOUT               502
 
 // Commands the main window receives from its own code and from other windows
-#define CMD_OPEN_IN_EDITOR      992   // double-click action: open the File box's file in the editor
-#define CMD_DETAIL_GONE         1026  // the detail window is gone
-#define CMD_SEND_PATH_TO_DETAIL 1030
-#define CMD_REAPPLY_SELECTED    1032  // re-apply Show Selected Only
-#define CMD_VIEW_GONE           1035  // the view window is gone
-#define CMD_RECOLOUR_LISTS      5089
-#define NOTIFY_REFRESH_SELECTION 509  // notification code of RefreshSelection for list 302
+#define CMD_OPEN_IN_EDITOR       992  // double-click action: open the File box's file in the editor
+#define CMD_DETAIL_GONE          1026 // the detail window is gone
+#define CMD_SEND_PATH_TO_DETAIL  1030
+#define CMD_REAPPLY_SELECTED     1032 // re-apply Show Selected Only
+#define CMD_VIEW_GONE            1035 // the view window is gone
+#define CMD_RECOLOUR_LISTS       5089
+#define NOTIFY_REFRESH_SELECTION 509 // notification code of RefreshSelection for list 302
 
 // Commands the main window sends to other windows
-#define CMD_SHOW_DIRECTORY      1025  // detail window: show this directory unless it is shown
-#define CMD_RELOAD_DIRECTORY    1027  // detail window and search dialog: show it and read it again
-#define CMD_NEW_BACKGROUND      1028  // HiLight dialog to the detail window
-#define CMD_REFILL_DETAIL       309   // Filter dialog to the detail window
-#define CMD_VIEW_CLOSE          300   // view window: close
-#define CMD_COMPANION_CLOSE     102   // trash can: close
-#define MSG_VIEW_LOAD_FILE      1049  // ViewLoadFile, sent to the view window
+#define CMD_SHOW_DIRECTORY   1025 // detail window: show this directory unless it is shown
+#define CMD_RELOAD_DIRECTORY 1027 // detail window and search dialog: show it and read it again
+#define CMD_NEW_BACKGROUND   1028 // HiLight dialog to the detail window
+#define CMD_REFILL_DETAIL    309  // Filter dialog to the detail window
+#define CMD_VIEW_CLOSE       300  // view window: close
+#define CMD_COMPANION_CLOSE  102  // trash can: close
+#define MSG_VIEW_LOAD_FILE   1049 // ViewLoadFile, sent to the view window
 
-#define TIMER_STATUS            1     // StatusTimer on the main window, 5000 ms
-#define STATUS_TIMER_PERIOD     5000
+#define TIMER_STATUS        1 // StatusTimer on the main window, 5000 ms
+#define STATUS_TIMER_PERIOD 5000
 
 // ---------------------------------------------------------------- About box 483
-#define IDC_ABOUT_ICON          80
-#define IDC_ABOUT_TEXT          509
-#define IDC_ABOUT_PICTURE       52
-#define IDC_ABOUT_SHADE         81
+#define IDC_ABOUT_ICON    80
+#define IDC_ABOUT_TEXT    509
+#define IDC_ABOUT_PICTURE 52
+#define IDC_ABOUT_SHADE   81
 
 // ---------------------------------------------------------------- File List Zoom 55
-#define IDC_ZOOM_EDIT           102
-#define IDC_ZOOM_LIST           101
+#define IDC_ZOOM_EDIT 102
+#define IDC_ZOOM_LIST 101
 
 // ---------------------------------------------------------------- Create Directory 41
-#define IDC_CREATEDIR_PROMPT    725
-#define IDC_CREATEDIR_LABEL     709
-#define IDC_CREATEDIR_NAME      704
-#define IDC_CREATEDIR_SHADE1    705
-#define IDC_CREATEDIR_SHADE2    706
+#define IDC_CREATEDIR_PROMPT 725
+#define IDC_CREATEDIR_LABEL  709
+#define IDC_CREATEDIR_NAME   704
+#define IDC_CREATEDIR_SHADE1 705
+#define IDC_CREATEDIR_SHADE2 706
 
 // ---------------------------------------------------------------- strings
-#define IDS_CANT_OPEN_SOURCE        1    // "Can't Open Source File: "
-#define IDS_UNEXPECTED_EOF          5    // "Unexpected End of File"
-#define IDS_FAILED_CLOSE_SOURCE     7    // "Failed File Close (source)"
-#define IDS_DIRECTORY_SINGULAR      12   // "Directory "
-#define IDS_NO_DIALOG_MEMORY        17   // "Not enough Memory to Open Dialog Box"
-#define IDS_TOO_MANY_TIMERS         18   // "Too many timers in use!"
-#define IDS_UNKNOWN_SOURCE          28   // "Unknown"
-#define IDS_DIRECTORY_LABEL         31   // "Directory:"
-#define IDS_FILES_CAPTION           32   // "Files:"
-#define IDS_DEL_FILES               33   // "Del Files: "
-#define IDS_TARGET_LABEL            34   // "Target:"
-#define IDS_COPY_FILES              35   // "Copy Files: "
-#define IDS_MOVE_FILES              36   // "Move Files: "
-#define IDS_COPYING_FILES           37   // "Copying Files..."
-#define IDS_MOVING_FILES            38   // "Moving Files..."
-#define IDS_LIST_BOX_ERROR          39   // "List Box Error"
-#define IDS_DIRECTORY_NOT_FOUND     40   // "Directory Not Found"
-#define IDS_DIR_NOT_EMPTY           41   // "Directory, Not Empty, Delete all Files?"
-#define IDS_ARE_YOU_SURE            42   // "Are you Sure?"
-#define IDS_DIR_STILL_NOT_EMPTY     43   // "Directory, Still not Empty, Delete all Directories First!"
-#define IDS_CANT_RUN_APPLICATION    44   // "Can't Run Application"
-#define IDS_STATUS_BASE             46   // ShowStatus(n) shows string 46 + n
-#define IDS_STATUS_SELECT           46
-#define IDS_STATUS_CHANGE_DIR       47
-#define IDS_STATUS_FILE_SELECTED    48
-#define IDS_STATUS_DELETE_MODE      49
-#define IDS_STATUS_COPY_MODE        50
-#define IDS_STATUS_MOVE_MODE        51
-#define IDS_STATUS_DIR_SELECTED     52
-#define IDS_DETAIL_CAPTION          53   // "Orvantex Detail - "
-#define IDS_DIRECTORIES_PLURAL      54   // "Directories"
-#define IDS_CONTAINS                55   // "Contains "
-#define IDS_FILES_FOR_TOTAL         56   // " Files for Total of "
-#define IDS_BYTES_DOT               57   // " bytes."
-#define IDS_BYTES_USED_OUT_OF       58   // " bytes used out of  "
-#define IDS_COPY_RENAME             60   // "Cpy>>R&en"
-#define IDS_PROBLEM_READING         61   // "Problem Reading File"
-#define IDS_VIEW_CAPTION            62   // "Orvantex View - "
-#define IDS_CANT_OPEN_EDITOR        63   // "Can't Open Editor "
-#define IDS_CANT_CREATE_DIR         64   // "Can't Create Directory"
-#define IDS_CURRENT_DIRECTORY       65   // "current directory"
-#define IDS_LOCAL_HARD_DRIVES       66   // "local hard drives"
-#define IDS_ALL_HARD_DRIVES         67   // "all hard drives"
-#define IDS_SEARCHING               68   // "Searching: "
-#define IDS_LARGE_FILE              70
-#define IDS_MEDIUM_FILE             71
-#define IDS_NEW_FILE_AGE            72
-#define IDS_OLD_FILE_AGE            73
-#define IDS_READ_ONLY_ATTRIBUTE     74
-#define IDS_ARCHIVE_ATTRIBUTE       75
-#define IDS_HIDDEN_ATTRIBUTE        76
-#define IDS_SYSTEM_ATTRIBUTE        77
-#define IDS_UNHIGHLIGHTED_FILES     78
-#define IDS_BYTES_SUFFIX            79   // " Bytes  "
-#define IDS_ENTRIES_SUFFIX          80   // " Entries  "
-#define IDS_PATTERN_ALL             81   // "*.*", the first of the five built-in patterns
-#define IDS_PATTERN_EXE             82
-#define IDS_PATTERN_BAT             83
-#define IDS_PATTERN_TXT             84
-#define IDS_PATTERN_INI             85
-#define IDS_CLIPBOARD_CLASS         86   // "Clipboard"
-#define IDS_CLIPBOARD_PROGRAM       87   // "Clipbrd.exe"
-#define IDS_DOT_DOT                 89   // ".."
-#define IDS_HELP_FILE               90   // "orvantex.hlp"
-#define IDS_VIEW_TITLE              91   // "File View Window"
-#define IDS_DOT                     92   // "."
-#define IDS_EXTENSIONS_SECTION      93   // "Extensions"
-#define IDS_EXT_BAT                 95
-#define IDS_EXT_EXE                 96
-#define IDS_EXT_PIF                 97
-#define IDS_EXT_COM                 98
-#define IDS_FORMAT_BITMAP           99   // clipboard history descriptions, 99 to 106
-#define IDS_FORMAT_METAFILE         100
-#define IDS_FORMAT_SYLK             101
-#define IDS_FORMAT_DIF              102
-#define IDS_FORMAT_TIFF             103
-#define IDS_FORMAT_DIB              104
-#define IDS_FORMAT_PALETTE          105
-#define IDS_FORMAT_OTHER            106
-#define IDS_DEFAULT_EDITOR          112  // "notepad.exe  "
-#define IDS_STATUS_COMPARE_FIRST    113  // ShowStatus(67)
-#define IDS_STATUS_COMPARE_SECOND   114  // ShowStatus(68)
-#define IDS_SELECT_ALL              117  // "Select &All     Alt A"
-#define IDS_DESELECT_ALL            118  // "DeSelect &All   Atl A"
-#define IDS_NO_FILES_FOUND          119
-#define IDS_DELETING_FILES          120  // "Deleting Files ..."
-#define IDS_RENAME                  121  // "&Rename"
-#define IDS_DOESNT_EXIST_CREATE     122
-#define IDS_DELETE_ROOT_WARNING     123
-#define IDS_FILES_SELECTED          124  // "%i Files Selected."
-#define IDS_SELECTED_BYTES          125  // "%s Bytes"
-#define IDS_DIRS_SELECTED           126  // "%i Dirs. Selected"
-#define IDS_DROP_NO_MEMORY          128
-#define IDS_COMPARE_NO_DATE         129  // " "
-#define IDS_COMPARE_HEADER          130
-#define IDS_END_OF_VIEWED_FILE      137
-#define IDS_BACKGROUND              138  // "Background"
-#define IDS_VIEW_BUTTON             139  // "&View"
-#define IDS_VIEW_OFF                140  // "&V - OFF"
-#define IDS_ZIP_NO_END_RECORD       141
-#define IDS_ZIP_HEADING             142
-#define IDS_ZIP_COLUMNS_1           143
-#define IDS_ZIP_COLUMNS_2           144
-#define IDS_ZIP_MULTI_DISK          145
-#define IDS_ZIP_EMPTY               146
-#define IDS_ZIP_TOO_MANY            147
-#define IDS_ZIP_SUMMARY             148
-#define IDS_ZIP_POSSIBLY_CORRUPT    149
-#define IDS_DETAIL_BUTTON           151  // "Detail"
-#define IDS_DETAIL_OFF              152  // "D-OFF"
+#define IDS_CANT_OPEN_SOURCE      1  // "Can't Open Source File: "
+#define IDS_UNEXPECTED_EOF        5  // "Unexpected End of File"
+#define IDS_FAILED_CLOSE_SOURCE   7  // "Failed File Close (source)"
+#define IDS_DIRECTORY_SINGULAR    12 // "Directory "
+#define IDS_NO_DIALOG_MEMORY      17 // "Not enough Memory to Open Dialog Box"
+#define IDS_TOO_MANY_TIMERS       18 // "Too many timers in use!"
+#define IDS_UNKNOWN_SOURCE        28 // "Unknown"
+#define IDS_DIRECTORY_LABEL       31 // "Directory:"
+#define IDS_FILES_CAPTION         32 // "Files:"
+#define IDS_DEL_FILES             33 // "Del Files: "
+#define IDS_TARGET_LABEL          34 // "Target:"
+#define IDS_COPY_FILES            35 // "Copy Files: "
+#define IDS_MOVE_FILES            36 // "Move Files: "
+#define IDS_COPYING_FILES         37 // "Copying Files..."
+#define IDS_MOVING_FILES          38 // "Moving Files..."
+#define IDS_LIST_BOX_ERROR        39 // "List Box Error"
+#define IDS_DIRECTORY_NOT_FOUND   40 // "Directory Not Found"
+#define IDS_DIR_NOT_EMPTY         41 // "Directory, Not Empty, Delete all Files?"
+#define IDS_ARE_YOU_SURE          42 // "Are you Sure?"
+#define IDS_DIR_STILL_NOT_EMPTY   43 // "Directory, Still not Empty, Delete all Directories First!"
+#define IDS_CANT_RUN_APPLICATION  44 // "Can't Run Application"
+#define IDS_STATUS_BASE           46 // ShowStatus(n) shows string 46 + n
+#define IDS_STATUS_SELECT         46
+#define IDS_STATUS_CHANGE_DIR     47
+#define IDS_STATUS_FILE_SELECTED  48
+#define IDS_STATUS_DELETE_MODE    49
+#define IDS_STATUS_COPY_MODE      50
+#define IDS_STATUS_MOVE_MODE      51
+#define IDS_STATUS_DIR_SELECTED   52
+#define IDS_DETAIL_CAPTION        53 // "Orvantex Detail - "
+#define IDS_DIRECTORIES_PLURAL    54 // "Directories"
+#define IDS_CONTAINS              55 // "Contains "
+#define IDS_FILES_FOR_TOTAL       56 // " Files for Total of "
+#define IDS_BYTES_DOT             57 // " bytes."
+#define IDS_BYTES_USED_OUT_OF     58 // " bytes used out of  "
+#define IDS_COPY_RENAME           60 // "Cpy>>R&en"
+#define IDS_PROBLEM_READING       61 // "Problem Reading File"
+#define IDS_VIEW_CAPTION          62 // "Orvantex View - "
+#define IDS_CANT_OPEN_EDITOR      63 // "Can't Open Editor "
+#define IDS_CANT_CREATE_DIR       64 // "Can't Create Directory"
+#define IDS_CURRENT_DIRECTORY     65 // "current directory"
+#define IDS_LOCAL_HARD_DRIVES     66 // "local hard drives"
+#define IDS_ALL_HARD_DRIVES       67 // "all hard drives"
+#define IDS_SEARCHING             68 // "Searching: "
+#define IDS_LARGE_FILE            70
+#define IDS_MEDIUM_FILE           71
+#define IDS_NEW_FILE_AGE          72
+#define IDS_OLD_FILE_AGE          73
+#define IDS_READ_ONLY_ATTRIBUTE   74
+#define IDS_ARCHIVE_ATTRIBUTE     75
+#define IDS_HIDDEN_ATTRIBUTE      76
+#define IDS_SYSTEM_ATTRIBUTE      77
+#define IDS_UNHIGHLIGHTED_FILES   78
+#define IDS_BYTES_SUFFIX          79 // " Bytes  "
+#define IDS_ENTRIES_SUFFIX        80 // " Entries  "
+#define IDS_PATTERN_ALL           81 // "*.*", the first of the five built-in patterns
+#define IDS_PATTERN_EXE           82
+#define IDS_PATTERN_BAT           83
+#define IDS_PATTERN_TXT           84
+#define IDS_PATTERN_INI           85
+#define IDS_CLIPBOARD_CLASS       86 // "Clipboard"
+#define IDS_CLIPBOARD_PROGRAM     87 // "Clipbrd.exe"
+#define IDS_DOT_DOT               89 // ".."
+#define IDS_HELP_FILE             90 // "orvantex.hlp"
+#define IDS_VIEW_TITLE            91 // "File View Window"
+#define IDS_DOT                   92 // "."
+#define IDS_EXTENSIONS_SECTION    93 // "Extensions"
+#define IDS_EXT_BAT               95
+#define IDS_EXT_EXE               96
+#define IDS_EXT_PIF               97
+#define IDS_EXT_COM               98
+#define IDS_FORMAT_BITMAP         99 // clipboard history descriptions, 99 to 106
+#define IDS_FORMAT_METAFILE       100
+#define IDS_FORMAT_SYLK           101
+#define IDS_FORMAT_DIF            102
+#define IDS_FORMAT_TIFF           103
+#define IDS_FORMAT_DIB            104
+#define IDS_FORMAT_PALETTE        105
+#define IDS_FORMAT_OTHER          106
+#define IDS_DEFAULT_EDITOR        112 // "notepad.exe  "
+#define IDS_STATUS_COMPARE_FIRST  113 // ShowStatus(67)
+#define IDS_STATUS_COMPARE_SECOND 114 // ShowStatus(68)
+#define IDS_SELECT_ALL            117 // "Select &All     Alt A"
+#define IDS_DESELECT_ALL          118 // "DeSelect &All   Atl A"
+#define IDS_NO_FILES_FOUND        119
+#define IDS_DELETING_FILES        120 // "Deleting Files ..."
+#define IDS_RENAME                121 // "&Rename"
+#define IDS_DOESNT_EXIST_CREATE   122
+#define IDS_DELETE_ROOT_WARNING   123
+#define IDS_FILES_SELECTED        124 // "%i Files Selected."
+#define IDS_SELECTED_BYTES        125 // "%s Bytes"
+#define IDS_DIRS_SELECTED         126 // "%i Dirs. Selected"
+#define IDS_DROP_NO_MEMORY        128
+#define IDS_COMPARE_NO_DATE       129 // " "
+#define IDS_COMPARE_HEADER        130
+#define IDS_END_OF_VIEWED_FILE    137
+#define IDS_BACKGROUND            138 // "Background"
+#define IDS_VIEW_BUTTON           139 // "&View"
+#define IDS_VIEW_OFF              140 // "&V - OFF"
+#define IDS_ZIP_NO_END_RECORD     141
+#define IDS_ZIP_HEADING           142
+#define IDS_ZIP_COLUMNS_1         143
+#define IDS_ZIP_COLUMNS_2         144
+#define IDS_ZIP_MULTI_DISK        145
+#define IDS_ZIP_EMPTY             146
+#define IDS_ZIP_TOO_MANY          147
+#define IDS_ZIP_SUMMARY           148
+#define IDS_ZIP_POSSIBLY_CORRUPT  149
+#define IDS_DETAIL_BUTTON         151 // "Detail"
+#define IDS_DETAIL_OFF            152 // "D-OFF"
 
 // ---------------------------------------------------------------- Other windows' controls
 // Controls of windows that the main window's code addresses (drawing their owner-drawn items,
 // routing their keys).
-#define IDC_DETAIL_LIST         509  // the detail window's list (class ListBox_Zarad)
-#define IDC_SEARCH_WHERE_BOX    102  // search dialog: the drive and directory combo box
-#define IDC_SEARCH_RESULT_LIST  404  // search dialog: the list of found files
+#define IDC_DETAIL_LIST        509 // the detail window's list (class ListBox_Zarad)
+#define IDC_SEARCH_WHERE_BOX   102 // search dialog: the drive and directory combo box
+#define IDC_SEARCH_RESULT_LIST 404 // search dialog: the list of found files

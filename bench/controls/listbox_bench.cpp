@@ -45,7 +45,8 @@ struct Session {
         wc.hInstance = 0x4321;
         wc.lpszClassName = "BenchOwner";
         RegisterClass(&wc);
-        parent = CreateWindow("BenchOwner", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0x4321, nullptr);
+        parent =
+            CreateWindow("BenchOwner", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0x4321, nullptr);
     }
     ~Session() {
         orv::session::reset_module();
@@ -67,9 +68,10 @@ void BM_SortedAddString20000(benchmark::State& state) {
     Session s;
     auto list = names(20000);
     for (auto _ : state) {
-        HWND h = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT, 0, 0, 300, 400, s.parent,
-                              static_cast<HMENU>(1), 0x4321, nullptr);
-        for (auto& n : list) SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
+        HWND h = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_SORT, 0, 0, 300, 400,
+                              s.parent, static_cast<HMENU>(1), 0x4321, nullptr);
+        for (auto& n : list)
+            SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
         benchmark::DoNotOptimize(SendMessage(h, LB_GETCOUNT, 0, 0));
         state.PauseTiming();
         DestroyWindow(h);
@@ -81,9 +83,10 @@ BENCHMARK(BM_SortedAddString20000)->Unit(benchmark::kMillisecond);
 
 void BM_PaintFullOwnerDrawnList(benchmark::State& state) {
     Session s;
-    HWND h = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 0, 0, 600, 464,
-                          s.parent, static_cast<HMENU>(1), 0x4321, nullptr);
-    for (auto& n : names(200)) SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
+    HWND h = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 0, 0,
+                          600, 464, s.parent, static_cast<HMENU>(1), 0x4321, nullptr);
+    for (auto& n : names(200))
+        SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.c_str()));
     for (auto _ : state) {
         InvalidateRect(h, nullptr, TRUE);
         UpdateWindow(h);
@@ -92,4 +95,4 @@ void BM_PaintFullOwnerDrawnList(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintFullOwnerDrawnList)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class Scratch {
-public:
+  public:
     Scratch() {
         std::string templ = (fs::temp_directory_path() / "orvdos-create-XXXXXX").string();
         if (mkdtemp(templ.data())) root_ = templ;
@@ -31,7 +31,7 @@ public:
     }
     const fs::path& root() const { return root_; }
 
-private:
+  private:
     fs::path root_;
 };
 
@@ -81,4 +81,4 @@ void BM_HostCreateThenDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_HostCreateThenDelete)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace

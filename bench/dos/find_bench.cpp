@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "host_command.h"
 #include "dos/drives.h"
 #include "dos/state.h"
+#include "host_command.h"
 #include "win16/dos.h"
 
 namespace {
@@ -27,7 +27,7 @@ constexpr int kDirs = 200;
 constexpr int kFilesPerDir = 100;
 
 class Tree {
-public:
+  public:
     Tree() {
         std::string templ = (fs::temp_directory_path() / "orvdos-bench-XXXXXX").string();
         if (!mkdtemp(templ.data())) return;
@@ -38,8 +38,10 @@ public:
             fs::path dir = root_ / name;
             fs::create_directories(dir);
             for (int f = 0; f < kFilesPerDir; ++f) {
-                if (f % 2) std::snprintf(name, sizeof name, "F%05d.TXT", d * kFilesPerDir + f);
-                else std::snprintf(name, sizeof name, "report %04d of the year.txt", f);
+                if (f % 2)
+                    std::snprintf(name, sizeof name, "F%05d.TXT", d * kFilesPerDir + f);
+                else
+                    std::snprintf(name, sizeof name, "report %04d of the year.txt", f);
                 std::ofstream(dir / name) << "x";
             }
         }
@@ -50,7 +52,7 @@ public:
     }
     const fs::path& root() const { return root_; }
 
-private:
+  private:
     fs::path root_;
 };
 
@@ -107,10 +109,14 @@ void host_find(benchmark::State& state, const std::string& args) {
     orv_bench::time_host_command(state, "find '" + tree().root().string() + "' -mindepth 1 " + args);
 }
 
-void BM_HostFindNames(benchmark::State& state) { host_find(state, ""); }
+void BM_HostFindNames(benchmark::State& state) {
+    host_find(state, "");
+}
 BENCHMARK(BM_HostFindNames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_HostFindWithStat(benchmark::State& state) { host_find(state, "-printf '%s %T@\\n'"); }
+void BM_HostFindWithStat(benchmark::State& state) {
+    host_find(state, "-printf '%s %T@\\n'");
+}
 BENCHMARK(BM_HostFindWithStat)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+} // namespace

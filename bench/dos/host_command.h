@@ -18,7 +18,8 @@ inline std::size_t count_output_lines(const std::string& command) {
     std::string buffer(65536, '\0');
     std::size_t n;
     while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0)
-        for (std::size_t i = 0; i < n; ++i) lines += buffer[i] == '\n';
+        for (std::size_t i = 0; i < n; ++i)
+            lines += buffer[i] == '\n';
     pclose(p);
     return lines;
 }
@@ -33,4 +34,4 @@ inline void time_host_command(benchmark::State& state, const std::string& comman
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * entries));
 }
 
-}  // namespace orv_bench
+} // namespace orv_bench

@@ -22,7 +22,8 @@ void BM_FillRectFullScreen(benchmark::State& state) {
     Screen s;
     HBRUSH brush = CreateSolidBrush(RGB(192, 192, 192));
     RECT r{0, 0, 800, 600};
-    for (auto _ : state) FillRect(s.display, &r, brush);
+    for (auto _ : state)
+        FillRect(s.display, &r, brush);
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_FillRectFullScreen);
@@ -30,8 +31,9 @@ BENCHMARK(BM_FillRectFullScreen);
 void BM_FillRectSmall(benchmark::State& state) {
     Screen s;
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 128));
-    RECT r{10, 10, 26, 26};  // a list item's icon cell
-    for (auto _ : state) FillRect(s.display, &r, brush);
+    RECT r{10, 10, 26, 26}; // a list item's icon cell
+    for (auto _ : state)
+        FillRect(s.display, &r, brush);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FillRectSmall);
@@ -40,7 +42,8 @@ void BM_HatchFillFullScreen(benchmark::State& state) {
     Screen s;
     HBRUSH brush = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 255));
     RECT r{0, 0, 800, 600};
-    for (auto _ : state) FillRect(s.display, &r, brush);
+    for (auto _ : state)
+        FillRect(s.display, &r, brush);
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_HatchFillFullScreen);
@@ -52,7 +55,8 @@ void BM_BlitFullScreen(benchmark::State& state) {
     SelectObject(mem, CreateCompatibleBitmap(s.display, 800, 600));
     SelectObject(s.display, CreateSolidBrush(RGB(10, 200, 30)));
     const auto rop = static_cast<DWORD>(state.range(0));
-    for (auto _ : state) BitBlt(s.display, 0, 0, 800, 600, mem, 0, 0, rop);
+    for (auto _ : state)
+        BitBlt(s.display, 0, 0, 800, 600, mem, 0, 0, rop);
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_BlitFullScreen)->Arg(SRCCOPY)->Arg(SRCAND)->Arg(SRCINVERT)->Arg(0x00E20746 /* DSPDxax */);
@@ -61,7 +65,8 @@ void BM_MonoToColourBlit(benchmark::State& state) {
     Screen s;
     HDC mono = CreateCompatibleDC(s.display);
     SelectObject(mono, CreateBitmap(800, 600, 1, 1, nullptr));
-    for (auto _ : state) BitBlt(s.display, 0, 0, 800, 600, mono, 0, 0, SRCCOPY);
+    for (auto _ : state)
+        BitBlt(s.display, 0, 0, 800, 600, mono, 0, 0, SRCCOPY);
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
 BENCHMARK(BM_MonoToColourBlit);
@@ -70,7 +75,8 @@ void BM_StretchIconDown(benchmark::State& state) {
     Screen s;
     HDC mem = CreateCompatibleDC(s.display);
     SelectObject(mem, CreateCompatibleBitmap(s.display, 32, 32));
-    for (auto _ : state) StretchBlt(s.display, 0, 0, 15, 15, mem, 0, 0, 32, 32, SRCCOPY);
+    for (auto _ : state)
+        StretchBlt(s.display, 0, 0, 15, 15, mem, 0, 0, 32, 32, SRCCOPY);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_StretchIconDown);
@@ -107,4 +113,4 @@ void BM_ComposeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

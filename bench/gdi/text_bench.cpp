@@ -31,7 +31,8 @@ void BM_TextOutLine(benchmark::State& state, HFONT (*font)(), int mode) {
     TextDc t(font());
     SetBkMode(t.dc, mode);
     const int length = 80;
-    for (auto _ : state) benchmark::DoNotOptimize(TextOut(t.dc, 2, 2, kLine.c_str(), length));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextOut(t.dc, 2, 2, kLine.c_str(), length));
     state.SetItemsProcessed(state.iterations() * length);
 }
 BENCHMARK_CAPTURE(BM_TextOutLine, dialog_opaque, orv::gdi::dialog_font, OPAQUE);
@@ -40,16 +41,19 @@ BENCHMARK_CAPTURE(BM_TextOutLine, fixed_opaque, orv::gdi::system_fixed_font, OPA
 
 void BM_TabbedTextOutLine(benchmark::State& state) {
     TextDc t(orv::gdi::system_font());
-    const std::string tabbed = "ORVANTEX.EXE\t123,456\t16.12.2026\t10:29\tA---\tC:\\ORVANTEX\\BIN\\ORVANTEX.EXE";
+    const std::string tabbed =
+        "ORVANTEX.EXE\t123,456\t16.12.2026\t10:29\tA---\tC:\\ORVANTEX\\BIN\\ORVANTEX.EXE";
     const int stops[] = {100, 180, 260, 320, 360};
     for (auto _ : state)
-        benchmark::DoNotOptimize(TabbedTextOut(t.dc, 2, 2, tabbed.c_str(), static_cast<int>(tabbed.size()), 5, stops, 2));
+        benchmark::DoNotOptimize(
+            TabbedTextOut(t.dc, 2, 2, tabbed.c_str(), static_cast<int>(tabbed.size()), 5, stops, 2));
 }
 BENCHMARK(BM_TabbedTextOutLine);
 
 void BM_GetTextExtentLine(benchmark::State& state) {
     TextDc t(orv::gdi::dialog_font());
-    for (auto _ : state) benchmark::DoNotOptimize(GetTextExtent(t.dc, kLine.c_str(), 80));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GetTextExtent(t.dc, kLine.c_str(), 80));
     state.SetItemsProcessed(state.iterations() * 80);
 }
 BENCHMARK(BM_GetTextExtentLine);
@@ -79,4 +83,4 @@ void BM_CreateFontMetricsDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateFontMetricsDelete);
 
-}  // namespace
+} // namespace

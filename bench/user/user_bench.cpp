@@ -122,9 +122,11 @@ BENCHMARK(BM_FullRepaintTenWindows)->Unit(benchmark::kMillisecond);
 // them validated again, then the paint: the update region grows to many rectangles.
 void BM_PaintScatteredUpdateRegion(benchmark::State& state) {
     fresh();
-    HWND w = CreateWindow("Bench", "Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 600, 500, 0, 0, 1, nullptr);
+    HWND w =
+        CreateWindow("Bench", "Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 600, 500, 0, 0, 1, nullptr);
     MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) DispatchMessage(&m);
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+        DispatchMessage(&m);
     for (auto _ : state) {
         for (int i = 0; i < 40; ++i) {
             RECT r{(i * 37) % 520, (i * 53) % 420, (i * 37) % 520 + 60, (i * 53) % 420 + 14};

@@ -7,7 +7,8 @@
 namespace orvantex {
 
 LRESULT DriveIconWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CREATE) DebugFixme("the drive icon window is not built yet; a plain window stands in for it");
+    if (msg == WM_CREATE)
+        DebugFixme("the drive icon window is not built yet; a plain window stands in for it");
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 

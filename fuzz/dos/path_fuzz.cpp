@@ -37,7 +37,7 @@ void mount_once() {
     (void)done;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orv::dos;
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Host names: a natural name is a valid 8.3 name; every alias is one too.
     if (auto natural = natural_dos_name(text)) require(is_valid_83(*natural));
     AliasStem stem = alias_stem(text);
-    for (unsigned n : {1u, 9u, 10u, 123456u}) require(is_valid_83(make_alias(stem, n)));
+    for (unsigned n : {1u, 9u, 10u, 123456u})
+        require(is_valid_83(make_alias(stem, n)));
 
     // Caller names: what normalize keeps is short enough and never needs cutting again.
     if (auto name = normalize_83(text)) require(normalize_83(*name) == name);
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed) {
         std::string shown = parsed->text();
         require(shown.size() >= 3 && shown[1] == ':' && shown[2] == '\\');
-        for (std::size_t i = 0; i + 1 < parsed->parts.size(); ++i) require(normalize_83(parsed->parts[i]).has_value());
+        for (std::size_t i = 0; i + 1 < parsed->parts.size(); ++i)
+            require(normalize_83(parsed->parts[i]).has_value());
         fs::path host = host_path_of(path);
         if (!host.empty()) {
             std::string h = host.lexically_normal().string();

@@ -26,7 +26,8 @@ std::size_t consume(std::span<const std::uint8_t> data, int reader) {
     switch (reader) {
         case 0:
             if (auto d = DialogTemplate::parse(data)) {
-                for (const auto& item : d->items) sum += item.class_name.size() + item.text.text.size();
+                for (const auto& item : d->items)
+                    sum += item.class_name.size() + item.text.text.size();
             }
             break;
         case 1:
@@ -38,10 +39,13 @@ std::size_t consume(std::span<const std::uint8_t> data, int reader) {
         case 3:
         case 4:
         case 5: {
-            auto kind = reader == 3 ? PictureKind::Bitmap : reader == 4 ? PictureKind::Icon : PictureKind::Cursor;
+            auto kind = reader == 3   ? PictureKind::Bitmap
+                        : reader == 4 ? PictureKind::Icon
+                                      : PictureKind::Cursor;
             if (auto p = Picture::parse(data, kind)) {
                 for (int y = 0; y < p->height; y += 7)
-                    for (int x = 0; x < p->width; x += 7) sum += p->color_at(x, y) + p->transparent_at(x, y);
+                    for (int x = 0; x < p->width; x += 7)
+                        sum += p->color_at(x, y) + p->transparent_at(x, y);
             }
             break;
         }
@@ -67,7 +71,7 @@ int reader_for_type(const ResourceEntry& e) {
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::span<const std::uint8_t> data(bytes, size);

@@ -10,8 +10,12 @@ namespace orv::controls {
 
 namespace {
 
-DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-DWORD kind(HWND hwnd) { return button_kind(style_of(hwnd)); }
+DWORD style_of(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+DWORD kind(HWND hwnd) {
+    return button_kind(style_of(hwnd));
+}
 
 bool has_check(DWORD k) {
     return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_RADIOBUTTON || k == BS_3STATE ||
@@ -68,13 +72,13 @@ void uncheck_group(HWND hwnd) {
 
 void click(HWND hwnd, ButtonState& st) {
     switch (kind(hwnd)) {
-    case BS_AUTOCHECKBOX: SendMessage(hwnd, BM_SETCHECK, st.check ? 0 : 1, 0); break;
-    case BS_AUTO3STATE: SendMessage(hwnd, BM_SETCHECK, (st.check + 1) % 3, 0); break;
-    case BS_AUTORADIOBUTTON:
-        SendMessage(hwnd, BM_SETCHECK, 1, 0);
-        uncheck_group(hwnd);
-        break;
-    default: break;
+        case BS_AUTOCHECKBOX: SendMessage(hwnd, BM_SETCHECK, st.check ? 0 : 1, 0); break;
+        case BS_AUTO3STATE: SendMessage(hwnd, BM_SETCHECK, (st.check + 1) % 3, 0); break;
+        case BS_AUTORADIOBUTTON:
+            SendMessage(hwnd, BM_SETCHECK, 1, 0);
+            uncheck_group(hwnd);
+            break;
+        default: break;
     }
     notify_parent(hwnd, BN_CLICKED);
 }
@@ -147,12 +151,12 @@ LRESULT on_set_check(HWND hwnd, ButtonState& st, WPARAM value) {
 
 LRESULT dialog_code(HWND hwnd) {
     switch (kind(hwnd)) {
-    case BS_PUSHBUTTON: return kDlgcButton | kDlgcUndefPushButton;
-    case BS_DEFPUSHBUTTON: return kDlgcButton | kDlgcDefPushButton;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: return kDlgcButton | kDlgcRadioButton;
-    case BS_GROUPBOX: return kDlgcStatic;
-    default: return kDlgcButton;
+        case BS_PUSHBUTTON: return kDlgcButton | kDlgcUndefPushButton;
+        case BS_DEFPUSHBUTTON: return kDlgcButton | kDlgcDefPushButton;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return kDlgcButton | kDlgcRadioButton;
+        case BS_GROUPBOX: return kDlgcStatic;
+        default: return kDlgcButton;
     }
 }
 
@@ -180,55 +184,54 @@ LRESULT on_paint(HWND hwnd, ButtonState& st) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT button_proc_with_look(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, ButtonLook look) {
     if (msg == WM_NCCREATE) attach_state<ButtonState>(hwnd).look = look;
     auto* st = state_of<ButtonState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        detach_state(hwnd);
-        return r;
-    }
-    case WM_PAINT: return on_paint(hwnd, *st);
-    case WM_ERASEBKGND: return 1;
-    case WM_NCHITTEST:
-        if (kind(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_GETDLGCODE: return dialog_code(hwnd);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return on_button_down(hwnd, *st);
-    case WM_MOUSEMOVE: return on_mouse_move(hwnd, *st, lParam);
-    case WM_LBUTTONUP: return on_button_up(hwnd, *st);
-    case WM_KEYDOWN:
-    case WM_KEYUP: return on_key(hwnd, *st, msg, wParam);
-    case WM_SETFOCUS: return on_focus(hwnd, *st, true);
-    case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
-    case WM_CANCELMODE:
-        st->tracking = false;
-        if (GetCapture() == hwnd) ReleaseCapture();
-        set_pushed(hwnd, *st, false);
-        return 0;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return r;
-    }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-    case WM_SETFONT:
-        st->font = static_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT: return st->font;
-    case BM_GETCHECK: return has_check(kind(hwnd)) ? st->check : 0;
-    case BM_SETCHECK: return on_set_check(hwnd, *st, wParam);
-    case BM_GETSTATE:
-        return st->check | (st->pushed ? BST_PUSHED : 0) | (st->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE: set_pushed(hwnd, *st, wParam != 0); return 0;
-    case BM_SETSTYLE: return on_set_style(hwnd, wParam, lParam);
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            detach_state(hwnd);
+            return r;
+        }
+        case WM_PAINT: return on_paint(hwnd, *st);
+        case WM_ERASEBKGND: return 1;
+        case WM_NCHITTEST:
+            if (kind(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_GETDLGCODE: return dialog_code(hwnd);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: return on_button_down(hwnd, *st);
+        case WM_MOUSEMOVE: return on_mouse_move(hwnd, *st, lParam);
+        case WM_LBUTTONUP: return on_button_up(hwnd, *st);
+        case WM_KEYDOWN:
+        case WM_KEYUP: return on_key(hwnd, *st, msg, wParam);
+        case WM_SETFOCUS: return on_focus(hwnd, *st, true);
+        case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
+        case WM_CANCELMODE:
+            st->tracking = false;
+            if (GetCapture() == hwnd) ReleaseCapture();
+            set_pushed(hwnd, *st, false);
+            return 0;
+        case WM_SETTEXT: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return r;
+        }
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_SETFONT:
+            st->font = static_cast<HFONT>(wParam);
+            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT: return st->font;
+        case BM_GETCHECK: return has_check(kind(hwnd)) ? st->check : 0;
+        case BM_SETCHECK: return on_set_check(hwnd, *st, wParam);
+        case BM_GETSTATE: return st->check | (st->pushed ? BST_PUSHED : 0) | (st->focused ? BST_FOCUS : 0);
+        case BM_SETSTATE: set_pushed(hwnd, *st, wParam != 0); return 0;
+        case BM_SETSTYLE: return on_set_style(hwnd, wParam, lParam);
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -236,4 +239,4 @@ LRESULT button_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return button_proc_with_look(hwnd, msg, wParam, lParam, ButtonLook::Standard);
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -60,7 +60,8 @@ void paint_check(HWND hwnd, HDC dc, const ButtonState& st, bool radio) {
         user::radio_picture(dc, box, st.check != 0, st.pushed);
     else
         user::check_box_picture(dc, box, st.check, st.pushed);
-    RECT area = left_text ? RECT{rc.left, rc.top, box.left - 4, rc.bottom} : RECT{box.right + 4, rc.top, rc.right, rc.bottom};
+    RECT area = left_text ? RECT{rc.left, rc.top, box.left - 4, rc.bottom}
+                          : RECT{box.right + 4, rc.top, rc.right, rc.bottom};
     std::string text = window_text(hwnd);
     label(dc, text, area, DT_LEFT, IsWindowEnabled(hwnd));
     if (st.focused && !text.empty()) focus_around(dc, label_rect(dc, text, area, DT_LEFT));
@@ -81,22 +82,22 @@ void paint_group(HWND hwnd, HDC dc) {
     label(dc, text, t, DT_LEFT, IsWindowEnabled(hwnd));
 }
 
-}  // namespace
+} // namespace
 
 void paint_button(HWND hwnd, HDC dc, const ButtonState& st) {
     switch (button_kind(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)))) {
-    case BS_PUSHBUTTON:
-    case BS_USERBUTTON: paint_push(hwnd, dc, st, false); break;
-    case BS_DEFPUSHBUTTON: paint_push(hwnd, dc, st, true); break;
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_3STATE:
-    case BS_AUTO3STATE: paint_check(hwnd, dc, st, false); break;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: paint_check(hwnd, dc, st, true); break;
-    case BS_GROUPBOX: paint_group(hwnd, dc); break;
-    default: break;
+        case BS_PUSHBUTTON:
+        case BS_USERBUTTON: paint_push(hwnd, dc, st, false); break;
+        case BS_DEFPUSHBUTTON: paint_push(hwnd, dc, st, true); break;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE: paint_check(hwnd, dc, st, false); break;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: paint_check(hwnd, dc, st, true); break;
+        case BS_GROUPBOX: paint_group(hwnd, dc); break;
+        default: break;
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -33,7 +33,7 @@ bool is_registered(const char* name) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 void register_classes() {
     for (const auto& c : kClasses) {
@@ -47,4 +47,4 @@ void register_classes() {
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -28,7 +28,9 @@ std::string window_text(HWND hwnd) {
     return std::string(buf.data());
 }
 
-HFONT font_or_default(HFONT font) { return font ? font : gdi::system_font(); }
+HFONT font_or_default(HFONT font) {
+    return font ? font : gdi::system_font();
+}
 
 void fill_rect(HDC dc, const RECT& r, COLORREF colour) {
     HBRUSH b = CreateSolidBrush(colour);
@@ -43,7 +45,9 @@ void draw_edges(HDC dc, const RECT& r, COLORREF light, COLORREF dark) {
     fill_rect(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, dark);
 }
 
-void draw_frame(HDC dc, const RECT& r, COLORREF colour) { draw_edges(dc, r, colour, colour); }
+void draw_frame(HDC dc, const RECT& r, COLORREF colour) {
+    draw_edges(dc, r, colour, colour);
+}
 
 void draw_button_face(HDC dc, RECT r, bool pushed, bool is_default) {
     COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
@@ -74,6 +78,8 @@ int font_height(HFONT font) {
     return gdi::average_char_size(font_or_default(font)).cy;
 }
 
-int font_width(HFONT font) { return gdi::average_char_size(font_or_default(font)).cx; }
+int font_width(HFONT font) {
+    return gdi::average_char_size(font_or_default(font)).cx;
+}
 
-}  // namespace orv::controls
+} // namespace orv::controls

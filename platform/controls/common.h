@@ -33,15 +33,19 @@ void draw_button_face(HDC dc, RECT r, bool pushed, bool is_default);
 void draw_frame(HDC dc, const RECT& r, COLORREF colour);
 
 // Width and height of a client rectangle.
-inline int width_of(const RECT& r) { return r.right - r.left; }
-inline int height_of(const RECT& r) { return r.bottom - r.top; }
+inline int width_of(const RECT& r) {
+    return r.right - r.left;
+}
+inline int height_of(const RECT& r) {
+    return r.bottom - r.top;
+}
 
 // Text height of a font (the cell height without external leading).
 int font_height(HFONT font);
 // Average character width of a font.
 int font_width(HFONT font);
 
-}  // namespace orv::controls
+} // namespace orv::controls
 
 namespace orv::controls {
 
@@ -57,4 +61,4 @@ inline constexpr LRESULT kDlgcWantChars = DLGC_WANTCHARS;
 inline constexpr LRESULT kDlgcStatic = DLGC_STATIC;
 inline constexpr LRESULT kDlgcButton = DLGC_BUTTON;
 
-}  // namespace orv::controls
+} // namespace orv::controls

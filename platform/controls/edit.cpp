@@ -16,11 +16,21 @@ namespace orv::controls {
 
 namespace {
 
-DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-bool multiline(HWND hwnd) { return style_of(hwnd) & ES_MULTILINE; }
-int len(const EditState& st) { return static_cast<int>(st.text.size()); }
-int sel_min(const EditState& st) { return std::min(st.anchor, st.caret); }
-int sel_max(const EditState& st) { return std::max(st.anchor, st.caret); }
+DWORD style_of(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+bool multiline(HWND hwnd) {
+    return style_of(hwnd) & ES_MULTILINE;
+}
+int len(const EditState& st) {
+    return static_cast<int>(st.text.size());
+}
+int sel_min(const EditState& st) {
+    return std::min(st.anchor, st.caret);
+}
+int sel_max(const EditState& st) {
+    return std::max(st.anchor, st.caret);
+}
 
 // What is drawn: the text, or the password character in its place.
 std::string shown(HWND hwnd, const EditState& st, int start, int count) {
@@ -54,9 +64,11 @@ void layout(HWND hwnd, EditState& st) {
         int start = pos;
         while (wrap && start < end && text_width(dc, st.text.substr(start, end - start)) > width_of(rc) - 2) {
             int cut = end;
-            while (cut > start + 1 && text_width(dc, st.text.substr(start, cut - start)) > width_of(rc) - 2) --cut;
+            while (cut > start + 1 && text_width(dc, st.text.substr(start, cut - start)) > width_of(rc) - 2)
+                --cut;
             int blank = cut;
-            while (blank > start && st.text[static_cast<std::size_t>(blank - 1)] != ' ') --blank;
+            while (blank > start && st.text[static_cast<std::size_t>(blank - 1)] != ' ')
+                --blank;
             if (blank > start) cut = blank;
             st.lines.push_back(EditLine{start, cut - start});
             start = cut;
@@ -74,7 +86,9 @@ int line_of(const EditState& st, int index) {
     return 0;
 }
 
-int line_height(const EditState& st) { return font_height(st.font); }
+int line_height(const EditState& st) {
+    return font_height(st.font);
+}
 
 int visible_lines(HWND hwnd, const EditState& st) {
     RECT rc;
@@ -178,11 +192,14 @@ bool replace_selection(HWND hwnd, EditState& st, std::string s) {
     return true;
 }
 
-bool read_only(HWND hwnd) { return style_of(hwnd) & ES_READONLY; }
+bool read_only(HWND hwnd) {
+    return style_of(hwnd) & ES_READONLY;
+}
 
 void copy_selection(HWND hwnd, const EditState& st) {
     if (sel_min(st) == sel_max(st) || (style_of(hwnd) & ES_PASSWORD)) return;
-    std::string s = st.text.substr(static_cast<std::size_t>(sel_min(st)), static_cast<std::size_t>(sel_max(st) - sel_min(st)));
+    std::string s = st.text.substr(static_cast<std::size_t>(sel_min(st)),
+                                   static_cast<std::size_t>(sel_max(st) - sel_min(st)));
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(s.size() + 1));
     if (!block) return;
     std::memcpy(GlobalLock(block), s.c_str(), s.size() + 1);
@@ -258,34 +275,36 @@ LRESULT on_key(HWND hwnd, EditState& st, WPARAM key) {
     int caret = st.caret, line = line_of(st, caret);
     const EditLine& l = st.lines[static_cast<std::size_t>(line)];
     switch (key) {
-    case VK_LEFT: caret = (!shift && sel_min(st) != sel_max(st)) ? sel_min(st) : caret - 1; break;
-    case VK_RIGHT: caret = (!shift && sel_min(st) != sel_max(st)) ? sel_max(st) : caret + 1; break;
-    case VK_HOME: caret = ctrl ? 0 : l.start; break;
-    case VK_END: caret = ctrl ? len(st) : l.start + l.length; break;
-    case VK_UP:
-    case VK_DOWN: {
-        int target = line + (key == VK_UP ? -1 : 1);
-        if (target < 0 || target >= static_cast<int>(st.lines.size())) break;
-        const EditLine& t = st.lines[static_cast<std::size_t>(target)];
-        caret = t.start + std::min(caret - l.start, t.length);
-        break;
-    }
-    case VK_DELETE:
-        if (read_only(hwnd)) return 0;
-        if (shift) {
-            copy_selection(hwnd, st);
-        } else if (sel_min(st) == sel_max(st)) {
-            if (st.caret >= len(st)) return 0;
-            int next = st.text.compare(static_cast<std::size_t>(st.caret), 2, "\r\n") == 0 ? 2 : 1;
-            st.anchor = st.caret + next;
+        case VK_LEFT: caret = (!shift && sel_min(st) != sel_max(st)) ? sel_min(st) : caret - 1; break;
+        case VK_RIGHT: caret = (!shift && sel_min(st) != sel_max(st)) ? sel_max(st) : caret + 1; break;
+        case VK_HOME: caret = ctrl ? 0 : l.start; break;
+        case VK_END: caret = ctrl ? len(st) : l.start + l.length; break;
+        case VK_UP:
+        case VK_DOWN: {
+            int target = line + (key == VK_UP ? -1 : 1);
+            if (target < 0 || target >= static_cast<int>(st.lines.size())) break;
+            const EditLine& t = st.lines[static_cast<std::size_t>(target)];
+            caret = t.start + std::min(caret - l.start, t.length);
+            break;
         }
-        replace_selection(hwnd, st, "");
-        return 0;
-    case VK_INSERT:
-        if (shift) paste(hwnd, st);
-        else if (ctrl) copy_selection(hwnd, st);
-        return 0;
-    default: return 0;
+        case VK_DELETE:
+            if (read_only(hwnd)) return 0;
+            if (shift) {
+                copy_selection(hwnd, st);
+            } else if (sel_min(st) == sel_max(st)) {
+                if (st.caret >= len(st)) return 0;
+                int next = st.text.compare(static_cast<std::size_t>(st.caret), 2, "\r\n") == 0 ? 2 : 1;
+                st.anchor = st.caret + next;
+            }
+            replace_selection(hwnd, st, "");
+            return 0;
+        case VK_INSERT:
+            if (shift)
+                paste(hwnd, st);
+            else if (ctrl)
+                copy_selection(hwnd, st);
+            return 0;
+        default: return 0;
     }
     // Keep CR LF whole.
     caret = std::clamp(caret, 0, len(st));
@@ -298,21 +317,22 @@ LRESULT on_key(HWND hwnd, EditState& st, WPARAM key) {
 
 LRESULT on_char(HWND hwnd, EditState& st, WPARAM ch) {
     switch (ch) {
-    case 3: copy_selection(hwnd, st); return 0;          // Ctrl+C
-    case 22: paste(hwnd, st); return 0;                  // Ctrl+V
-    case 24:                                              // Ctrl+X
-        if (read_only(hwnd)) return 0;
-        copy_selection(hwnd, st);
-        replace_selection(hwnd, st, "");
-        return 0;
-    case 26: undo(hwnd, st); return 0;                   // Ctrl+Z
-    default: break;
+        case 3: copy_selection(hwnd, st); return 0; // Ctrl+C
+        case 22: paste(hwnd, st); return 0;         // Ctrl+V
+        case 24:                                    // Ctrl+X
+            if (read_only(hwnd)) return 0;
+            copy_selection(hwnd, st);
+            replace_selection(hwnd, st, "");
+            return 0;
+        case 26: undo(hwnd, st); return 0; // Ctrl+Z
+        default: break;
     }
     if (read_only(hwnd)) return 0;
     if (ch == VK_BACK) {
         if (sel_min(st) == sel_max(st)) {
             if (st.caret == 0) return 0;
-            bool crlf = st.caret >= 2 && st.text.compare(static_cast<std::size_t>(st.caret - 2), 2, "\r\n") == 0;
+            bool crlf =
+                st.caret >= 2 && st.text.compare(static_cast<std::size_t>(st.caret - 2), 2, "\r\n") == 0;
             st.anchor = st.caret - (crlf ? 2 : 1);
         }
         replace_selection(hwnd, st, "");
@@ -385,7 +405,7 @@ LRESULT on_paint(HWND hwnd, EditState& st) {
 LRESULT on_set_sel(HWND hwnd, EditState& st, LPARAM lParam) {
     int start = static_cast<INT16>(LOWORD(lParam)), end = static_cast<INT16>(HIWORD(lParam));
     if (start == -1) {
-        set_selection(hwnd, st, st.caret, st.caret);  // the selection is removed
+        set_selection(hwnd, st, st.caret, st.caret); // the selection is removed
         return TRUE;
     }
     if (end < 0 || end > len(st)) end = len(st);
@@ -396,7 +416,7 @@ LRESULT on_set_sel(HWND hwnd, EditState& st, LPARAM lParam) {
 LRESULT get_line(const EditState& st, int line, LPSTR buffer) {
     if (!buffer || line < 0 || line >= static_cast<int>(st.lines.size())) return 0;
     WORD max;
-    std::memcpy(&max, buffer, sizeof max);  // the buffer's first word gives its size
+    std::memcpy(&max, buffer, sizeof max); // the buffer's first word gives its size
     const EditLine& l = st.lines[static_cast<std::size_t>(line)];
     int n = std::min<int>(l.length, max);
     std::memcpy(buffer, st.text.data() + l.start, static_cast<std::size_t>(n));
@@ -415,56 +435,67 @@ LRESULT line_scroll(HWND hwnd, EditState& st, int lines, int chars) {
 LRESULT scroll_code(HWND hwnd, EditState& st, WPARAM code, int thumb = 0) {
     int page = visible_lines(hwnd, st);
     switch (code) {
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: return line_scroll(hwnd, st, thumb - st.first_line, 0);
-    case SB_LINEUP: return line_scroll(hwnd, st, -1, 0);
-    case SB_LINEDOWN: return line_scroll(hwnd, st, 1, 0);
-    case SB_PAGEUP: return line_scroll(hwnd, st, -page, 0);
-    case SB_PAGEDOWN: return line_scroll(hwnd, st, page, 0);
-    case SB_TOP: return line_scroll(hwnd, st, -st.first_line, 0);
-    case SB_BOTTOM: return line_scroll(hwnd, st, static_cast<int>(st.lines.size()), 0);
-    default: return 0;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: return line_scroll(hwnd, st, thumb - st.first_line, 0);
+        case SB_LINEUP: return line_scroll(hwnd, st, -1, 0);
+        case SB_LINEDOWN: return line_scroll(hwnd, st, 1, 0);
+        case SB_PAGEUP: return line_scroll(hwnd, st, -page, 0);
+        case SB_PAGEDOWN: return line_scroll(hwnd, st, page, 0);
+        case SB_TOP: return line_scroll(hwnd, st, -st.first_line, 0);
+        case SB_BOTTOM: return line_scroll(hwnd, st, static_cast<int>(st.lines.size()), 0);
+        default: return 0;
     }
 }
 
 LRESULT edit_message(HWND hwnd, EditState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
     int index = static_cast<INT16>(wParam);
     switch (msg) {
-    case EM_GETSEL: return MAKELRESULT(static_cast<WORD>(sel_min(st)), static_cast<WORD>(sel_max(st)));
-    case EM_SETSEL: return on_set_sel(hwnd, st, lParam);
-    case EM_REPLACESEL: replace_selection(hwnd, st, lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); return 0;
-    case EM_LIMITTEXT: st.limit = wParam ? wParam : 65535; return 0;
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(st.lines.size());
-    case EM_LINEINDEX: {
-        int line = index == -1 ? line_of(st, st.caret) : index;
-        if (line < 0 || line >= static_cast<int>(st.lines.size())) return -1;
-        return st.lines[static_cast<std::size_t>(line)].start;
-    }
-    case EM_LINELENGTH: {
-        if (index == -1) return sel_min(st) == sel_max(st) ? st.lines[static_cast<std::size_t>(line_of(st, st.caret))].length : 0;
-        return st.lines[static_cast<std::size_t>(line_of(st, std::clamp(index, 0, len(st))))].length;
-    }
-    case EM_LINEFROMCHAR: return line_of(st, index == -1 ? st.caret : std::clamp(index, 0, len(st)));
-    case EM_GETLINE: return get_line(st, index, reinterpret_cast<LPSTR>(lParam));
-    case EM_SCROLL: return scroll_code(hwnd, st, wParam);
-    case EM_LINESCROLL: return line_scroll(hwnd, st, static_cast<INT16>(LOWORD(lParam)), static_cast<INT16>(HIWORD(lParam)));
-    case EM_GETFIRSTVISIBLELINE: return multiline(hwnd) ? st.first_line : 0;
-    case EM_GETMODIFY: return st.modified ? TRUE : FALSE;
-    case EM_SETMODIFY: st.modified = wParam != 0; return 0;
-    case EM_CANUNDO: return st.can_undo ? TRUE : FALSE;
-    case EM_UNDO: undo(hwnd, st); return st.can_undo ? TRUE : FALSE;
-    case EM_EMPTYUNDOBUFFER: st.can_undo = false; return 0;
-    case EM_SETREADONLY: {
-        DWORD s = style_of(hwnd);
-        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(wParam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
-        return TRUE;
-    }
-    case EM_SETPASSWORDCHAR: st.password = static_cast<char>(wParam); InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(st.password);
-    case EM_GETRECT:
-        if (lParam) GetClientRect(hwnd, reinterpret_cast<RECT*>(lParam));
-        return 0;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case EM_GETSEL: return MAKELRESULT(static_cast<WORD>(sel_min(st)), static_cast<WORD>(sel_max(st)));
+        case EM_SETSEL: return on_set_sel(hwnd, st, lParam);
+        case EM_REPLACESEL:
+            replace_selection(hwnd, st, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+            return 0;
+        case EM_LIMITTEXT: st.limit = wParam ? wParam : 65535; return 0;
+        case EM_GETLINECOUNT: return static_cast<LRESULT>(st.lines.size());
+        case EM_LINEINDEX: {
+            int line = index == -1 ? line_of(st, st.caret) : index;
+            if (line < 0 || line >= static_cast<int>(st.lines.size())) return -1;
+            return st.lines[static_cast<std::size_t>(line)].start;
+        }
+        case EM_LINELENGTH: {
+            if (index == -1)
+                return sel_min(st) == sel_max(st)
+                           ? st.lines[static_cast<std::size_t>(line_of(st, st.caret))].length
+                           : 0;
+            return st.lines[static_cast<std::size_t>(line_of(st, std::clamp(index, 0, len(st))))].length;
+        }
+        case EM_LINEFROMCHAR: return line_of(st, index == -1 ? st.caret : std::clamp(index, 0, len(st)));
+        case EM_GETLINE: return get_line(st, index, reinterpret_cast<LPSTR>(lParam));
+        case EM_SCROLL: return scroll_code(hwnd, st, wParam);
+        case EM_LINESCROLL:
+            return line_scroll(hwnd, st, static_cast<INT16>(LOWORD(lParam)),
+                               static_cast<INT16>(HIWORD(lParam)));
+        case EM_GETFIRSTVISIBLELINE: return multiline(hwnd) ? st.first_line : 0;
+        case EM_GETMODIFY: return st.modified ? TRUE : FALSE;
+        case EM_SETMODIFY: st.modified = wParam != 0; return 0;
+        case EM_CANUNDO: return st.can_undo ? TRUE : FALSE;
+        case EM_UNDO: undo(hwnd, st); return st.can_undo ? TRUE : FALSE;
+        case EM_EMPTYUNDOBUFFER: st.can_undo = false; return 0;
+        case EM_SETREADONLY: {
+            DWORD s = style_of(hwnd);
+            SetWindowLong(hwnd, GWL_STYLE,
+                          static_cast<LONG>(wParam ? (s | ES_READONLY) : (s & ~ES_READONLY)));
+            return TRUE;
+        }
+        case EM_SETPASSWORDCHAR:
+            st.password = static_cast<char>(wParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(st.password);
+        case EM_GETRECT:
+            if (lParam) GetClientRect(hwnd, reinterpret_cast<RECT*>(lParam));
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -484,9 +515,13 @@ LRESULT on_mouse(HWND hwnd, EditState& st, UINT msg, WPARAM keys, LPARAM lParam)
     } else if (msg == WM_LBUTTONDBLCLK) {
         // A double click selects the word under the mouse.
         int i = index_at(hwnd, st, x, y), a = i, b = i;
-        auto word = [&](int k) { return k >= 0 && k < len(st) && st.text[static_cast<std::size_t>(k)] > ' '; };
-        while (word(a - 1)) --a;
-        while (word(b)) ++b;
+        auto word = [&](int k) {
+            return k >= 0 && k < len(st) && st.text[static_cast<std::size_t>(k)] > ' ';
+        };
+        while (word(a - 1))
+            --a;
+        while (word(b))
+            ++b;
         set_selection(hwnd, st, a, b);
     }
     return 0;
@@ -506,65 +541,66 @@ LRESULT on_focus(HWND hwnd, EditState& st, bool gained) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
         auto& st = attach_state<EditState>(hwnd);
         auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
         st.text = cs && cs->lpszName ? cs->lpszName : "";
-        if (cs && (cs->style & ES_MULTILINE)) st.limit = 65535;  // multi-line edits hold whole documents
+        if (cs && (cs->style & ES_MULTILINE)) st.limit = 65535; // multi-line edits hold whole documents
     }
     auto* st = state_of<EditState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
     if (msg >= EM_GETSEL && msg <= EM_GETPASSWORDCHAR) return edit_message(hwnd, *st, msg, wParam, lParam);
     switch (msg) {
-    case WM_CREATE: layout(hwnd, *st); return 0;
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        detach_state(hwnd);
-        return r;
-    }
-    case WM_SETTEXT: return on_set_text(hwnd, *st, reinterpret_cast<LPCSTR>(lParam));
-    case WM_PAINT: return on_paint(hwnd, *st);
-    case WM_ERASEBKGND: return 1;
-    case WM_SIZE: layout(hwnd, *st); return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_GETDLGCODE:
-        return kDlgcWantChars | kDlgcHasSetSel | kDlgcWantArrows | (multiline(hwnd) ? kDlgcWantAllKeys : 0);
-    case WM_CHAR: return on_char(hwnd, *st, wParam);
-    case WM_KEYDOWN: return on_key(hwnd, *st, wParam);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDBLCLK: return on_mouse(hwnd, *st, msg, wParam, lParam);
-    case WM_SETFOCUS: return on_focus(hwnd, *st, true);
-    case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
-    case WM_CUT:
-        if (read_only(hwnd)) return 0;
-        copy_selection(hwnd, *st);
-        replace_selection(hwnd, *st, "");
-        return 0;
-    case WM_COPY: copy_selection(hwnd, *st); return 0;
-    case WM_PASTE: paste(hwnd, *st); return 0;
-    case WM_CLEAR:
-        if (!read_only(hwnd)) replace_selection(hwnd, *st, "");
-        return 0;
-    case WM_UNDO: undo(hwnd, *st); return TRUE;
-    case WM_VSCROLL: return scroll_code(hwnd, *st, wParam, static_cast<INT16>(LOWORD(lParam)));
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case WM_SETFONT:
-        st->font = static_cast<HFONT>(wParam);
-        layout(hwnd, *st);
-        if (st->focused) {  // a caret as high as the new font's lines
-            CreateCaret(hwnd, 0, 1, line_height(*st));
-            place_caret(hwnd, *st);
-            ShowCaret(hwnd);
+        case WM_CREATE: layout(hwnd, *st); return 0;
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            detach_state(hwnd);
+            return r;
         }
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT: return st->font;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETTEXT: return on_set_text(hwnd, *st, reinterpret_cast<LPCSTR>(lParam));
+        case WM_PAINT: return on_paint(hwnd, *st);
+        case WM_ERASEBKGND: return 1;
+        case WM_SIZE: layout(hwnd, *st); return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_GETDLGCODE:
+            return kDlgcWantChars | kDlgcHasSetSel | kDlgcWantArrows |
+                   (multiline(hwnd) ? kDlgcWantAllKeys : 0);
+        case WM_CHAR: return on_char(hwnd, *st, wParam);
+        case WM_KEYDOWN: return on_key(hwnd, *st, wParam);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDBLCLK: return on_mouse(hwnd, *st, msg, wParam, lParam);
+        case WM_SETFOCUS: return on_focus(hwnd, *st, true);
+        case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
+        case WM_CUT:
+            if (read_only(hwnd)) return 0;
+            copy_selection(hwnd, *st);
+            replace_selection(hwnd, *st, "");
+            return 0;
+        case WM_COPY: copy_selection(hwnd, *st); return 0;
+        case WM_PASTE: paste(hwnd, *st); return 0;
+        case WM_CLEAR:
+            if (!read_only(hwnd)) replace_selection(hwnd, *st, "");
+            return 0;
+        case WM_UNDO: undo(hwnd, *st); return TRUE;
+        case WM_VSCROLL: return scroll_code(hwnd, *st, wParam, static_cast<INT16>(LOWORD(lParam)));
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_SETFONT:
+            st->font = static_cast<HFONT>(wParam);
+            layout(hwnd, *st);
+            if (st->focused) { // a caret as high as the new font's lines
+                CreateCaret(hwnd, 0, 1, line_height(*st));
+                place_caret(hwnd, *st);
+                ShowCaret(hwnd);
+            }
+            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT: return st->font;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

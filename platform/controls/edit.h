@@ -11,8 +11,8 @@
 namespace orv::controls {
 
 struct EditLine {
-    int start = 0;   // index of the first character
-    int length = 0;  // without the CR LF or the wrap point
+    int start = 0;  // index of the first character
+    int length = 0; // without the CR LF or the wrap point
 };
 
 struct EditState : ControlState {
@@ -24,8 +24,8 @@ struct EditState : ControlState {
     bool can_undo = false;
     std::string undo_text;
     int undo_anchor = 0, undo_caret = 0;
-    int first_line = 0;  // multi-line: the top visible line
-    int x_offset = 0;    // pixels scrolled to the left
+    int first_line = 0; // multi-line: the top visible line
+    int x_offset = 0;   // pixels scrolled to the left
     char password = '*';
     HFONT font = 0;
     bool focused = false;
@@ -33,4 +33,4 @@ struct EditState : ControlState {
     std::vector<EditLine> lines;
 };
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -12,9 +12,15 @@ namespace orv::controls {
 
 namespace {
 
-bool extended(HWND hwnd) { return list_style(hwnd) & LBS_EXTENDEDSEL; }
-bool multiple_only(HWND hwnd) { return (list_style(hwnd) & LBS_MULTIPLESEL) && !extended(hwnd); }
-int count_of(const ListBoxState& st) { return static_cast<int>(st.items.size()); }
+bool extended(HWND hwnd) {
+    return list_style(hwnd) & LBS_EXTENDEDSEL;
+}
+bool multiple_only(HWND hwnd) {
+    return (list_style(hwnd) & LBS_MULTIPLESEL) && !extended(hwnd);
+}
+int count_of(const ListBoxState& st) {
+    return static_cast<int>(st.items.size());
+}
 
 // The extended-selection rules for a click or a key landing on `index`.
 bool extended_select(HWND hwnd, ListBoxState& st, int index, bool shift, bool ctrl) {
@@ -53,15 +59,15 @@ int target_for_key(HWND hwnd, const ListBoxState& st, WPARAM vkey) {
     bool columns = list_style(hwnd) & LBS_MULTICOLUMN;
     int rows = rows_per_column(hwnd, st);
     switch (vkey) {
-    case VK_UP: return st.caret < 0 ? 0 : caret - 1;
-    case VK_DOWN: return st.caret < 0 ? 0 : caret + 1;
-    case VK_LEFT: return columns ? caret - rows : caret - 1;
-    case VK_RIGHT: return columns ? caret + rows : caret + 1;
-    case VK_PRIOR: return caret - page;
-    case VK_NEXT: return caret + page;
-    case VK_HOME: return 0;
-    case VK_END: return count_of(st) - 1;
-    default: return caret;
+        case VK_UP: return st.caret < 0 ? 0 : caret - 1;
+        case VK_DOWN: return st.caret < 0 ? 0 : caret + 1;
+        case VK_LEFT: return columns ? caret - rows : caret - 1;
+        case VK_RIGHT: return columns ? caret + rows : caret + 1;
+        case VK_PRIOR: return caret - page;
+        case VK_NEXT: return caret + page;
+        case VK_HOME: return 0;
+        case VK_END: return count_of(st) - 1;
+        default: return caret;
     }
 }
 
@@ -77,7 +83,7 @@ int ask_owner(HWND hwnd, const ListBoxState& st, UINT msg, WPARAM key) {
     return static_cast<int>(r);
 }
 
-}  // namespace
+} // namespace
 
 void list_notify(HWND hwnd, const ListBoxState& st, WORD code) {
     bool always = code == LBN_SETFOCUS || code == LBN_KILLFOCUS;
@@ -119,12 +125,16 @@ LRESULT list_mouse_move(HWND hwnd, ListBoxState& st, WPARAM keys, int x, int y) 
     if (count == 0) return 0;
     int index = item_from_point(hwnd, st, x, y);
     if (index < 0) {
-        if (y < 0) index = std::max(0, st.top - 1);
-        else if (y >= rc.bottom) index = std::min(count - 1, st.top + visible_rows(hwnd, st));
-        else return 0;
+        if (y < 0)
+            index = std::max(0, st.top - 1);
+        else if (y >= rc.bottom)
+            index = std::min(count - 1, st.top + visible_rows(hwnd, st));
+        else
+            return 0;
     }
     if (index == st.caret) return 0;
-    bool changed = extended(hwnd) ? select_range_only(hwnd, st, st.anchor >= 0 ? st.anchor : index, index, keys & MK_CONTROL)
+    bool changed = extended(hwnd) ? select_range_only(hwnd, st, st.anchor >= 0 ? st.anchor : index, index,
+                                                      keys & MK_CONTROL)
                                   : select_only(hwnd, st, index);
     set_caret(hwnd, st, index);
     ensure_visible(hwnd, st, index);
@@ -150,7 +160,8 @@ LRESULT list_key_down(HWND hwnd, ListBoxState& st, WPARAM vkey) {
     if (count_of(st) == 0) return 0;
     if (target < 0 && vkey == VK_SPACE && is_multiple(list_style(hwnd))) {
         int caret = std::max(0, st.caret);
-        bool changed = extended(hwnd) ? extended_select(hwnd, st, caret, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0)
+        bool changed = extended(hwnd) ? extended_select(hwnd, st, caret, GetKeyState(VK_SHIFT) < 0,
+                                                        GetKeyState(VK_CONTROL) < 0)
                                       : toggle(hwnd, st, caret);
         set_caret(hwnd, st, caret);
         if (changed) list_notify(hwnd, st, LBN_SELCHANGE);
@@ -183,4 +194,4 @@ LRESULT list_char(HWND hwnd, ListBoxState& st, WPARAM ch) {
     return 0;
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -50,7 +50,7 @@ DRAWITEMSTRUCT draw_item_for(HWND hwnd, const ListBoxState& st, HDC dc, int inde
     return di;
 }
 
-}  // namespace
+} // namespace
 
 // An owner-drawn list that is empty shows its focus through item -1.
 void send_focus_draw(HWND hwnd, ListBoxState& st) {
@@ -107,4 +107,4 @@ void paint_list(HWND hwnd, ListBoxState& st, HDC dc) {
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

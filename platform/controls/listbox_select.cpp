@@ -24,7 +24,8 @@ void set_caret(HWND hwnd, ListBoxState& st, int index) {
 LRESULT list_set_sel(HWND hwnd, ListBoxState& st, bool select, int index) {
     if (!is_multiple(list_style(hwnd))) return LB_ERR;
     if (index == -1) {
-        for (auto& it : st.items) it.selected = select;
+        for (auto& it : st.items)
+            it.selected = select;
         invalidate_list(hwnd, st);
         return 0;
     }
@@ -55,7 +56,8 @@ LRESULT list_sel_range(HWND hwnd, ListBoxState& st, bool select, int first, int 
     int count = static_cast<int>(st.items.size());
     first = std::max(first, 0);
     last = std::min(last, count - 1);
-    for (int i = first; i <= last; ++i) st.items[static_cast<std::size_t>(i)].selected = select;
+    for (int i = first; i <= last; ++i)
+        st.items[static_cast<std::size_t>(i)].selected = select;
     invalidate_list(hwnd, st);
     return 0;
 }
@@ -106,4 +108,4 @@ bool toggle(HWND hwnd, ListBoxState& st, int index) {
     return true;
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

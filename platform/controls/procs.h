@@ -16,4 +16,4 @@ LRESULT bor_check_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT bor_radio_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT bor_shade_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -7,7 +7,7 @@ std::unique_ptr<ModuleState>& state_ptr() {
     static std::unique_ptr<ModuleState> p;
     return p;
 }
-}  // namespace
+} // namespace
 
 ModuleState& state() {
     auto& p = state_ptr();
@@ -15,8 +15,12 @@ ModuleState& state() {
     return *p;
 }
 
-void reset_module() { state_ptr().reset(); }
+void reset_module() {
+    state_ptr().reset();
+}
 
-void detach_state(HWND hwnd) { state().controls.erase(hwnd); }
+void detach_state(HWND hwnd) {
+    state().controls.erase(hwnd);
+}
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -28,15 +28,13 @@ void register_classes();
 // Forgets every control's state (the window manager's reset destroys windows without messages).
 void reset_module();
 
-template <class T>
-T* state_of(HWND hwnd) {
+template <class T> T* state_of(HWND hwnd) {
     auto& m = state().controls;
     auto it = m.find(hwnd);
     return it == m.end() ? nullptr : dynamic_cast<T*>(it->second.get());
 }
 
-template <class T>
-T& attach_state(HWND hwnd) {
+template <class T> T& attach_state(HWND hwnd) {
     auto p = std::make_unique<T>();
     T& ref = *p;
     state().controls[hwnd] = std::move(p);
@@ -45,4 +43,4 @@ T& attach_state(HWND hwnd) {
 
 void detach_state(HWND hwnd);
 
-}  // namespace orv::controls
+} // namespace orv::controls

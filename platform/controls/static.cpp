@@ -5,8 +5,8 @@
 #include <string>
 
 #include "controls/common.h"
-#include "core/debug.h"
 #include "controls/state.h"
+#include "core/debug.h"
 
 namespace orv::controls {
 
@@ -17,16 +17,18 @@ struct StaticState : ControlState {
     HICON icon = 0;
 };
 
-DWORD kind_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0x0F; }
+DWORD kind_of(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0x0F;
+}
 
 UINT text_format(DWORD style) {
     UINT f = DT_EXPANDTABS;
     switch (style & 0x0F) {
-    case SS_CENTER: f |= DT_CENTER | DT_WORDBREAK; break;
-    case SS_RIGHT: f |= DT_RIGHT | DT_WORDBREAK; break;
-    case SS_SIMPLE: f = DT_SINGLELINE; break;
-    case SS_LEFTNOWORDWRAP: break;
-    default: f |= DT_WORDBREAK; break;
+        case SS_CENTER: f |= DT_CENTER | DT_WORDBREAK; break;
+        case SS_RIGHT: f |= DT_RIGHT | DT_WORDBREAK; break;
+        case SS_SIMPLE: f = DT_SINGLELINE; break;
+        case SS_LEFTNOWORDWRAP: break;
+        default: f |= DT_WORDBREAK; break;
     }
     if (style & SS_NOPREFIX) f |= DT_NOPREFIX;
     return f;
@@ -77,59 +79,61 @@ void on_paint(HWND hwnd, StaticState& st) {
 HICON set_icon(HWND hwnd, StaticState& st, HICON icon) {
     HICON old = st.icon;
     st.icon = icon;
-    if (icon) SetWindowPos(hwnd, 0, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
-                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (icon)
+        SetWindowPos(hwnd, 0, 0, 0, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd, nullptr, TRUE);
     return old;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) attach_state<StaticState>(hwnd);
     auto* st = state_of<StaticState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        detach_state(hwnd);
-        return r;
-    }
-    case WM_CREATE: {
-        // An icon static names its icon in the window text ("#30" for a number), loaded from the
-        // instance that made it (a dialog's). A missing icon leaves the static empty; the program
-        // can still give one by STM_SETICON.
-        auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-        if (kind_of(hwnd) == SS_ICON && GetWindowTextLength(hwnd) > 0) {
-            std::string name = window_text(hwnd);
-            HINSTANCE instance = cs ? cs->hInstance : static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
-            HICON icon = LoadIcon(instance, name.c_str());
-            if (icon)
-                set_icon(hwnd, *st, icon);
-            else
-                core::debug_log("ctl", "icon static: no icon \"" + name + "\"");
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            detach_state(hwnd);
+            return r;
         }
-        return 0;
-    }
-    case WM_PAINT: on_paint(hwnd, *st); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_GETDLGCODE: return kDlgcStatic;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case WM_SETFONT:
-        st->font = static_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT: return st->font;
-    case STM_SETICON: return set_icon(hwnd, *st, static_cast<HICON>(wParam));
-    case STM_GETICON: return st->icon;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_CREATE: {
+            // An icon static names its icon in the window text ("#30" for a number), loaded from the
+            // instance that made it (a dialog's). A missing icon leaves the static empty; the program
+            // can still give one by STM_SETICON.
+            auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            if (kind_of(hwnd) == SS_ICON && GetWindowTextLength(hwnd) > 0) {
+                std::string name = window_text(hwnd);
+                HINSTANCE instance =
+                    cs ? cs->hInstance : static_cast<HINSTANCE>(GetWindowWord(hwnd, GWW_HINSTANCE));
+                HICON icon = LoadIcon(instance, name.c_str());
+                if (icon)
+                    set_icon(hwnd, *st, icon);
+                else
+                    core::debug_log("ctl", "icon static: no icon \"" + name + "\"");
+            }
+            return 0;
+        }
+        case WM_PAINT: on_paint(hwnd, *st); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        case WM_GETDLGCODE: return kDlgcStatic;
+        case WM_SETTEXT: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return r;
+        }
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_SETFONT:
+            st->font = static_cast<HFONT>(wParam);
+            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT: return st->font;
+        case STM_SETICON: return set_icon(hwnd, *st, static_cast<HICON>(wParam));
+        case STM_GETICON: return st->icon;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -33,7 +33,8 @@ void paint_push(HWND hwnd, HDC dc, const ButtonState& st) {
     RECT rc;
     GetClientRect(hwnd, &rc);
     bool is_default = button_kind(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE))) == BS_DEFPUSHBUTTON;
-    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME), hi = GetSysColor(COLOR_BTNHIGHLIGHT), sh = GetSysColor(COLOR_BTNSHADOW);
+    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME), hi = GetSysColor(COLOR_BTNHIGHLIGHT),
+             sh = GetSysColor(COLOR_BTNSHADOW);
     fill_rect(dc, rc, GetSysColor(COLOR_BTNFACE));
     draw_frame(dc, rc, frame);
     RECT r{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
@@ -84,7 +85,9 @@ void paint_check(HWND hwnd, HDC dc, const ButtonState& st) {
     sunken(dc, box);
     RECT inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     if (st.check == 1) draw_face(dc, ButtonFace::Ok, inner);
-    if (st.check == 2) fill_rect(dc, RECT{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - 2}, GetSysColor(COLOR_BTNSHADOW));
+    if (st.check == 2)
+        fill_rect(dc, RECT{inner.left + 2, inner.top + 2, inner.right - 2, inner.bottom - 2},
+                  GetSysColor(COLOR_BTNSHADOW));
     label(hwnd, dc, window_text(hwnd), RECT{box.right + 4, rc.top, rc.right, rc.bottom}, DT_LEFT, st.focused);
 }
 
@@ -99,15 +102,18 @@ void paint_radio(HWND hwnd, HDC dc, const ButtonState& st) {
     for (int dy = -half; dy <= half; ++dy) {
         int w = half - (dy < 0 ? -dy : dy);
         fill_rect(dc, RECT{cx - w, cy + dy, cx + w + 1, cy + dy + 1}, face);
-        SetPixel(dc, cx - w, cy + dy, dy <= 0 ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNHIGHLIGHT));
-        SetPixel(dc, cx + w, cy + dy, dy < 0 ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNHIGHLIGHT));
+        SetPixel(dc, cx - w, cy + dy,
+                 dy <= 0 ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNHIGHLIGHT));
+        SetPixel(dc, cx + w, cy + dy,
+                 dy < 0 ? GetSysColor(COLOR_BTNSHADOW) : GetSysColor(COLOR_BTNHIGHLIGHT));
     }
     if (st.check)
         for (int dy = -2; dy <= 2; ++dy) {
             int w = 2 - (dy < 0 ? -dy : dy);
             fill_rect(dc, RECT{cx - w, cy + dy, cx + w + 1, cy + dy + 1}, GetSysColor(COLOR_WINDOWTEXT));
         }
-    label(hwnd, dc, window_text(hwnd), RECT{rc.left + kMarkSize + 4, rc.top, rc.right, rc.bottom}, DT_LEFT, st.focused);
+    label(hwnd, dc, window_text(hwnd), RECT{rc.left + kMarkSize + 4, rc.top, rc.right, rc.bottom}, DT_LEFT,
+          st.focused);
 }
 
 // A toolkit check box or radio button made with a push style still behaves as its class says.
@@ -122,18 +128,18 @@ void coerce_kind(HWND hwnd, UINT msg, LPARAM lParam, DWORD wanted) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void paint_toolkit_button(HWND hwnd, HDC dc, const ButtonState& st) {
     switch (button_kind(static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)))) {
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_3STATE:
-    case BS_AUTO3STATE: paint_check(hwnd, dc, st); break;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON: paint_radio(hwnd, dc, st); break;
-    case BS_GROUPBOX: paint_button(hwnd, dc, st); break;
-    default: paint_push(hwnd, dc, st); break;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE: paint_check(hwnd, dc, st); break;
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: paint_radio(hwnd, dc, st); break;
+        case BS_GROUPBOX: paint_button(hwnd, dc, st); break;
+        default: paint_push(hwnd, dc, st); break;
     }
 }
 
@@ -151,4 +157,4 @@ LRESULT bor_radio_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return button_proc_with_look(hwnd, msg, wParam, lParam, ButtonLook::Toolkit);
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

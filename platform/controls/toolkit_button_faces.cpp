@@ -43,7 +43,8 @@ void stop_sign(HDC dc, const RECT& b, COLORREF c) {
     fill_rect(dc, RECT{b.left + 2, b.top + 2, b.right - 2, b.bottom - 2}, c);
     fill_rect(dc, RECT{b.left + width_of(b) / 2 - 1, b.top + 4, b.left + width_of(b) / 2 + 1, b.bottom - 7},
               RGB(255, 255, 255));
-    fill_rect(dc, RECT{b.left + width_of(b) / 2 - 1, b.bottom - 5, b.left + width_of(b) / 2 + 1, b.bottom - 3},
+    fill_rect(dc,
+              RECT{b.left + width_of(b) / 2 - 1, b.bottom - 5, b.left + width_of(b) / 2 + 1, b.bottom - 3},
               RGB(255, 255, 255));
 }
 
@@ -58,35 +59,35 @@ void circle_arrow(HDC dc, const RECT& b, COLORREF c) {
     thick_line(dc, l - 2, b.top + h / 2, l + 2, b.top + h / 2 - 3, c);
 }
 
-}  // namespace
+} // namespace
 
 ButtonFace face_for_id(int id) {
     switch (id) {
-    case 1: return ButtonFace::Ok;
-    case 2: return ButtonFace::Cancel;
-    case 3: return ButtonFace::Abort;
-    case 4: return ButtonFace::Retry;
-    case 5: return ButtonFace::Ignore;
-    case 6: return ButtonFace::Yes;
-    case 7: return ButtonFace::No;
-    case 998: return ButtonFace::Help;
-    default: return ButtonFace::None;
+        case 1: return ButtonFace::Ok;
+        case 2: return ButtonFace::Cancel;
+        case 3: return ButtonFace::Abort;
+        case 4: return ButtonFace::Retry;
+        case 5: return ButtonFace::Ignore;
+        case 6: return ButtonFace::Yes;
+        case 7: return ButtonFace::No;
+        case 998: return ButtonFace::Help;
+        default: return ButtonFace::None;
     }
 }
 
 void draw_face(HDC dc, ButtonFace face, const RECT& box) {
     const COLORREF green = RGB(0, 128, 0), red = RGB(192, 0, 0), blue = RGB(0, 0, 160);
     switch (face) {
-    case ButtonFace::Ok:
-    case ButtonFace::Yes: check_mark(dc, box, green); break;
-    case ButtonFace::Cancel: cross(dc, box, red); break;
-    case ButtonFace::No: cross(dc, box, red); break;
-    case ButtonFace::Abort: stop_sign(dc, box, red); break;
-    case ButtonFace::Retry: circle_arrow(dc, box, green); break;
-    case ButtonFace::Ignore: cross(dc, box, GetSysColor(COLOR_BTNSHADOW)); break;
-    case ButtonFace::Help: question(dc, box, blue); break;
-    case ButtonFace::None: break;
+        case ButtonFace::Ok:
+        case ButtonFace::Yes: check_mark(dc, box, green); break;
+        case ButtonFace::Cancel: cross(dc, box, red); break;
+        case ButtonFace::No: cross(dc, box, red); break;
+        case ButtonFace::Abort: stop_sign(dc, box, red); break;
+        case ButtonFace::Retry: circle_arrow(dc, box, green); break;
+        case ButtonFace::Ignore: cross(dc, box, GetSysColor(COLOR_BTNSHADOW)); break;
+        case ButtonFace::Help: question(dc, box, blue); break;
+        case ButtonFace::None: break;
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -13,4 +13,4 @@ ButtonFace face_for_id(int id);
 // Draws the picture in the square `box`.
 void draw_face(HDC dc, ButtonFace face, const RECT& box);
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -46,7 +46,7 @@ void paint_surface(HWND hwnd, HDC dc) {
     line(dc, rc.right - 2, rc.top + 2, rc.right - 2, rc.bottom - 1, light);
 }
 
-}  // namespace
+} // namespace
 
 void ensure_toolkit_classes() {
     register_classes();
@@ -61,31 +61,31 @@ void ensure_toolkit_classes() {
     user::register_system_class(wc);
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls
 
 using namespace orv::controls;
 
 LRESULT BWCCDefDlgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_ERASEBKGND: {
-        // The dialog procedure may paint its own background (WM_CTLCOLOR of the dialog).
-        auto mine = static_cast<HBRUSH>(
-            SendMessage(hwnd, WM_CTLCOLOR, wParam, MAKELPARAM(hwnd, kCtlColorDlg)));
-        if (mine && mine != surface_brush()) return DefDlgProc(hwnd, msg, wParam, lParam);
-        paint_surface(hwnd, static_cast<HDC>(wParam));
-        return 1;
-    }
-    case WM_CTLCOLOR: {
-        LRESULT r = DefDlgProc(hwnd, msg, wParam, lParam);
-        WORD kind = HIWORD(lParam);
-        if (kind == kCtlColorDlg || kind == kCtlColorStatic || kind == kCtlColorBtn) {
-            // Unless the dialog procedure answered, the toolkit's grey.
-            SetBkColor(static_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
-            return r ? r : surface_brush();
+        case WM_ERASEBKGND: {
+            // The dialog procedure may paint its own background (WM_CTLCOLOR of the dialog).
+            auto mine =
+                static_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, wParam, MAKELPARAM(hwnd, kCtlColorDlg)));
+            if (mine && mine != surface_brush()) return DefDlgProc(hwnd, msg, wParam, lParam);
+            paint_surface(hwnd, static_cast<HDC>(wParam));
+            return 1;
         }
-        return r;
-    }
-    default: return DefDlgProc(hwnd, msg, wParam, lParam);
+        case WM_CTLCOLOR: {
+            LRESULT r = DefDlgProc(hwnd, msg, wParam, lParam);
+            WORD kind = HIWORD(lParam);
+            if (kind == kCtlColorDlg || kind == kCtlColorStatic || kind == kCtlColorBtn) {
+                // Unless the dialog procedure answered, the toolkit's grey.
+                SetBkColor(static_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+                return r ? r : surface_brush();
+            }
+            return r;
+        }
+        default: return DefDlgProc(hwnd, msg, wParam, lParam);
     }
 }
 

@@ -12,4 +12,4 @@ inline constexpr WORD kToolkitVersion = 0x0200;
 // Registers "bordlg" (and the control classes) when missing; the toolkit calls do it themselves.
 void ensure_toolkit_classes();
 
-}  // namespace orv::controls
+} // namespace orv::controls

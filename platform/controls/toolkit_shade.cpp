@@ -54,49 +54,49 @@ void paint(HWND hwnd, ShadeState& st, HDC dc) {
     GetClientRect(hwnd, &rc);
     DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
     switch (style & 0x0F) {
-    case BSS_HDIP: line(dc, rc, true, true); break;
-    case BSS_VDIP: line(dc, rc, false, true); break;
-    case BSS_HBUMP: line(dc, rc, true, false); break;
-    case BSS_VBUMP: line(dc, rc, false, false); break;
-    case BSS_RGROUP: group(hwnd, dc, st, rc, false, style); break;
-    default: group(hwnd, dc, st, rc, true, style); break;
+        case BSS_HDIP: line(dc, rc, true, true); break;
+        case BSS_VDIP: line(dc, rc, false, true); break;
+        case BSS_HBUMP: line(dc, rc, true, false); break;
+        case BSS_VBUMP: line(dc, rc, false, false); break;
+        case BSS_RGROUP: group(hwnd, dc, st, rc, false, style); break;
+        default: group(hwnd, dc, st, rc, true, style); break;
     }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT bor_shade_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) attach_state<ShadeState>(hwnd);
     auto* st = state_of<ShadeState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        detach_state(hwnd);
-        return r;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, *st, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_GETDLGCODE: return kDlgcStatic;
-    case WM_SETTEXT: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_SETFONT:
-        st->font = static_cast<HFONT>(wParam);
-        if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT: return st->font;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            detach_state(hwnd);
+            return r;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            paint(hwnd, *st, dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        case WM_GETDLGCODE: return kDlgcStatic;
+        case WM_SETTEXT: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return r;
+        }
+        case WM_SETFONT:
+            st->font = static_cast<HFONT>(wParam);
+            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETFONT: return st->font;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

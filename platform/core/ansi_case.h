@@ -21,4 +21,4 @@ bool ansi_is_digit(std::uint8_t c);
 std::string ansi_fold(std::string_view text);
 bool ansi_equal_nocase(std::string_view a, std::string_view b);
 
-}  // namespace orv::core
+} // namespace orv::core

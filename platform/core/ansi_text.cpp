@@ -10,26 +10,30 @@ namespace {
 using orv::core::ansi_lower;
 using orv::core::ansi_upper;
 
-std::uint8_t byte_of(char c) { return static_cast<std::uint8_t>(c); }
+std::uint8_t byte_of(char c) {
+    return static_cast<std::uint8_t>(c);
+}
 
 // The single-character forms of AnsiUpper/AnsiLower pass the character in the low word of a
 // pointer whose high word is zero; no string lives at such an address.
-bool is_char_in_pointer(const char* p) { return reinterpret_cast<std::uintptr_t>(p) < 0x10000; }
+bool is_char_in_pointer(const char* p) {
+    return reinterpret_cast<std::uintptr_t>(p) < 0x10000;
+}
 
-template <class Map>
-LPSTR map_string_or_char(LPSTR text, Map map) {
+template <class Map> LPSTR map_string_or_char(LPSTR text, Map map) {
     if (is_char_in_pointer(text)) {
         auto c = static_cast<std::uint8_t>(reinterpret_cast<std::uintptr_t>(text) & 0xFF);
         return reinterpret_cast<LPSTR>(static_cast<std::uintptr_t>(map(c)));
     }
-    for (char* p = text; *p; ++p) *p = static_cast<char>(map(byte_of(*p)));
+    for (char* p = text; *p; ++p)
+        *p = static_cast<char>(map(byte_of(*p)));
     return text;
 }
 
-template <class Map>
-UINT map_buffer(LPSTR text, UINT length, Map map) {
+template <class Map> UINT map_buffer(LPSTR text, UINT length, Map map) {
     if (!text) return 0;
-    for (UINT i = 0; i < length; ++i) text[i] = static_cast<char>(map(byte_of(text[i])));
+    for (UINT i = 0; i < length; ++i)
+        text[i] = static_cast<char>(map(byte_of(text[i])));
     return length;
 }
 
@@ -43,7 +47,7 @@ void convert(LPCSTR source, LPSTR destination, std::size_t length, bool stop_at_
     }
 }
 
-}  // namespace
+} // namespace
 
 LPSTR AnsiNext(LPCSTR current) {
     if (!current) return nullptr;
@@ -55,21 +59,41 @@ LPSTR AnsiPrev(LPCSTR start, LPCSTR current) {
     return const_cast<LPSTR>(current - 1);
 }
 
-BOOL IsDBCSLeadByte(BYTE) { return FALSE; }
+BOOL IsDBCSLeadByte(BYTE) {
+    return FALSE;
+}
 
-LPSTR AnsiUpper(LPSTR text) { return map_string_or_char(text, ansi_upper); }
-LPSTR AnsiLower(LPSTR text) { return map_string_or_char(text, ansi_lower); }
-char AnsiUpper(char c) { return static_cast<char>(ansi_upper(byte_of(c))); }
-char AnsiLower(char c) { return static_cast<char>(ansi_lower(byte_of(c))); }
-UINT AnsiUpperBuff(LPSTR text, UINT length) { return map_buffer(text, length, ansi_upper); }
-UINT AnsiLowerBuff(LPSTR text, UINT length) { return map_buffer(text, length, ansi_lower); }
+LPSTR AnsiUpper(LPSTR text) {
+    return map_string_or_char(text, ansi_upper);
+}
+LPSTR AnsiLower(LPSTR text) {
+    return map_string_or_char(text, ansi_lower);
+}
+char AnsiUpper(char c) {
+    return static_cast<char>(ansi_upper(byte_of(c)));
+}
+char AnsiLower(char c) {
+    return static_cast<char>(ansi_lower(byte_of(c)));
+}
+UINT AnsiUpperBuff(LPSTR text, UINT length) {
+    return map_buffer(text, length, ansi_upper);
+}
+UINT AnsiLowerBuff(LPSTR text, UINT length) {
+    return map_buffer(text, length, ansi_lower);
+}
 
-BOOL IsCharAlpha(char c) { return orv::core::ansi_is_alpha(byte_of(c)) ? TRUE : FALSE; }
+BOOL IsCharAlpha(char c) {
+    return orv::core::ansi_is_alpha(byte_of(c)) ? TRUE : FALSE;
+}
 BOOL IsCharAlphaNumeric(char c) {
     return orv::core::ansi_is_alpha(byte_of(c)) || orv::core::ansi_is_digit(byte_of(c)) ? TRUE : FALSE;
 }
-BOOL IsCharUpper(char c) { return orv::core::ansi_is_upper(byte_of(c)) ? TRUE : FALSE; }
-BOOL IsCharLower(char c) { return orv::core::ansi_is_lower(byte_of(c)) ? TRUE : FALSE; }
+BOOL IsCharUpper(char c) {
+    return orv::core::ansi_is_upper(byte_of(c)) ? TRUE : FALSE;
+}
+BOOL IsCharLower(char c) {
+    return orv::core::ansi_is_lower(byte_of(c)) ? TRUE : FALSE;
+}
 
 void OemToAnsi(LPCSTR source, LPSTR destination) {
     convert(source, destination, SIZE_MAX, true, orv::core::oem_char_to_ansi);

@@ -20,7 +20,7 @@ inline constexpr ATOM kFirstStringAtom = 0xC000;
 inline constexpr std::size_t kMaxAtomName = 255;
 
 class AtomTable {
-public:
+  public:
     ATOM add(std::string_view name);
     ATOM find(std::string_view name) const;
     // True when the atom existed; it goes away when its count reaches zero.
@@ -29,7 +29,7 @@ public:
     std::size_t size() const { return entries_.size(); }
     int references(ATOM atom) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         int references = 0;
@@ -45,10 +45,10 @@ std::optional<ATOM> parse_integer_atom(std::string_view name);
 
 struct AtomState {
     AtomTable global;
-    std::map<HTASK, AtomTable> local;  // one table per task
+    std::map<HTASK, AtomTable> local; // one table per task
 };
 
 // Drops a task's local atoms (at its end, with its memory).
 void free_task_atoms(HTASK task);
 
-}  // namespace orv::core
+} // namespace orv::core

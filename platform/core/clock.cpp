@@ -48,13 +48,15 @@ LocalTime from_epoch_ms(std::int64_t ms) {
     t.minute = static_cast<int>(in_day / 60000 % 60);
     t.second = static_cast<int>(in_day / 1000 % 60);
     t.millisecond = static_cast<int>(in_day % 1000);
-    t.day_of_week = static_cast<int>(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
+    t.day_of_week = static_cast<int>(((days % 7) + 7 + 4) % 7); // 1970-01-01 was a Thursday
     return t;
 }
 
-bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool is_leap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
-}  // namespace
+} // namespace
 
 int days_in_month(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -75,7 +77,8 @@ std::uint64_t now_ms() {
 LocalTime now_local() {
     ClockState& st = core_state().clock;
     if (st.is_virtual) {
-        return from_epoch_ms(st.virtual_base_epoch_ms + static_cast<std::int64_t>(st.virtual_ms - st.virtual_base_ms));
+        return from_epoch_ms(st.virtual_base_epoch_ms +
+                             static_cast<std::int64_t>(st.virtual_ms - st.virtual_base_ms));
     }
     auto now = system_clock::now();
     std::time_t secs = system_clock::to_time_t(now);
@@ -87,7 +90,7 @@ LocalTime now_local() {
     t.day = tm.tm_mday;
     t.hour = tm.tm_hour;
     t.minute = tm.tm_min;
-    t.second = std::min(tm.tm_sec, 59);  // a leap second shows as :59
+    t.second = std::min(tm.tm_sec, 59); // a leap second shows as :59
     t.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     t.day_of_week = tm.tm_wday;
     return t;
@@ -122,9 +125,15 @@ void use_real_clock() {
     st.is_virtual = false;
 }
 
-bool clock_is_virtual() { return core_state().clock.is_virtual; }
+bool clock_is_virtual() {
+    return core_state().clock.is_virtual;
+}
 
-}  // namespace orv::core
+} // namespace orv::core
 
-DWORD GetTickCount() { return static_cast<DWORD>(orv::core::now_ms() & 0xFFFFFFFFu); }
-DWORD GetCurrentTime() { return GetTickCount(); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(orv::core::now_ms() & 0xFFFFFFFFu);
+}
+DWORD GetCurrentTime() {
+    return GetTickCount();
+}

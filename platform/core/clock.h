@@ -12,13 +12,13 @@ namespace orv::core {
 
 struct LocalTime {
     int year = 1980;
-    int month = 1;  // 1..12
-    int day = 1;    // 1..31
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;
     int millisecond = 0;
-    int day_of_week = 2;  // 0 = Sunday; 1 January 1980 was a Tuesday
+    int day_of_week = 2; // 0 = Sunday; 1 January 1980 was a Tuesday
 };
 
 std::uint64_t now_ms();
@@ -34,7 +34,7 @@ void use_real_clock();
 bool clock_is_virtual();
 
 // Calendar helpers shared with the DOS layer's dates.
-int day_of_week(int year, int month, int day);  // 0 = Sunday
+int day_of_week(int year, int month, int day); // 0 = Sunday
 int days_in_month(int year, int month);
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -13,9 +13,9 @@
 namespace orv::core {
 
 char32_t cp437_to_unicode(std::uint8_t c);
-int unicode_to_cp437(char32_t u);  // -1 when not representable
+int unicode_to_cp437(char32_t u); // -1 when not representable
 char32_t cp1252_to_unicode(std::uint8_t c);
-int unicode_to_cp1252(char32_t u);  // -1 when not representable
+int unicode_to_cp1252(char32_t u); // -1 when not representable
 
 // Malformed UTF-8 (bad lead or continuation bytes, overlong forms, surrogates, values above
 // U+10FFFF) decodes to U+FFFD, one per bad byte.
@@ -31,9 +31,9 @@ struct Converted {
     bool exact = true;
 };
 
-std::string ansi_to_utf8(std::string_view ansi);  // always exact
+std::string ansi_to_utf8(std::string_view ansi); // always exact
 Converted utf8_to_ansi(std::string_view utf8);
-std::string oem_to_utf8(std::string_view oem);  // always exact
+std::string oem_to_utf8(std::string_view oem); // always exact
 Converted utf8_to_oem(std::string_view utf8);
 
 // The characters OemToAnsi and AnsiToOem produce: the same character where the other code page
@@ -42,4 +42,4 @@ Converted utf8_to_oem(std::string_view utf8);
 std::uint8_t oem_char_to_ansi(std::uint8_t c);
 std::uint8_t ansi_char_to_oem(std::uint8_t c);
 
-}  // namespace orv::core
+} // namespace orv::core

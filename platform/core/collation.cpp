@@ -7,37 +7,47 @@ namespace orv::core {
 namespace {
 
 enum Accent : std::uint8_t {
-    kPlain, kAcute, kGrave, kCircumflex, kDiaeresis, kTilde, kRing, kCedilla, kCaron, kStroke,
-    kLigature, kSharp, kOrdinal,
+    kPlain,
+    kAcute,
+    kGrave,
+    kCircumflex,
+    kDiaeresis,
+    kTilde,
+    kRing,
+    kCedilla,
+    kCaron,
+    kStroke,
+    kLigature,
+    kSharp,
+    kOrdinal,
 };
 
 struct Variant {
-    std::uint8_t byte;  // the lower-case form, or the only form
-    char base;          // the letter it sorts with
+    std::uint8_t byte; // the lower-case form, or the only form
+    char base;         // the letter it sorts with
     Accent accent;
 };
 
 // Accented lower-case letters (their upper-case partners follow through ansi_upper).
 constexpr Variant kVariants[] = {
-    {0xE1, 'a', kAcute},  {0xE0, 'a', kGrave},     {0xE2, 'a', kCircumflex}, {0xE4, 'a', kDiaeresis},
-    {0xE3, 'a', kTilde},  {0xE5, 'a', kRing},      {0xE6, 'a', kLigature},   {0xAA, 'a', kOrdinal},
-    {0xE7, 'c', kCedilla}, {0xF0, 'd', kStroke},
-    {0xE9, 'e', kAcute},  {0xE8, 'e', kGrave},     {0xEA, 'e', kCircumflex}, {0xEB, 'e', kDiaeresis},
-    {0xED, 'i', kAcute},  {0xEC, 'i', kGrave},     {0xEE, 'i', kCircumflex}, {0xEF, 'i', kDiaeresis},
-    {0xF1, 'n', kTilde},
-    {0xF3, 'o', kAcute},  {0xF2, 'o', kGrave},     {0xF4, 'o', kCircumflex}, {0xF6, 'o', kDiaeresis},
-    {0xF5, 'o', kTilde},  {0xF8, 'o', kStroke},    {0x9C, 'o', kLigature},   {0xBA, 'o', kOrdinal},
-    {0x9A, 's', kCaron},  {0xDF, 's', kSharp},
-    {0xFA, 'u', kAcute},  {0xF9, 'u', kGrave},     {0xFB, 'u', kCircumflex}, {0xFC, 'u', kDiaeresis},
-    {0xFD, 'y', kAcute},  {0xFF, 'y', kDiaeresis},
-    {0x9E, 'z', kCaron},
+    {0xE1, 'a', kAcute},      {0xE0, 'a', kGrave},      {0xE2, 'a', kCircumflex}, {0xE4, 'a', kDiaeresis},
+    {0xE3, 'a', kTilde},      {0xE5, 'a', kRing},       {0xE6, 'a', kLigature},   {0xAA, 'a', kOrdinal},
+    {0xE7, 'c', kCedilla},    {0xF0, 'd', kStroke},     {0xE9, 'e', kAcute},      {0xE8, 'e', kGrave},
+    {0xEA, 'e', kCircumflex}, {0xEB, 'e', kDiaeresis},  {0xED, 'i', kAcute},      {0xEC, 'i', kGrave},
+    {0xEE, 'i', kCircumflex}, {0xEF, 'i', kDiaeresis},  {0xF1, 'n', kTilde},      {0xF3, 'o', kAcute},
+    {0xF2, 'o', kGrave},      {0xF4, 'o', kCircumflex}, {0xF6, 'o', kDiaeresis},  {0xF5, 'o', kTilde},
+    {0xF8, 'o', kStroke},     {0x9C, 'o', kLigature},   {0xBA, 'o', kOrdinal},    {0x9A, 's', kCaron},
+    {0xDF, 's', kSharp},      {0xFA, 'u', kAcute},      {0xF9, 'u', kGrave},      {0xFB, 'u', kCircumflex},
+    {0xFC, 'u', kDiaeresis},  {0xFD, 'y', kAcute},      {0xFF, 'y', kDiaeresis},  {0x9E, 'z', kCaron},
 };
 
-constexpr bool is_undefined_1252(int c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }
+constexpr bool is_undefined_1252(int c) {
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
 
 constexpr std::array<CollationWeights, 256> make_weights() {
     std::array<CollationWeights, 256> w{};
-    std::uint16_t next = 1;  // 0 is the end of the string
+    std::uint16_t next = 1; // 0 is the end of the string
     auto place = [&w](int c, std::uint16_t primary, std::uint8_t secondary, std::uint8_t tertiary) {
         w[c] = CollationWeights{primary, secondary, tertiary};
     };
@@ -54,11 +64,13 @@ constexpr std::array<CollationWeights, 256> make_weights() {
     }
     for (int c = 0x80; c < 0x100; ++c) {
         if (is_undefined_1252(c) || c == 0xA0) continue;
-        bool letter = c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F ||
-                      c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+        bool letter = c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E ||
+                      c == 0x9F || c == 0xAA || c == 0xB5 || c == 0xBA ||
+                      (c >= 0xC0 && c != 0xD7 && c != 0xF7);
         if (!letter) place(c, next++, 0, 0);
     }
-    for (int c = '0'; c <= '9'; ++c) place(c, next++, 0, 0);
+    for (int c = '0'; c <= '9'; ++c)
+        place(c, next++, 0, 0);
     // Letters: each base letter takes one primary weight, shared by its accented forms.
     std::uint16_t letter_base = next;
     for (int c = 'a'; c <= 'z'; ++c) {
@@ -88,8 +100,7 @@ constexpr std::array<CollationWeights, 256> make_weights() {
 
 constexpr std::array<CollationWeights, 256> kWeights = make_weights();
 
-template <class Level>
-int compare_level(std::string_view a, std::string_view b, Level level) {
+template <class Level> int compare_level(std::string_view a, std::string_view b, Level level) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
         int wa = level(kWeights[static_cast<std::uint8_t>(a[i])]);
@@ -107,11 +118,17 @@ int compare_levels(std::string_view a, std::string_view b, bool with_case) {
     return compare_level(a, b, [](CollationWeights w) { return int(w.tertiary); });
 }
 
-}  // namespace
+} // namespace
 
-CollationWeights collation_weights(std::uint8_t c) { return kWeights[c]; }
+CollationWeights collation_weights(std::uint8_t c) {
+    return kWeights[c];
+}
 
-int collate(std::string_view a, std::string_view b) { return compare_levels(a, b, true); }
-int collate_nocase(std::string_view a, std::string_view b) { return compare_levels(a, b, false); }
+int collate(std::string_view a, std::string_view b) {
+    return compare_levels(a, b, true);
+}
+int collate_nocase(std::string_view a, std::string_view b) {
+    return compare_levels(a, b, false);
+}
 
-}  // namespace orv::core
+} // namespace orv::core

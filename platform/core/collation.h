@@ -30,7 +30,7 @@ struct CollationWeights {
 CollationWeights collation_weights(std::uint8_t c);
 
 // Negative, 0 or positive (-1, 0, 1).
-int collate(std::string_view a, std::string_view b);         // case-sensitive, total
-int collate_nocase(std::string_view a, std::string_view b);  // ignores case only
+int collate(std::string_view a, std::string_view b);        // case-sensitive, total
+int collate_nocase(std::string_view a, std::string_view b); // ignores case only
 
-}  // namespace orv::core
+} // namespace orv::core

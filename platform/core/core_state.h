@@ -15,7 +15,7 @@
 namespace orv::core {
 
 struct DebugState {
-    bool loaded = false;  // the environment is read on first use
+    bool loaded = false; // the environment is read on first use
     bool all = false;
     std::set<std::string, std::less<>> channels;
     std::set<std::string, std::less<>> fixmes_seen;
@@ -24,9 +24,9 @@ struct DebugState {
 struct ClockState {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool is_virtual = false;
-    std::uint64_t virtual_ms = 0;          // now_ms() while virtual
-    std::uint64_t virtual_base_ms = 0;     // now_ms() when the virtual local time was set
-    std::int64_t virtual_base_epoch_ms = 0;  // that local time, as milliseconds since 1970 (no zone)
+    std::uint64_t virtual_ms = 0;           // now_ms() while virtual
+    std::uint64_t virtual_base_ms = 0;      // now_ms() when the virtual local time was set
+    std::int64_t virtual_base_epoch_ms = 0; // that local time, as milliseconds since 1970 (no zone)
 };
 
 struct CoreState {
@@ -44,4 +44,4 @@ CoreState& core_state();
 // allocated are freed without leak reports; call it before the shared handle space is reset.
 void reset_module();
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -16,10 +16,14 @@ void parse_channels(DebugState& st, std::string_view list) {
     while (!list.empty()) {
         auto comma = list.find(',');
         std::string_view item = list.substr(0, comma);
-        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
-        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
-        if (item == "all") st.all = true;
-        else if (!item.empty()) st.channels.emplace(item);
+        while (!item.empty() && item.front() == ' ')
+            item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ')
+            item.remove_suffix(1);
+        if (item == "all")
+            st.all = true;
+        else if (!item.empty())
+            st.channels.emplace(item);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }
@@ -35,7 +39,7 @@ DebugState& loaded_state() {
     return st;
 }
 
-}  // namespace
+} // namespace
 
 bool debug_enabled(std::string_view channel) {
     const DebugState& st = loaded_state();
@@ -58,6 +62,8 @@ void set_debug_channels(std::string_view comma_separated) {
     parse_channels(core_state().debug, comma_separated);
 }
 
-std::size_t fixme_count() { return core_state().debug.fixmes_seen.size(); }
+std::size_t fixme_count() {
+    return core_state().debug.fixmes_seen.size();
+}
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -21,4 +21,4 @@ void set_debug_channels(std::string_view comma_separated);
 // How many FIXME lines have been printed since the last reset (tests check that a path is marked).
 std::size_t fixme_count();
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -27,7 +27,7 @@ void pad_to(std::string& out, std::string_view body, const Conversion& conv, std
         out += body;
         out.append(fill, ' ');
     } else if (conv.zero) {
-        out += prefix;  // the sign or 0x goes before the zeros
+        out += prefix; // the sign or 0x goes before the zeros
         out.append(fill, '0');
         out += body;
     } else {
@@ -58,7 +58,8 @@ void format_number(std::string& out, const win16::FormatArg& arg, const Conversi
         auto v32 = static_cast<std::uint32_t>(bits);
         if (is_signed && static_cast<std::int32_t>(v32) < 0) {
             negative = true;
-            magnitude = static_cast<std::uint64_t>(-static_cast<std::int64_t>(static_cast<std::int32_t>(v32)));
+            magnitude =
+                static_cast<std::uint64_t>(-static_cast<std::int64_t>(static_cast<std::int32_t>(v32)));
         } else {
             magnitude = v32;
         }
@@ -66,7 +67,8 @@ void format_number(std::string& out, const win16::FormatArg& arg, const Conversi
         auto v16 = static_cast<std::uint16_t>(bits);
         if (is_signed && static_cast<std::int16_t>(v16) < 0) {
             negative = true;
-            magnitude = static_cast<std::uint64_t>(-static_cast<std::int32_t>(static_cast<std::int16_t>(v16)));
+            magnitude =
+                static_cast<std::uint64_t>(-static_cast<std::int32_t>(static_cast<std::int16_t>(v16)));
         } else {
             magnitude = v16;
         }
@@ -74,7 +76,8 @@ void format_number(std::string& out, const win16::FormatArg& arg, const Conversi
     std::string body = digits_of(magnitude, base, conv.letter == 'X');
     if (conv.precision >= 0) {
         if (conv.precision == 0 && magnitude == 0) body.clear();
-        if (body.size() < static_cast<std::size_t>(conv.precision)) body.insert(0, conv.precision - body.size(), '0');
+        if (body.size() < static_cast<std::size_t>(conv.precision))
+            body.insert(0, conv.precision - body.size(), '0');
     }
     std::string prefix;
     if (negative) prefix = "-";
@@ -89,10 +92,14 @@ Conversion parse_conversion(std::string_view format, std::size_t& i) {
     Conversion conv;
     for (; i < format.size(); ++i) {
         char c = format[i];
-        if (c == '-') conv.left = true;
-        else if (c == '0') conv.zero = true;
-        else if (c == '#') conv.alternate = true;
-        else break;
+        if (c == '-')
+            conv.left = true;
+        else if (c == '0')
+            conv.zero = true;
+        else if (c == '#')
+            conv.alternate = true;
+        else
+            break;
     }
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
         conv.width = std::min(conv.width * 10 + (format[i] - '0'), win16::kWsprintfLimit);
@@ -116,9 +123,11 @@ Conversion parse_conversion(std::string_view format, std::size_t& i) {
     return conv;
 }
 
-bool expects_string(char letter) { return letter == 's'; }
+bool expects_string(char letter) {
+    return letter == 's';
+}
 
-}  // namespace
+} // namespace
 
 std::string format_win16(std::string_view format, std::span<const win16::FormatArg> args) {
     std::string out;
@@ -132,47 +141,50 @@ std::string format_win16(std::string_view format, std::span<const win16::FormatA
         }
         Conversion conv = parse_conversion(format, i);
         switch (conv.letter) {
-        case 0:
-            break;  // a lone '%' at the end
-        case '%':
-            out.push_back('%');
-            break;
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'c': case 's': {
-            if (next_arg >= args.size()) {
-                debug_log("format", "missing argument for %" + std::string(1, conv.letter));
+            case 0: break; // a lone '%' at the end
+            case '%': out.push_back('%'); break;
+            case 'd':
+            case 'i':
+            case 'u':
+            case 'x':
+            case 'X':
+            case 'c':
+            case 's': {
+                if (next_arg >= args.size()) {
+                    debug_log("format", "missing argument for %" + std::string(1, conv.letter));
+                    break;
+                }
+                const win16::FormatArg& arg = args[next_arg++];
+                bool want_string = expects_string(conv.letter);
+                if (want_string != (arg.kind() == win16::FormatArg::Kind::String)) {
+                    debug_log("format", "argument of the wrong kind for %" + std::string(1, conv.letter));
+                    break;
+                }
+                if (conv.letter == 's') {
+                    std::string_view text = arg.is_null_string() ? std::string_view("(null)") : arg.text();
+                    if (conv.precision >= 0) text = text.substr(0, static_cast<std::size_t>(conv.precision));
+                    Conversion padding = conv;
+                    padding.zero = false;
+                    pad_to(out, text, padding);
+                } else if (conv.letter == 'c') {
+                    char ch = static_cast<char>(arg.bits() & 0xFF);
+                    Conversion padding = conv;
+                    padding.zero = false;
+                    pad_to(out, std::string_view(&ch, 1), padding);
+                } else {
+                    format_number(out, arg, conv);
+                }
                 break;
             }
-            const win16::FormatArg& arg = args[next_arg++];
-            bool want_string = expects_string(conv.letter);
-            if (want_string != (arg.kind() == win16::FormatArg::Kind::String)) {
-                debug_log("format", "argument of the wrong kind for %" + std::string(1, conv.letter));
+            default:
+                out.push_back(conv.letter); // the target printed an unknown conversion's letter
                 break;
-            }
-            if (conv.letter == 's') {
-                std::string_view text = arg.is_null_string() ? std::string_view("(null)") : arg.text();
-                if (conv.precision >= 0) text = text.substr(0, static_cast<std::size_t>(conv.precision));
-                Conversion padding = conv;
-                padding.zero = false;
-                pad_to(out, text, padding);
-            } else if (conv.letter == 'c') {
-                char ch = static_cast<char>(arg.bits() & 0xFF);
-                Conversion padding = conv;
-                padding.zero = false;
-                pad_to(out, std::string_view(&ch, 1), padding);
-            } else {
-                format_number(out, arg, conv);
-            }
-            break;
-        }
-        default:
-            out.push_back(conv.letter);  // the target printed an unknown conversion's letter
-            break;
         }
     }
     return out;
 }
 
-}  // namespace orv::core
+} // namespace orv::core
 
 int wvsprintf(LPSTR output, LPCSTR format, std::span<const win16::FormatArg> args) {
     if (!output) return 0;

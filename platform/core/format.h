@@ -12,10 +12,9 @@ namespace orv::core {
 
 std::string format_win16(std::string_view format, std::span<const win16::FormatArg> args);
 
-template <class... Args>
-std::string format_win16(std::string_view format, const Args&... args) {
+template <class... Args> std::string format_win16(std::string_view format, const Args&... args) {
     const std::array<win16::FormatArg, sizeof...(Args)> list{win16::FormatArg(args)...};
     return format_win16(format, std::span<const win16::FormatArg>(list.data(), list.size()));
 }
 
-}  // namespace orv::core
+} // namespace orv::core

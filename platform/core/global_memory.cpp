@@ -10,8 +10,12 @@ using orv::core::BlockOptions;
 using orv::core::MemoryBlock;
 using orv::core::MemoryHeap;
 
-MemoryHeap& global_heap() { return orv::core::core_state().memory.global; }
-MemoryHeap& local_heap() { return orv::core::core_state().memory.local; }
+MemoryHeap& global_heap() {
+    return orv::core::core_state().memory.global;
+}
+MemoryHeap& local_heap() {
+    return orv::core::core_state().memory.local;
+}
 
 BlockOptions options_from(UINT flags, UINT discardable_bit) {
     BlockOptions o;
@@ -50,7 +54,7 @@ DWORD free_bytes() {
     return static_cast<DWORD>(std::min<std::uint64_t>(free, 0xFFFFFFFFull));
 }
 
-}  // namespace
+} // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
     return global_heap().allocate(options_from(flags, GMEM_DISCARDABLE), bytes);
@@ -60,9 +64,15 @@ HGLOBAL GlobalReAlloc(HGLOBAL mem, DWORD bytes, UINT flags) {
     return reallocate(global_heap(), mem, bytes, flags, GMEM_DISCARDABLE);
 }
 
-HGLOBAL GlobalDiscard(HGLOBAL mem) { return global_heap().discard(mem) ? mem : 0; }
-void* GlobalLock(HGLOBAL mem) { return global_heap().lock(mem); }
-BOOL GlobalUnlock(HGLOBAL mem) { return global_heap().unlock(mem) ? TRUE : FALSE; }
+HGLOBAL GlobalDiscard(HGLOBAL mem) {
+    return global_heap().discard(mem) ? mem : 0;
+}
+void* GlobalLock(HGLOBAL mem) {
+    return global_heap().lock(mem);
+}
+BOOL GlobalUnlock(HGLOBAL mem) {
+    return global_heap().unlock(mem) ? TRUE : FALSE;
+}
 HGLOBAL GlobalFree(HGLOBAL mem) {
     if (mem == 0) return 0;
     return global_heap().free(mem) ? 0 : mem;
@@ -83,8 +93,12 @@ DWORD GlobalHandle(const void* pointer) {
     return MAKELONG(h, h);
 }
 
-DWORD GlobalCompact(DWORD) { return free_bytes(); }
-DWORD GetFreeSpace(UINT) { return free_bytes(); }
+DWORD GlobalCompact(DWORD) {
+    return free_bytes();
+}
+DWORD GetFreeSpace(UINT) {
+    return free_bytes();
+}
 
 HLOCAL LocalAlloc(UINT flags, UINT bytes) {
     return local_heap().allocate(options_from(flags, LMEM_DISCARDABLE), bytes);
@@ -94,9 +108,15 @@ HLOCAL LocalReAlloc(HLOCAL mem, UINT bytes, UINT flags) {
     return reallocate(local_heap(), mem, bytes, flags, LMEM_DISCARDABLE);
 }
 
-HLOCAL LocalDiscard(HLOCAL mem) { return local_heap().discard(mem) ? mem : 0; }
-void* LocalLock(HLOCAL mem) { return local_heap().lock(mem); }
-BOOL LocalUnlock(HLOCAL mem) { return local_heap().unlock(mem) ? TRUE : FALSE; }
+HLOCAL LocalDiscard(HLOCAL mem) {
+    return local_heap().discard(mem) ? mem : 0;
+}
+void* LocalLock(HLOCAL mem) {
+    return local_heap().lock(mem);
+}
+BOOL LocalUnlock(HLOCAL mem) {
+    return local_heap().unlock(mem) ? TRUE : FALSE;
+}
 HLOCAL LocalFree(HLOCAL mem) {
     if (mem == 0) return 0;
     return local_heap().free(mem) ? 0 : mem;
@@ -112,6 +132,10 @@ UINT LocalFlags(HLOCAL mem) {
     return b ? static_cast<UINT>(flags_of(*b, LMEM_DISCARDABLE, LMEM_DISCARDED) & ~GMEM_DDESHARE) : 0;
 }
 
-HLOCAL LocalHandle(const void* pointer) { return local_heap().handle_of(pointer); }
+HLOCAL LocalHandle(const void* pointer) {
+    return local_heap().handle_of(pointer);
+}
 
-UINT LocalCompact(UINT) { return static_cast<UINT>(std::min<DWORD>(free_bytes(), 0xFFFF)); }
+UINT LocalCompact(UINT) {
+    return static_cast<UINT>(std::min<DWORD>(free_bytes(), 0xFFFF));
+}

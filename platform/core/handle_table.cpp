@@ -23,7 +23,8 @@ void HandleSpace::release(HANDLE h) {
 }
 
 void HandleSpace::reset() {
-    for (auto& k : kinds_) k = HandleKind::None;
+    for (auto& k : kinds_)
+        k = HandleKind::None;
     next_ = 1;
     in_use_ = 0;
 }
@@ -33,4 +34,4 @@ HandleSpace& HandleSpace::instance() {
     return space;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

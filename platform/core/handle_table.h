@@ -17,14 +17,34 @@ namespace orv::core {
 
 enum class HandleKind : std::uint8_t {
     None = 0,
-    Global, Local, Atom, Module, Instance, Task, Resource,
-    Window, Menu, Accel, Icon, Cursor,
-    Dc, Pen, Brush, Font, Bitmap, Region, Palette, MetaFile, MetaDc,
-    Drop, File, Other,
+    Global,
+    Local,
+    Atom,
+    Module,
+    Instance,
+    Task,
+    Resource,
+    Window,
+    Menu,
+    Accel,
+    Icon,
+    Cursor,
+    Dc,
+    Pen,
+    Brush,
+    Font,
+    Bitmap,
+    Region,
+    Palette,
+    MetaFile,
+    MetaDc,
+    Drop,
+    File,
+    Other,
 };
 
 class HandleSpace {
-public:
+  public:
     // Returns 0 when all 65,534 values are in use.
     HANDLE allocate(HandleKind kind);
     void release(HANDLE h);
@@ -35,16 +55,15 @@ public:
 
     static HandleSpace& instance();
 
-private:
+  private:
     HandleKind kinds_[65536] = {};
     std::uint32_t next_ = 1;
     std::size_t in_use_ = 0;
 };
 
 // Owns objects of one kind, keyed by their handle value.
-template <class T>
-class HandleTable {
-public:
+template <class T> class HandleTable {
+  public:
     explicit HandleTable(HandleKind kind) : kind_(kind) {}
     ~HandleTable() { clear(); }
     HandleTable(const HandleTable&) = delete;
@@ -75,18 +94,20 @@ public:
     std::vector<HANDLE> handles() const {
         std::vector<HANDLE> out;
         out.reserve(objects_.size());
-        for (auto& [h, obj] : objects_) out.push_back(h);
+        for (auto& [h, obj] : objects_)
+            out.push_back(h);
         return out;
     }
     std::size_t size() const { return objects_.size(); }
     void clear() {
-        for (auto& [h, obj] : objects_) HandleSpace::instance().release(h);
+        for (auto& [h, obj] : objects_)
+            HandleSpace::instance().release(h);
         objects_.clear();
     }
 
-private:
+  private:
     HandleKind kind_;
     std::unordered_map<HANDLE, std::unique_ptr<T>> objects_;
 };
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -5,7 +5,9 @@
 #include "core/collation.h"
 #include "win16/kernel.h"
 
-int lstrlen(LPCSTR text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
+int lstrlen(LPCSTR text) {
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
 
 LPSTR lstrcpy(LPSTR destination, LPCSTR source) {
     if (!destination || !source) return nullptr;
@@ -16,7 +18,8 @@ LPSTR lstrcpy(LPSTR destination, LPCSTR source) {
 LPSTR lstrcpyn(LPSTR destination, LPCSTR source, int max_count) {
     if (!destination || !source || max_count <= 0) return destination;
     std::size_t n = 0;
-    while (n + 1 < static_cast<std::size_t>(max_count) && source[n]) ++n;
+    while (n + 1 < static_cast<std::size_t>(max_count) && source[n])
+        ++n;
     std::memmove(destination, source, n);
     destination[n] = '\0';
     return destination;
@@ -28,5 +31,9 @@ LPSTR lstrcat(LPSTR destination, LPCSTR source) {
     return destination;
 }
 
-int lstrcmp(LPCSTR a, LPCSTR b) { return orv::core::collate(a ? a : "", b ? b : ""); }
-int lstrcmpi(LPCSTR a, LPCSTR b) { return orv::core::collate_nocase(a ? a : "", b ? b : ""); }
+int lstrcmp(LPCSTR a, LPCSTR b) {
+    return orv::core::collate(a ? a : "", b ? b : "");
+}
+int lstrcmpi(LPCSTR a, LPCSTR b) {
+    return orv::core::collate_nocase(a ? a : "", b ? b : "");
+}

@@ -26,7 +26,9 @@ constexpr bool kDebugBuild = false;
 constexpr bool kDebugBuild = true;
 #endif
 
-MemoryState& mem() { return core_state().memory; }
+MemoryState& mem() {
+    return core_state().memory;
+}
 
 // Decides whether an allocation of `size` bytes may happen, counting it for fail_allocation_number.
 bool allocation_allowed(std::uint64_t size, std::uint64_t size_released) {
@@ -43,7 +45,7 @@ std::unique_ptr<std::byte[]> new_storage(DWORD capacity) {
     return std::unique_ptr<std::byte[]>(new (std::nothrow) std::byte[capacity == 0 ? 1 : capacity]);
 }
 
-}  // namespace
+} // namespace
 
 HANDLE MemoryHeap::allocate(BlockOptions options, DWORD size) {
     if (options.discardable) options.moveable = true;
@@ -159,7 +161,7 @@ HANDLE MemoryHeap::handle_of(const void* p) const {
 }
 
 std::size_t MemoryHeap::free_task(HTASK task, bool report) {
-    std::vector<std::pair<std::uint64_t, HANDLE>> mine;  // in allocation order, for the report
+    std::vector<std::pair<std::uint64_t, HANDLE>> mine; // in allocation order, for the report
     for (HANDLE h : table_.handles()) {
         if (const MemoryBlock* b = table_.get(h); b && b->owner == task) mine.emplace_back(b->serial, h);
     }
@@ -168,7 +170,8 @@ std::size_t MemoryHeap::free_task(HTASK task, bool report) {
     for (auto [serial, h] : mine) {
         MemoryBlock* b = table_.get(h);
         if (report) {
-            std::fprintf(stderr, "heap: task 0x%04x ended with %s block 0x%04x of %lu bytes (allocation #%llu)\n",
+            std::fprintf(stderr,
+                         "heap: task 0x%04x ended with %s block 0x%04x of %lu bytes (allocation #%llu)\n",
                          task, name_, h, static_cast<unsigned long>(b->size),
                          static_cast<unsigned long long>(b->serial));
         }
@@ -180,12 +183,16 @@ std::size_t MemoryHeap::free_task(HTASK task, bool report) {
     return freed;
 }
 
-void set_current_task(HTASK task) { mem().current_task = task; }
-HTASK current_task() { return mem().current_task; }
+void set_current_task(HTASK task) {
+    mem().current_task = task;
+}
+HTASK current_task() {
+    return mem().current_task;
+}
 
 std::size_t free_task_memory(HTASK task) {
     bool report = kDebugBuild || debug_enabled("heap");
-    free_task_atoms(task);  // local atoms live in the task's own heap
+    free_task_atoms(task); // local atoms live in the task's own heap
     return mem().global.free_task(task, report) + mem().local.free_task(task, report);
 }
 
@@ -202,13 +209,21 @@ HTASK block_owner(HGLOBAL block) {
     return b ? b->owner : 0;
 }
 
-void fail_allocation_number(std::uint64_t n) { mem().fail_countdown = n; }
-void fail_allocations_above(std::uint64_t bytes) { mem().fail_above = bytes; }
+void fail_allocation_number(std::uint64_t n) {
+    mem().fail_countdown = n;
+}
+void fail_allocations_above(std::uint64_t bytes) {
+    mem().fail_above = bytes;
+}
 void clear_allocation_failures() {
     mem().fail_countdown = 0;
     mem().fail_above.reset();
 }
-void set_memory_pool_size(std::uint64_t bytes) { mem().pool_size = bytes; }
-std::uint64_t memory_in_use() { return mem().used; }
+void set_memory_pool_size(std::uint64_t bytes) {
+    mem().pool_size = bytes;
+}
+std::uint64_t memory_in_use() {
+    return mem().used;
+}
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "core/ansi_case.h"
@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ProfileState& st() { return core_state().profile; }
+ProfileState& st() {
+    return core_state().profile;
+}
 
 std::optional<fs::path> default_resolve(std::string_view name) {
     if (!name.empty() && name.front() == '/') return fs::path(std::string(name));
@@ -35,7 +37,7 @@ std::optional<fs::path> default_resolve(std::string_view name) {
     // The folder is scanned for a case-insensitive match only when the name found last is gone.
     std::string key = ansi_fold(name);
     if (auto it = st().found_names.find(key); it != st().found_names.end()) {
-        struct stat info{};
+        struct stat info {};
         if (::stat(it->second.c_str(), &info) == 0) return it->second;
         st().found_names.erase(it);
     }
@@ -51,7 +53,7 @@ std::optional<fs::path> default_resolve(std::string_view name) {
 
 // nullopt when the file exists but cannot be stated; a zero stamp when it does not exist.
 std::optional<ProfileFileStamp> stamp_of(const fs::path& path) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ProfileFileStamp{};
         return std::nullopt;
@@ -114,10 +116,11 @@ const ProfileDocument* load_path(const fs::path& path) {
     if (!stamp) return nullptr;
     if (stamp->inode == 0) {
         st().parsed.erase(path);
-        return &kEmpty;  // no file yet: an empty profile
+        return &kEmpty; // no file yet: an empty profile
     }
     auto it = st().parsed.find(path);
-    if (it != st().parsed.end() && it->second.trusted && it->second.stamp == *stamp) return &it->second.document;
+    if (it != st().parsed.end() && it->second.trusted && it->second.stamp == *stamp)
+        return &it->second.document;
     auto text = read_file(path);
     if (!text) return nullptr;
     CachedProfile& entry = st().parsed[path];
@@ -160,11 +163,17 @@ int copy_value(std::string_view value, char* buffer, int size) {
     return static_cast<int>(n);
 }
 
-}  // namespace
+} // namespace
 
-void set_profile_path_resolver(ProfilePathResolver resolver) { st().resolver = std::move(resolver); }
-void set_profile_change_listener(ProfileChangeListener listener) { st().listener = std::move(listener); }
-void set_windows_directory_host(fs::path folder) { st().windows_directory = std::move(folder); }
+void set_profile_path_resolver(ProfilePathResolver resolver) {
+    st().resolver = std::move(resolver);
+}
+void set_profile_change_listener(ProfileChangeListener listener) {
+    st().listener = std::move(listener);
+}
+void set_windows_directory_host(fs::path folder) {
+    st().windows_directory = std::move(folder);
+}
 
 std::optional<fs::path> resolve_profile_path(std::string_view name) {
     return st().resolver ? st().resolver(name) : default_resolve(name);
@@ -211,7 +220,9 @@ BOOL write_profile_string(const char* section, const char* key, const char* valu
     const ProfileDocument* loaded = load_path(*path);
     if (!loaded) return FALSE;
     ProfileDocument doc = *loaded;
-    bool changed = !key ? doc.remove_section(section) : !value ? doc.remove_key(section, key) : doc.set(section, key, value);
+    bool changed = !key     ? doc.remove_section(section)
+                   : !value ? doc.remove_key(section, key)
+                            : doc.set(section, key, value);
     if (!changed) return TRUE;
     if (!write_file(*path, doc.serialize())) {
         debug_log("profile", "cannot write " + path->string());
@@ -221,7 +232,7 @@ BOOL write_profile_string(const char* section, const char* key, const char* valu
     return TRUE;
 }
 
-}  // namespace orv::core
+} // namespace orv::core
 
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size) {
     return orv::core::get_profile_string(section, key, default_value, buffer, size, orv::core::kWinIni);

@@ -26,7 +26,7 @@ namespace orv::core {
 using ProfilePathResolver = std::function<std::optional<std::filesystem::path>(std::string_view name)>;
 using ProfileChangeListener = std::function<void(const char* section)>;
 
-void set_profile_path_resolver(ProfilePathResolver resolver);  // an empty function restores the default
+void set_profile_path_resolver(ProfilePathResolver resolver); // an empty function restores the default
 // Called after a write has changed WIN.INI, with the section name (nullptr when a whole file
 // was flushed); the windowing layer broadcasts WM_WININICHANGE from it. Private profiles are not
 // announced, as on the target, where the writing program broadcast what it wanted.
@@ -49,15 +49,15 @@ struct ProfileFileStamp {
 struct CachedProfile {
     ProfileFileStamp stamp;
     ProfileDocument document;
-    bool trusted = false;  // the file was already old when read
+    bool trusted = false; // the file was already old when read
 };
 
 struct ProfileState {
     ProfilePathResolver resolver;
     ProfileChangeListener listener;
     std::filesystem::path windows_directory;
-    std::map<std::string, std::filesystem::path> found_names;  // folded name -> host path found
+    std::map<std::string, std::filesystem::path> found_names; // folded name -> host path found
     std::map<std::filesystem::path, CachedProfile> parsed;
 };
 
-}  // namespace orv::core
+} // namespace orv::core

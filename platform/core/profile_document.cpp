@@ -7,8 +7,10 @@ namespace orv::core {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -21,9 +23,11 @@ std::string value_of(std::string_view line) {
 }
 
 // A value or name may not break the line structure of the file.
-std::string_view first_line(std::string_view s) { return s.substr(0, s.find_first_of("\r\n")); }
+std::string_view first_line(std::string_view s) {
+    return s.substr(0, s.find_first_of("\r\n"));
+}
 
-}  // namespace
+} // namespace
 
 ProfileDocument::Line ProfileDocument::classify(std::string text, std::string eol) {
     Line line{std::move(text), std::move(eol), Kind::Other, {}};
@@ -31,7 +35,8 @@ ProfileDocument::Line ProfileDocument::classify(std::string text, std::string eo
     if (!t.empty() && t.front() == '[') {
         std::size_t close = t.find(']');
         line.kind = Kind::Section;
-        line.name = std::string(trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
+        line.name = std::string(
+            trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
     } else if (!t.empty() && t.front() != ';' && t.find('=') != std::string_view::npos) {
         line.kind = Kind::Entry;
         line.name = std::string(trim(t.substr(0, t.find('='))));
@@ -45,7 +50,8 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t nl = bytes.find('\n', pos);
-        std::string_view text = bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view text =
+            bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         // A view of a literal, made a string once: assigning short literals to one string in turn
         // makes GCC 12 at -O3 warn of an uninitialised read (-Wmaybe-uninitialized).
         std::string_view eol;
@@ -83,7 +89,8 @@ std::optional<std::size_t> ProfileDocument::find_section(std::string_view sectio
 
 std::size_t ProfileDocument::section_end(std::size_t header) const {
     std::size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section)
+        ++i;
     return i;
 }
 
@@ -141,13 +148,14 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
         return true;
     }
     if (auto line = find_key(*header, key)) {
-        if (value_of(lines_[*line].text) == v) return false;  // already so; the line stays as it is
+        if (value_of(lines_[*line].text) == v) return false; // already so; the line stays as it is
         lines_[*line].text = lines_[*line].name + "=" + std::string(v);
         return true;
     }
     // After the section's last non-blank line, so blank lines between sections stay between them.
     std::size_t at = section_end(*header);
-    while (at > *header + 1 && trim(lines_[at - 1].text).empty()) --at;
+    while (at > *header + 1 && trim(lines_[at - 1].text).empty())
+        --at;
     insert_line(at, std::string(trim(first_line(key))) + "=" + std::string(v));
     return true;
 }
@@ -165,8 +173,9 @@ bool ProfileDocument::remove_section(std::string_view section) {
     auto header = find_section(section);
     if (!header) return false;
     std::size_t end = section_end(*header);
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header), lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
     return true;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -16,7 +16,7 @@
 namespace orv::core {
 
 class ProfileDocument {
-public:
+  public:
     static ProfileDocument parse(std::string_view bytes);
     std::string serialize() const;
 
@@ -30,18 +30,18 @@ public:
     bool remove_key(std::string_view section, std::string_view key);
     bool remove_section(std::string_view section);
 
-private:
+  private:
     enum class Kind { Other, Section, Entry };
     struct Line {
-        std::string text;  // without its line ending
-        std::string eol;   // "\r\n", "\n" or "" for a last line without one
+        std::string text; // without its line ending
+        std::string eol;  // "\r\n", "\n" or "" for a last line without one
         Kind kind = Kind::Other;
-        std::string name;  // section name or key, trimmed
+        std::string name; // section name or key, trimmed
     };
 
     static Line classify(std::string text, std::string eol);
     std::optional<std::size_t> find_section(std::string_view section) const;
-    std::size_t section_end(std::size_t header) const;  // index after the section's last line
+    std::size_t section_end(std::size_t header) const; // index after the section's last line
     std::optional<std::size_t> find_key(std::size_t header, std::string_view key) const;
     void insert_line(std::size_t at, std::string text);
 
@@ -49,4 +49,4 @@ private:
     std::string style_ = "\r\n";
 };
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -19,8 +19,8 @@ std::optional<AcceleratorTable> AcceleratorTable::parse(std::span<const std::uin
         t.entries.push_back(e);
         if (flags & fmt::kAccelEnd) return t;
     }
-    if (!t.entries.empty()) return std::nullopt;  // the last entry lacks its end mark
+    if (!t.entries.empty()) return std::nullopt; // the last entry lacks its end mark
     return t;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -13,7 +13,7 @@ namespace orv::core {
 struct AcceleratorEntry {
     // FVIRTKEY 0x01, FNOINVERT 0x02, FSHIFT 0x04, FCONTROL 0x08, FALT 0x10; the end mark is not kept.
     BYTE flags = 0;
-    WORD key = 0;  // a character code, or a virtual key with FVIRTKEY
+    WORD key = 0; // a character code, or a virtual key with FVIRTKEY
     WORD command = 0;
 
     bool virtkey() const { return flags & 0x01; }
@@ -27,4 +27,4 @@ struct AcceleratorTable {
     static std::optional<AcceleratorTable> parse(std::span<const std::uint8_t> data);
 };
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -59,7 +59,7 @@ bool read_item(fmt::ByteReader& r, DialogItemTemplate& item) {
     return r.ok();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<DialogTemplate> DialogTemplate::parse(std::span<const std::uint8_t> data) {
     fmt::ByteReader r(data);
@@ -89,4 +89,4 @@ std::optional<DialogTemplate> DialogTemplate::parse(std::span<const std::uint8_t
     return t;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

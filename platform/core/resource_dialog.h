@@ -25,14 +25,14 @@ struct TextOrOrdinal {
 
 struct DialogItemTemplate {
     int x = 0, y = 0, cx = 0, cy = 0;
-    WORD id = 0;  // -1 in the script reads as 0xFFFF
+    WORD id = 0; // -1 in the script reads as 0xFFFF
     DWORD style = 0;
     DWORD exstyle = 0;
     // The window class: a predefined class comes as its name ("button", "edit", "static",
     // "listbox", "scrollbar", "combobox"); custom classes keep the script's spelling.
     std::string class_name;
     bool predefined_class = false;
-    TextOrOrdinal text;  // an icon static names its icon by ordinal or name
+    TextOrOrdinal text; // an icon static names its icon by ordinal or name
     std::vector<std::uint8_t> creation_data;
 };
 
@@ -41,9 +41,9 @@ struct DialogTemplate {
     DWORD exstyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0;
     TextOrOrdinal menu;
-    TextOrOrdinal class_name;  // empty: the standard dialog class
+    TextOrOrdinal class_name; // empty: the standard dialog class
     std::string caption;
-    bool has_font = false;  // DS_SETFONT
+    bool has_font = false; // DS_SETFONT
     int point_size = 0;
     std::string face;
     std::vector<DialogItemTemplate> items;
@@ -51,4 +51,4 @@ struct DialogTemplate {
     static std::optional<DialogTemplate> parse(std::span<const std::uint8_t> data);
 };
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -13,7 +13,8 @@ namespace {
 
 std::string upper(std::string_view s) {
     std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -33,13 +34,16 @@ bool resolve_key(std::uint32_t key, std::span<const std::uint8_t> pool, bool& is
     const void* end = std::memchr(start, 0, pool.size() - offset);
     if (!end) return false;
     is_name = true;
-    name = std::string_view(reinterpret_cast<const char*>(start), static_cast<const std::uint8_t*>(end) - start);
+    name =
+        std::string_view(reinterpret_cast<const char*>(start), static_cast<const std::uint8_t*>(end) - start);
     return !name.empty();
 }
 
-}  // namespace
+} // namespace
 
-ResourceId ResourceId::named(std::string_view s) { return ResourceId{true, 0, upper(s)}; }
+ResourceId ResourceId::named(std::string_view s) {
+    return ResourceId{true, 0, upper(s)};
+}
 
 std::optional<ResourceId> ResourceId::from_pointer(LPCSTR p) {
     auto value = reinterpret_cast<std::uintptr_t>(p);
@@ -104,4 +108,4 @@ int ResourceDirectory::find(const ResourceId& type, const ResourceId& name) cons
     return -1;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

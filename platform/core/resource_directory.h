@@ -43,7 +43,7 @@ struct ResourceEntry {
 };
 
 class ResourceDirectory {
-public:
+  public:
     // nullopt when the blob is not a resource blob of a version this code reads, or any part of
     // it lies outside the given bytes.
     static std::optional<ResourceDirectory> parse(std::span<const std::uint8_t> blob);
@@ -52,8 +52,8 @@ public:
     // The index of the first matching entry, or -1.
     int find(const ResourceId& type, const ResourceId& name) const;
 
-private:
+  private:
     std::vector<ResourceEntry> entries_;
 };
 
-}  // namespace orv::core
+} // namespace orv::core

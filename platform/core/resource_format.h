@@ -16,8 +16,8 @@ namespace orv::core::resfmt {
 
 inline constexpr char kMagic[4] = {'O', 'R', 'V', 'R'};
 inline constexpr std::uint16_t kVersion = 1;
-inline constexpr std::size_t kHeaderSize = 20;  // magic, version, reserved, count, pool offset, pool size
-inline constexpr std::size_t kEntrySize = 16;   // type key, name key, data offset, data size
+inline constexpr std::size_t kHeaderSize = 20; // magic, version, reserved, count, pool offset, pool size
+inline constexpr std::size_t kEntrySize = 16;  // type key, name key, data offset, data size
 
 // A type or name key: bit 31 clear means an ordinal in the low 16 bits, bit 31 set means the
 // offset of an upper-case, zero-terminated name in the name pool.
@@ -39,14 +39,14 @@ inline constexpr int kStringsPerBlock = 16;
 
 // Menu item flags as stored in a menu resource (the MF_ values of the target).
 inline constexpr std::uint16_t kMenuGrayed = 0x0001;
-inline constexpr std::uint16_t kMenuInactive = 0x0002;  // disabled but not drawn grey
+inline constexpr std::uint16_t kMenuInactive = 0x0002; // disabled but not drawn grey
 inline constexpr std::uint16_t kMenuChecked = 0x0008;
 inline constexpr std::uint16_t kMenuPopup = 0x0010;
 inline constexpr std::uint16_t kMenuBarBreak = 0x0020;
 inline constexpr std::uint16_t kMenuBreak = 0x0040;
-inline constexpr std::uint16_t kMenuEnd = 0x0080;  // last item of its level
+inline constexpr std::uint16_t kMenuEnd = 0x0080; // last item of its level
 inline constexpr std::uint16_t kMenuSeparator = 0x0800;
-inline constexpr std::uint16_t kMenuHelp = 0x4000;  // this popup and those after it go to the right
+inline constexpr std::uint16_t kMenuHelp = 0x4000; // this popup and those after it go to the right
 
 // Accelerator flags as stored (the target's one-byte flags).
 inline constexpr std::uint8_t kAccelVirtKey = 0x01;
@@ -54,7 +54,7 @@ inline constexpr std::uint8_t kAccelNoInvert = 0x02;
 inline constexpr std::uint8_t kAccelShift = 0x04;
 inline constexpr std::uint8_t kAccelControl = 0x08;
 inline constexpr std::uint8_t kAccelAlt = 0x10;
-inline constexpr std::uint8_t kAccelEnd = 0x80;  // last entry of the table
+inline constexpr std::uint8_t kAccelEnd = 0x80; // last entry of the table
 inline constexpr std::size_t kAccelEntrySize = 5;
 
 // Predefined control classes in a dialog item: one byte instead of a class name.
@@ -77,7 +77,7 @@ inline constexpr std::size_t kBitmapInfoSize = 40;
 // A bounds-checked little-endian cursor over untrusted bytes. Every read either succeeds in full
 // or marks the reader failed and returns zero/empty; callers check ok() once at the end.
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> data, std::size_t pos = 0) : data_(data), pos_(pos) {
         if (pos_ > data_.size()) fail();
     }
@@ -108,7 +108,8 @@ public:
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::uint32_t u32() {
         if (!need(4)) return 0;
-        std::uint32_t v = static_cast<std::uint32_t>(data_[pos_]) | (static_cast<std::uint32_t>(data_[pos_ + 1]) << 8) |
+        std::uint32_t v = static_cast<std::uint32_t>(data_[pos_]) |
+                          (static_cast<std::uint32_t>(data_[pos_ + 1]) << 8) |
                           (static_cast<std::uint32_t>(data_[pos_ + 2]) << 16) |
                           (static_cast<std::uint32_t>(data_[pos_ + 3]) << 24);
         pos_ += 4;
@@ -137,7 +138,7 @@ public:
     }
     void skip(std::size_t n) { (void)bytes(n); }
 
-private:
+  private:
     bool need(std::size_t n) {
         if (!ok_ || n > data_.size() - pos_) {
             fail();
@@ -151,4 +152,4 @@ private:
     bool ok_ = true;
 };
 
-}  // namespace orv::core::resfmt
+} // namespace orv::core::resfmt

@@ -25,11 +25,11 @@ bool read_level(fmt::ByteReader& r, std::vector<MenuItemTemplate>& items, int de
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<MenuTemplate> MenuTemplate::parse(std::span<const std::uint8_t> data) {
     fmt::ByteReader r(data);
-    r.u16();  // version
+    r.u16(); // version
     std::uint16_t header = r.u16();
     r.skip(header);
     MenuTemplate t;
@@ -37,4 +37,4 @@ std::optional<MenuTemplate> MenuTemplate::parse(std::span<const std::uint8_t> da
     return t;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

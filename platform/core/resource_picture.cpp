@@ -13,7 +13,9 @@ namespace {
 // Sides beyond this are no picture a resource holds; refusing them keeps the size arithmetic small.
 constexpr int kMaxSide = 32767;
 
-int stride_of(int width, int bpp) { return ((width * bpp + 31) / 32) * 4; }
+int stride_of(int width, int bpp) {
+    return ((width * bpp + 31) / 32) * 4;
+}
 
 // Reads `height` rows of `stride` bytes stored bottom-up into top-down order.
 bool read_rows(fmt::ByteReader& r, int height, int stride, std::vector<std::uint8_t>& out) {
@@ -28,7 +30,7 @@ bool read_rows(fmt::ByteReader& r, int height, int stride, std::vector<std::uint
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Picture> Picture::parse(std::span<const std::uint8_t> data, PictureKind kind) {
     fmt::ByteReader r(data);
@@ -43,11 +45,11 @@ std::optional<Picture> Picture::parse(std::span<const std::uint8_t> data, Pictur
     std::uint16_t planes = r.u16();
     std::uint16_t bpp = r.u16();
     std::uint32_t compression = r.u32();
-    r.skip(12);  // image size and resolution: derived, not trusted
+    r.skip(12); // image size and resolution: derived, not trusted
     std::uint32_t colors_used = r.u32();
-    r.u32();  // important colours
+    r.u32(); // important colours
     if (!r.ok() || header_size < fmt::kBitmapInfoSize) return std::nullopt;
-    r.skip(header_size - fmt::kBitmapInfoSize);  // a longer header of a later version
+    r.skip(header_size - fmt::kBitmapInfoSize); // a longer header of a later version
     if (planes != 1 || compression != 0) return std::nullopt;
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24) return std::nullopt;
     const bool masked = kind != PictureKind::Bitmap;
@@ -74,7 +76,8 @@ std::optional<Picture> Picture::parse(std::span<const std::uint8_t> data, Pictur
         p.has_mask = true;
         p.mask_stride = stride_of(width, 1);
         if (!read_rows(r, height, p.mask_stride, p.mask)) return std::nullopt;
-        if (kind == PictureKind::Cursor && (p.hotspot.x >= width || p.hotspot.y >= height)) return std::nullopt;
+        if (kind == PictureKind::Cursor && (p.hotspot.x >= width || p.hotspot.y >= height))
+            return std::nullopt;
     }
     return p;
 }
@@ -101,4 +104,4 @@ bool Picture::transparent_at(int x, int y) const {
     return (mask[static_cast<std::size_t>(y) * mask_stride + x / 8] >> (7 - x % 8)) & 1;
 }
 
-}  // namespace orv::core
+} // namespace orv::core

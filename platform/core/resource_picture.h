@@ -21,24 +21,24 @@ enum class PictureKind { Bitmap, Icon, Cursor };
 struct Picture {
     int width = 0;
     int height = 0;
-    int bpp = 0;                     // 1, 4, 8 or 24
-    std::vector<COLORREF> palette;   // for bpp <= 8
-    int stride = 0;                  // bytes per row of `bits`
-    std::vector<std::uint8_t> bits;  // top-down rows
+    int bpp = 0;                    // 1, 4, 8 or 24
+    std::vector<COLORREF> palette;  // for bpp <= 8
+    int stride = 0;                 // bytes per row of `bits`
+    std::vector<std::uint8_t> bits; // top-down rows
 
     // Icons and cursors: where the AND mask has a 1 the screen shows through (the colour bits there
     // are black, so drawing AND then XOR leaves it unchanged).
     bool has_mask = false;
     int mask_stride = 0;
-    std::vector<std::uint8_t> mask;  // top-down rows, 1 bit per pixel
-    POINT hotspot;                   // cursors only
+    std::vector<std::uint8_t> mask; // top-down rows, 1 bit per pixel
+    POINT hotspot;                  // cursors only
 
     // Pixel helpers; outside the picture they give 0 / false.
-    int index_at(int x, int y) const;  // the palette index (bpp <= 8)
+    int index_at(int x, int y) const; // the palette index (bpp <= 8)
     COLORREF color_at(int x, int y) const;
     bool transparent_at(int x, int y) const;
 
     static std::optional<Picture> parse(std::span<const std::uint8_t> data, PictureKind kind);
 };
 
-}  // namespace orv::core
+} // namespace orv::core

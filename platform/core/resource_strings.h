@@ -12,4 +12,4 @@ namespace orv::core {
 // the block is malformed.
 std::optional<std::string> string_in_block(std::span<const std::uint8_t> block, int index);
 
-}  // namespace orv::core
+} // namespace orv::core

@@ -36,14 +36,14 @@ struct LoadedResource {
 struct AttachedModule {
     std::span<const std::uint8_t> blob;
     ResourceDirectory directory;
-    std::map<int, HRSRC> handles;  // entry index -> its HRSRC, handed out on first FindResource
+    std::map<int, HRSRC> handles; // entry index -> its HRSRC, handed out on first FindResource
 };
 
 struct ResourceState {
     std::unordered_map<HMODULE, AttachedModule> modules;
     InstanceModuleResolver resolver;
     HandleTable<FoundResource> found{HandleKind::Resource};
-    std::unordered_map<HGLOBAL, LoadedResource> loaded;  // by block
+    std::unordered_map<HGLOBAL, LoadedResource> loaded; // by block
     std::unordered_map<HRSRC, HGLOBAL> loaded_by_source;
 };
 
@@ -54,7 +54,9 @@ std::unique_ptr<ResourceState>& state_slot() {
     return state;
 }
 
-ResourceState& state() { return *state_slot(); }
+ResourceState& state() {
+    return *state_slot();
+}
 
 const ResourceEntry* entry_of(HRSRC resource) {
     auto& s = state();
@@ -87,7 +89,8 @@ void forget_module_handles(AttachedModule& module) {
 }
 
 template <class T>
-std::optional<T> typed(HINSTANCE instance, LPCSTR name, WORD type, std::optional<T> (*parse)(std::span<const std::uint8_t>)) {
+std::optional<T> typed(HINSTANCE instance, LPCSTR name, WORD type,
+                       std::optional<T> (*parse)(std::span<const std::uint8_t>)) {
     auto id = ResourceId::from_pointer(name);
     if (!id) return std::nullopt;
     auto data = find_resource_data(instance, ResourceId::number(type), *id);
@@ -95,7 +98,7 @@ std::optional<T> typed(HINSTANCE instance, LPCSTR name, WORD type, std::optional
     return parse(*data);
 }
 
-}  // namespace
+} // namespace
 
 bool attach_resources(HMODULE module, std::span<const std::uint8_t> blob) {
     if (module == 0) return false;
@@ -118,7 +121,9 @@ bool detach_resources(HMODULE module) {
     return true;
 }
 
-void set_instance_module_resolver(InstanceModuleResolver resolver) { state().resolver = std::move(resolver); }
+void set_instance_module_resolver(InstanceModuleResolver resolver) {
+    state().resolver = std::move(resolver);
+}
 
 HMODULE module_of_instance(HINSTANCE instance) {
     auto& s = state();
@@ -176,11 +181,12 @@ std::optional<std::string> find_string(HINSTANCE instance, UINT id) {
 }
 
 void reset_resources() {
-    for (auto& [block, loaded] : state().loaded) release_block(block);
+    for (auto& [block, loaded] : state().loaded)
+        release_block(block);
     state_slot() = std::make_unique<ResourceState>();
 }
 
-}  // namespace orv::core
+} // namespace orv::core
 
 using namespace orv::core;
 
@@ -229,9 +235,13 @@ HGLOBAL LoadResource(HINSTANCE, HRSRC resource) {
 
 // On the target these were the global memory calls under other names, and so they are here:
 // they work on any global block.
-LPVOID LockResource(HGLOBAL resource) { return GlobalLock(resource); }
+LPVOID LockResource(HGLOBAL resource) {
+    return GlobalLock(resource);
+}
 
-BOOL UnlockResource(HGLOBAL resource) { return GlobalUnlock(resource); }
+BOOL UnlockResource(HGLOBAL resource) {
+    return GlobalUnlock(resource);
+}
 
 BOOL FreeResource(HGLOBAL resource) {
     auto& s = state();

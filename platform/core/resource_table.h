@@ -51,4 +51,4 @@ std::optional<std::string> find_string(HINSTANCE instance, UINT id);
 // Forgets every attachment, handle and the resolver (tests call it between cases).
 void reset_resources();
 
-}  // namespace orv::core
+} // namespace orv::core

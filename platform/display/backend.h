@@ -14,7 +14,7 @@
 namespace orv::display {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual const char* name() const = 0;
     // Shows the areas of `frame` that changed (screen coordinates, 0x00RRGGBB pixels).
@@ -30,4 +30,4 @@ std::unique_ptr<Backend> make_headless_backend();
 // X server can be reached or the layer was built without X11.
 std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std::string* error);
 
-}  // namespace orv::display
+} // namespace orv::display

@@ -21,7 +21,7 @@ const gdi::IconImage* current_cursor() {
     return img;
 }
 
-}  // namespace
+} // namespace
 
 RECT cursor_rect() {
     const gdi::IconImage* img = current_cursor();
@@ -59,14 +59,16 @@ std::vector<RECT> Compositor::frame() {
     std::vector<std::uint32_t> saved;
     if (!gdi::rect_empty(under)) {
         for (int y = under.top; y < under.bottom; ++y)
-            for (int x = under.left; x < under.right; ++x) saved.push_back(screen.value_at(x, y));
+            for (int x = under.left; x < under.right; ++x)
+                saved.push_back(screen.value_at(x, y));
         draw_cursor(screen, whole);
     }
     std::vector<RECT> rects = area.rects();
     backend_.present(screen, rects);
     std::size_t i = 0;
     for (int y = under.top; y < under.bottom; ++y)
-        for (int x = under.left; x < under.right; ++x) screen.set_value(x, y, saved[i++]);
+        for (int x = under.left; x < under.right; ++x)
+            screen.set_value(x, y, saved[i++]);
     last_cursor_ = cur;
     return rects;
 }
@@ -79,4 +81,4 @@ bool Compositor::screenshot(const std::filesystem::path& path, bool with_cursor)
     return gdi::write_png(copy, path);
 }
 
-}  // namespace orv::display
+} // namespace orv::display

@@ -14,14 +14,14 @@
 namespace orv::display {
 
 class Compositor {
-public:
+  public:
     explicit Compositor(Backend& backend) : backend_(backend) {}
     // Paints the desktop, presents what changed; returns the rectangles presented.
     std::vector<RECT> frame();
     // Writes the screen as PNG, with the cursor when `with_cursor`.
     bool screenshot(const std::filesystem::path& path, bool with_cursor);
 
-private:
+  private:
     Backend& backend_;
     RECT last_cursor_{};
 };
@@ -31,4 +31,4 @@ RECT cursor_rect();
 // Draws the current cursor into `target` (screen coordinates), cut to `clip`.
 void draw_cursor(gdi::Bitmap& target, const RECT& clip);
 
-}  // namespace orv::display
+} // namespace orv::display

@@ -6,14 +6,16 @@ namespace orv::display {
 namespace {
 
 class Headless : public Backend {
-public:
+  public:
     const char* name() const override { return "headless"; }
     void present(const gdi::Bitmap&, const std::vector<RECT>&) override {}
     bool pump(int) override { return true; }
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Backend> make_headless_backend() { return std::make_unique<Headless>(); }
+std::unique_ptr<Backend> make_headless_backend() {
+    return std::make_unique<Headless>();
+}
 
-}  // namespace orv::display
+} // namespace orv::display

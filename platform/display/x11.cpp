@@ -34,46 +34,63 @@ int vk_of(KeySym k) {
     if (k >= XK_F1 && k <= XK_F12) return VK_F1 + static_cast<int>(k - XK_F1);
     if (k >= XK_KP_0 && k <= XK_KP_9) return VK_NUMPAD0 + static_cast<int>(k - XK_KP_0);
     switch (k) {
-    case XK_Return: case XK_KP_Enter: return VK_RETURN;
-    case XK_Tab: case XK_ISO_Left_Tab: return VK_TAB;
-    case XK_Escape: return VK_ESCAPE;
-    case XK_BackSpace: return VK_BACK;
-    case XK_Delete: case XK_KP_Delete: return VK_DELETE;
-    case XK_Insert: case XK_KP_Insert: return VK_INSERT;
-    case XK_Home: case XK_KP_Home: return VK_HOME;
-    case XK_End: case XK_KP_End: return VK_END;
-    case XK_Prior: case XK_KP_Prior: return VK_PRIOR;
-    case XK_Next: case XK_KP_Next: return VK_NEXT;
-    case XK_Left: case XK_KP_Left: return VK_LEFT;
-    case XK_Right: case XK_KP_Right: return VK_RIGHT;
-    case XK_Up: case XK_KP_Up: return VK_UP;
-    case XK_Down: case XK_KP_Down: return VK_DOWN;
-    case XK_Shift_L: case XK_Shift_R: return VK_SHIFT;
-    case XK_Control_L: case XK_Control_R: return VK_CONTROL;
-    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return VK_MENU;
-    case XK_Caps_Lock: return VK_CAPITAL;
-    case XK_space: return VK_SPACE;
-    case XK_semicolon: return 0xBA;
-    case XK_equal: return 0xBB;
-    case XK_comma: return 0xBC;
-    case XK_minus: return 0xBD;
-    case XK_period: return 0xBE;
-    case XK_slash: return 0xBF;
-    case XK_grave: return 0xC0;
-    case XK_bracketleft: return 0xDB;
-    case XK_backslash: return 0xDC;
-    case XK_bracketright: return 0xDD;
-    case XK_apostrophe: return 0xDE;
-    case XK_KP_Multiply: return VK_MULTIPLY;
-    case XK_KP_Add: return VK_ADD;
-    case XK_KP_Subtract: return VK_SUBTRACT;
-    case XK_KP_Divide: return VK_DIVIDE;
-    default: return 0;
+        case XK_Return:
+        case XK_KP_Enter: return VK_RETURN;
+        case XK_Tab:
+        case XK_ISO_Left_Tab: return VK_TAB;
+        case XK_Escape: return VK_ESCAPE;
+        case XK_BackSpace: return VK_BACK;
+        case XK_Delete:
+        case XK_KP_Delete: return VK_DELETE;
+        case XK_Insert:
+        case XK_KP_Insert: return VK_INSERT;
+        case XK_Home:
+        case XK_KP_Home: return VK_HOME;
+        case XK_End:
+        case XK_KP_End: return VK_END;
+        case XK_Prior:
+        case XK_KP_Prior: return VK_PRIOR;
+        case XK_Next:
+        case XK_KP_Next: return VK_NEXT;
+        case XK_Left:
+        case XK_KP_Left: return VK_LEFT;
+        case XK_Right:
+        case XK_KP_Right: return VK_RIGHT;
+        case XK_Up:
+        case XK_KP_Up: return VK_UP;
+        case XK_Down:
+        case XK_KP_Down: return VK_DOWN;
+        case XK_Shift_L:
+        case XK_Shift_R: return VK_SHIFT;
+        case XK_Control_L:
+        case XK_Control_R: return VK_CONTROL;
+        case XK_Alt_L:
+        case XK_Alt_R:
+        case XK_Meta_L:
+        case XK_Meta_R: return VK_MENU;
+        case XK_Caps_Lock: return VK_CAPITAL;
+        case XK_space: return VK_SPACE;
+        case XK_semicolon: return 0xBA;
+        case XK_equal: return 0xBB;
+        case XK_comma: return 0xBC;
+        case XK_minus: return 0xBD;
+        case XK_period: return 0xBE;
+        case XK_slash: return 0xBF;
+        case XK_grave: return 0xC0;
+        case XK_bracketleft: return 0xDB;
+        case XK_backslash: return 0xDC;
+        case XK_bracketright: return 0xDD;
+        case XK_apostrophe: return 0xDE;
+        case XK_KP_Multiply: return VK_MULTIPLY;
+        case XK_KP_Add: return VK_ADD;
+        case XK_KP_Subtract: return VK_SUBTRACT;
+        case XK_KP_Divide: return VK_DIVIDE;
+        default: return 0;
     }
 }
 
 class X11 : public Backend {
-public:
+  public:
     ~X11() override {
         if (image_) {
             if (shm_) {
@@ -82,7 +99,7 @@ public:
                 XDestroyImage(image_);
                 shmdt(shm_info_.shmaddr);
             } else {
-                image_->data = nullptr;  // the pixels are ours
+                image_->data = nullptr; // the pixels are ours
                 XDestroyImage(image_);
             }
         }
@@ -109,10 +126,12 @@ public:
             return false;
         }
         win_ = XCreateSimpleWindow(dpy_, RootWindow(dpy_, screen), 0, 0, static_cast<unsigned>(width_),
-                                   static_cast<unsigned>(height_), 0, BlackPixel(dpy_, screen), BlackPixel(dpy_, screen));
+                                   static_cast<unsigned>(height_), 0, BlackPixel(dpy_, screen),
+                                   BlackPixel(dpy_, screen));
         XStoreName(dpy_, win_, "Orvantex");
-        XSelectInput(dpy_, win_, ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                                     PointerMotionMask | StructureNotifyMask);
+        XSelectInput(dpy_, win_,
+                     ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                         PointerMotionMask | StructureNotifyMask);
         wm_delete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
         XSetWMProtocols(dpy_, win_, &wm_delete_, 1);
         XSizeHints hints{};
@@ -124,8 +143,9 @@ public:
         pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
         if (XShmQueryExtension(dpy_)) make_shm_image(visual);
         if (!image_) {
-            image_ = XCreateImage(dpy_, visual, 24, ZPixmap, 0, reinterpret_cast<char*>(pixels_.data()),
-                                  static_cast<unsigned>(width_), static_cast<unsigned>(height_), 32, width_ * 4);
+            image_ =
+                XCreateImage(dpy_, visual, 24, ZPixmap, 0, reinterpret_cast<char*>(pixels_.data()),
+                             static_cast<unsigned>(width_), static_cast<unsigned>(height_), 32, width_ * 4);
         }
         XMapWindow(dpy_, win_);
         XFlush(dpy_);
@@ -143,7 +163,8 @@ public:
                 for (int sy = 0; sy < scale_; ++sy) {
                     std::uint32_t* row = dst + static_cast<std::size_t>(y * scale_ + sy) * width_;
                     for (int x = std::max(r.left, 0); x < std::min<int>(r.right, frame.width()); ++x)
-                        for (int sx = 0; sx < scale_; ++sx) row[x * scale_ + sx] = src[x];
+                        for (int sx = 0; sx < scale_; ++sx)
+                            row[x * scale_ + sx] = src[x];
                 }
             }
             put(r.left * scale_, r.top * scale_, (r.right - r.left) * scale_, (r.bottom - r.top) * scale_);
@@ -169,13 +190,13 @@ public:
         return !closed_;
     }
 
-private:
+  private:
     void make_shm_image(Visual* visual) {
-        image_ = XShmCreateImage(dpy_, visual, 24, ZPixmap, nullptr, &shm_info_, static_cast<unsigned>(width_),
-                                 static_cast<unsigned>(height_));
+        image_ = XShmCreateImage(dpy_, visual, 24, ZPixmap, nullptr, &shm_info_,
+                                 static_cast<unsigned>(width_), static_cast<unsigned>(height_));
         if (!image_) return;
-        shm_info_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height,
-                                 IPC_CREAT | 0600);
+        shm_info_.shmid = shmget(
+            IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * image_->height, IPC_CREAT | 0600);
         if (shm_info_.shmid < 0) {
             XDestroyImage(image_);
             image_ = nullptr;
@@ -203,36 +224,36 @@ private:
     void put(int x, int y, int w, int h) {
         if (w <= 0 || h <= 0) return;
         if (shm_)
-            XShmPutImage(dpy_, win_, gc_, image_, x, y, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), False);
+            XShmPutImage(dpy_, win_, gc_, image_, x, y, x, y, static_cast<unsigned>(w),
+                         static_cast<unsigned>(h), False);
         else
-            XPutImage(dpy_, win_, gc_, image_, x, y, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+            XPutImage(dpy_, win_, gc_, image_, x, y, x, y, static_cast<unsigned>(w),
+                      static_cast<unsigned>(h));
     }
 
     void handle(XEvent& ev) {
         switch (ev.type) {
-        case Expose:
-            put(ev.xexpose.x, ev.xexpose.y, ev.xexpose.width, ev.xexpose.height);
-            break;
-        case MotionNotify: user::mouse_move(ev.xmotion.x / scale_, ev.xmotion.y / scale_); break;
-        case ButtonPress:
-        case ButtonRelease: {
-            user::mouse_move(ev.xbutton.x / scale_, ev.xbutton.y / scale_);
-            bool down = ev.type == ButtonPress;
-            if (ev.xbutton.button == Button1) user::mouse_button(user::MouseButton::Left, down);
-            if (ev.xbutton.button == Button2) user::mouse_button(user::MouseButton::Middle, down);
-            if (ev.xbutton.button == Button3) user::mouse_button(user::MouseButton::Right, down);
-            break;
-        }
-        case KeyPress:
-        case KeyRelease: {
-            int vk = vk_of(XLookupKeysym(&ev.xkey, 0));
-            if (vk) user::key_event(vk, ev.type == KeyPress);
-            break;
-        }
-        case ClientMessage:
-            if (static_cast<Atom>(ev.xclient.data.l[0]) == wm_delete_) closed_ = true;
-            break;
-        default: break;
+            case Expose: put(ev.xexpose.x, ev.xexpose.y, ev.xexpose.width, ev.xexpose.height); break;
+            case MotionNotify: user::mouse_move(ev.xmotion.x / scale_, ev.xmotion.y / scale_); break;
+            case ButtonPress:
+            case ButtonRelease: {
+                user::mouse_move(ev.xbutton.x / scale_, ev.xbutton.y / scale_);
+                bool down = ev.type == ButtonPress;
+                if (ev.xbutton.button == Button1) user::mouse_button(user::MouseButton::Left, down);
+                if (ev.xbutton.button == Button2) user::mouse_button(user::MouseButton::Middle, down);
+                if (ev.xbutton.button == Button3) user::mouse_button(user::MouseButton::Right, down);
+                break;
+            }
+            case KeyPress:
+            case KeyRelease: {
+                int vk = vk_of(XLookupKeysym(&ev.xkey, 0));
+                if (vk) user::key_event(vk, ev.type == KeyPress);
+                break;
+            }
+            case ClientMessage:
+                if (static_cast<Atom>(ev.xclient.data.l[0]) == wm_delete_) closed_ = true;
+                break;
+            default: break;
         }
     }
 
@@ -250,7 +271,7 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std::string* error) {
     auto b = std::make_unique<X11>();
@@ -258,7 +279,7 @@ std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std:
     return b;
 }
 
-}  // namespace orv::display
+} // namespace orv::display
 
 #else
 
@@ -269,6 +290,6 @@ std::unique_ptr<Backend> make_x11_backend(int, int, int, std::string* error) {
     return nullptr;
 }
 
-}  // namespace orv::display
+} // namespace orv::display
 
 #endif

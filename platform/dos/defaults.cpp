@@ -28,7 +28,7 @@ UINT copy_out(const char* text, LPSTR buffer, UINT size) {
     return static_cast<UINT>(len);
 }
 
-}  // namespace
+} // namespace
 
 const char* default_win_ini() {
     return "[windows]\r\n"
@@ -98,7 +98,8 @@ void mount_defaults(const fs::path& data_folder, const fs::path& home_folder) {
     const fs::path c = data_folder / "drive_c";
     const fs::path a = data_folder / "drive_a";
     const fs::path b = data_folder / "drive_b";
-    for (const auto& p : {c, a, b}) make_folder(p);
+    for (const auto& p : {c, a, b})
+        make_folder(p);
     mount('A', a, DriveKind::Floppy35, "FLOPPY_A");
     mount('B', b, DriveKind::Floppy525, "FLOPPY_B");
     mount('C', c, DriveKind::Fixed, "ORVANTEX");
@@ -107,8 +108,12 @@ void mount_defaults(const fs::path& data_folder, const fs::path& home_folder) {
     install_profile_resolver();
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos
 
-UINT GetWindowsDirectory(LPSTR lpBuffer, UINT uSize) { return orv::dos::copy_out(orv::dos::kWindowsDir, lpBuffer, uSize); }
+UINT GetWindowsDirectory(LPSTR lpBuffer, UINT uSize) {
+    return orv::dos::copy_out(orv::dos::kWindowsDir, lpBuffer, uSize);
+}
 
-UINT GetSystemDirectory(LPSTR lpBuffer, UINT uSize) { return orv::dos::copy_out(orv::dos::kSystemDir, lpBuffer, uSize); }
+UINT GetSystemDirectory(LPSTR lpBuffer, UINT uSize) {
+    return orv::dos::copy_out(orv::dos::kSystemDir, lpBuffer, uSize);
+}

@@ -19,7 +19,8 @@ namespace {
 
 std::vector<std::string> upper_parts(const DosPath& p) {
     std::vector<std::string> out;
-    for (const auto& part : p.parts) out.push_back(oem_upper(part));
+    for (const auto& part : p.parts)
+        out.push_back(oem_upper(part));
     return out;
 }
 
@@ -47,7 +48,7 @@ WORD remove_directory(LPCSTR path) {
     if (!loc) return loc.error();
     // A missing directory gives 3, as DOS gave it.
     if (!loc->entry || loc->refused) return ERROR_PATH_NOT_FOUND;
-    struct stat st{};
+    struct stat st {};
     std::string host = loc->host_path();
     if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
     for (const auto& d : dos_state().drives) {
@@ -72,13 +73,19 @@ WORD change_directory(LPCSTR path) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-WORD DosMkDir(LPCSTR path) { return record_error(make_directory(path)); }
+WORD DosMkDir(LPCSTR path) {
+    return record_error(make_directory(path));
+}
 
-WORD DosRmDir(LPCSTR path) { return record_error(remove_directory(path)); }
+WORD DosRmDir(LPCSTR path) {
+    return record_error(remove_directory(path));
+}
 
-WORD DosChDir(LPCSTR path) { return record_error(change_directory(path)); }
+WORD DosChDir(LPCSTR path) {
+    return record_error(change_directory(path));
+}
 
 WORD DosGetCurDir(int drive, LPSTR buffer64) {
     int index = drive == 0 ? dos_state().current_drive : drive - 1;
@@ -96,7 +103,9 @@ WORD DosGetCurDir(int drive, LPSTR buffer64) {
     return 0;
 }
 
-int DosGetDrive() { return dos_state().current_drive; }
+int DosGetDrive() {
+    return dos_state().current_drive;
+}
 
 WORD DosSetDrive(int drive, int* drive_count) {
     if (drive_count) *drive_count = 26;

@@ -59,7 +59,7 @@ void fill_floppy(DEVICEPARAMS& p, bool three_and_a_half) {
 
 void fill_fixed(DEVICEPARAMS& p, const Drive& d) {
     p.device_type = DEVTYPE_FIXED;
-    p.device_attributes = 1;  // not removable
+    p.device_attributes = 1; // not removable
     p.media_type = 0;
     BPB& b = p.bpb;
     b.bytes_per_sector = kBytesPerSector;
@@ -70,7 +70,7 @@ void fill_fixed(DEVICEPARAMS& p, const Drive& d) {
     b.hidden_sectors = 63;
     b.root_entries = 512;
     b.fat_count = d.kind == DriveKind::RamDisk ? 1 : 2;
-    struct statvfs vfs{};
+    struct statvfs vfs {};
     if (statvfs(d.root.c_str(), &vfs) == 0) {
         Geometry g = geometry_of(d, vfs);
         b.sectors_per_cluster = static_cast<BYTE>(std::min<WORD>(g.sectors_per_cluster, 128));
@@ -82,7 +82,7 @@ void fill_fixed(DEVICEPARAMS& p, const Drive& d) {
     }
 }
 
-}  // namespace
+} // namespace
 
 UINT GetDriveType(int nDrive) {
     Drive* d = find_drive(nDrive);
@@ -103,16 +103,20 @@ WORD DosGetDiskFree(int drive, DOSDISKFREE* free) {
     out.sectors_per_cluster = 0xFFFF;
     Drive* d = drive_of_number(drive);
     WORD error = 0;
-    struct statvfs vfs{};
-    if (!d) error = ERROR_INVALID_DRIVE;
-    else if (!drive_ready(*d) || statvfs(d->root.c_str(), &vfs) != 0) error = ERROR_NOT_READY;
+    struct statvfs vfs {};
+    if (!d)
+        error = ERROR_INVALID_DRIVE;
+    else if (!drive_ready(*d) || statvfs(d->root.c_str(), &vfs) != 0)
+        error = ERROR_NOT_READY;
     if (!error) {
         Geometry g = geometry_of(*d, vfs);
         std::uint64_t cluster = std::uint64_t{g.sectors_per_cluster} * kBytesPerSector;
         out.sectors_per_cluster = g.sectors_per_cluster;
         out.bytes_per_sector = kBytesPerSector;
-        out.avail_clusters = static_cast<DWORD>(std::min<std::uint64_t>(g.avail_bytes / cluster, 0xFFFFFFFFull));
-        out.total_clusters = static_cast<DWORD>(std::min<std::uint64_t>(g.total_bytes / cluster, 0xFFFFFFFFull));
+        out.avail_clusters =
+            static_cast<DWORD>(std::min<std::uint64_t>(g.avail_bytes / cluster, 0xFFFFFFFFull));
+        out.total_clusters =
+            static_cast<DWORD>(std::min<std::uint64_t>(g.total_bytes / cluster, 0xFFFFFFFFull));
         out.avail_bytes = g.avail_bytes;
         out.total_bytes = g.total_bytes;
     }
@@ -123,7 +127,8 @@ WORD DosGetDiskFree(int drive, DOSDISKFREE* free) {
 WORD DosIoctlGetDeviceParams(int drive, DEVICEPARAMS* params) {
     Drive* d = drive_of_number(drive);
     if (!d) return record_error(ERROR_INVALID_DRIVE);
-    if (d->kind == DriveKind::Remote || d->kind == DriveKind::CdRom) return record_error(ERROR_INVALID_FUNCTION);
+    if (d->kind == DriveKind::Remote || d->kind == DriveKind::CdRom)
+        return record_error(ERROR_INVALID_FUNCTION);
     if (!params) return record_error(ERROR_INVALID_FUNCTION);
     // Bit 0 asks for the parameters of the disk in the drive, which a drive without one lacks;
     // the device's own defaults are there in any case.
@@ -132,8 +137,10 @@ WORD DosIoctlGetDeviceParams(int drive, DEVICEPARAMS* params) {
     BYTE special = params->special_functions;
     *params = DEVICEPARAMS{};
     params->special_functions = special;
-    if (d->removable()) fill_floppy(*params, d->kind == DriveKind::Floppy35);
-    else fill_fixed(*params, *d);
+    if (d->removable())
+        fill_floppy(*params, d->kind == DriveKind::Floppy35);
+    else
+        fill_fixed(*params, *d);
     return 0;
 }
 

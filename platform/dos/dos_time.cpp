@@ -19,7 +19,7 @@ bool before(const DateTimeFields& a, const DateTimeFields& b) {
     return key(a) < key(b);
 }
 
-}  // namespace
+} // namespace
 
 DosStamp pack_stamp(const DateTimeFields& in) {
     static constexpr DateTimeFields first{kFirstYear, 1, 1, 0, 0, 0};
@@ -63,7 +63,7 @@ DosStamp stamp_from_host(const timespec& t) {
 }
 
 timespec host_from_stamp(DosStamp s) {
-    DateTimeFields f = unpack_stamp(pack_stamp(unpack_stamp(s)));  // clamp odd fields
+    DateTimeFields f = unpack_stamp(pack_stamp(unpack_stamp(s))); // clamp odd fields
     std::tm tm{};
     tm.tm_year = f.year - 1900;
     tm.tm_mon = f.month - 1;
@@ -71,7 +71,7 @@ timespec host_from_stamp(DosStamp s) {
     tm.tm_hour = f.hour;
     tm.tm_min = f.minute;
     tm.tm_sec = f.second;
-    tm.tm_isdst = -1;  // let the zone rules decide
+    tm.tm_isdst = -1; // let the zone rules decide
     timespec out{};
     out.tv_sec = mktime(&tm);
     return out;
@@ -81,4 +81,4 @@ bool same_dos_time(const timespec& a, const timespec& b) {
     return stamp_from_host(a) == stamp_from_host(b);
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -13,7 +13,7 @@
 namespace orv::dos {
 
 struct DosStamp {
-    WORD date = 0x21;  // 1 January 1980
+    WORD date = 0x21; // 1 January 1980
     WORD time = 0;
     bool operator==(const DosStamp&) const = default;
 };
@@ -22,7 +22,7 @@ struct DateTimeFields {
     int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 
-DosStamp pack_stamp(const DateTimeFields& f);  // clamps to the DOS range, even seconds
+DosStamp pack_stamp(const DateTimeFields& f); // clamps to the DOS range, even seconds
 DateTimeFields unpack_stamp(DosStamp s);
 // Whether every field of the packed words is in range (month 1-12, a day of that month,
 // hour < 24, minute < 60, second < 60).
@@ -35,4 +35,4 @@ timespec host_from_stamp(DosStamp s);
 // Whether two host times show as the same DOS time.
 bool same_dos_time(const timespec& a, const timespec& b);
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -19,7 +19,7 @@ int letter_index(char letter) {
     return up >= 'A' && up <= 'Z' ? up - 'A' : -1;
 }
 
-}  // namespace
+} // namespace
 
 bool mount(char letter, const fs::path& host_folder, DriveKind kind, const std::string& label,
            const MountOptions& options) {
@@ -72,11 +72,13 @@ Drive* find_drive(int index) {
 
 bool drive_ready(const Drive& drive) {
     if (drive.options.not_ready) return false;
-    struct stat st{};
+    struct stat st {};
     return stat(drive.root.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int current_drive_index() { return dos_state().current_drive; }
+int current_drive_index() {
+    return dos_state().current_drive;
+}
 
 fs::path host_path_of(const std::string& dos_path) {
     auto parsed = parse_dos_path(dos_path);
@@ -90,4 +92,4 @@ fs::path host_path_of(const std::string& dos_path) {
     return loc->host_path();
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -11,12 +11,12 @@
 namespace orv::dos {
 
 enum class DriveKind {
-    Floppy35,   // removable, 3.5-inch (1.44 MB)
-    Floppy525,  // removable, 5.25-inch (1.2 MB)
+    Floppy35,  // removable, 3.5-inch (1.44 MB)
+    Floppy525, // removable, 5.25-inch (1.2 MB)
     Fixed,
-    Remote,     // a network drive
-    CdRom,      // read-only; reports itself as remote, as CD-ROM drives did
-    RamDisk,    // reports itself as fixed, with one FAT copy
+    Remote,  // a network drive
+    CdRom,   // read-only; reports itself as remote, as CD-ROM drives did
+    RamDisk, // reports itself as fixed, with one FAT copy
 };
 
 struct MountOptions {
@@ -33,13 +33,13 @@ struct MountOptions {
 };
 
 struct Drive {
-    int index = 0;  // 0 = A:
-    std::filesystem::path root;       // the host folder as given
-    std::filesystem::path real_root;  // the same with symbolic links resolved
+    int index = 0;                   // 0 = A:
+    std::filesystem::path root;      // the host folder as given
+    std::filesystem::path real_root; // the same with symbolic links resolved
     DriveKind kind = DriveKind::Fixed;
-    std::string label;  // OEM, upper case, at most 11 characters; empty for none
+    std::string label; // OEM, upper case, at most 11 characters; empty for none
     MountOptions options;
-    std::vector<std::string> cwd;  // the current directory, upper-case OEM components
+    std::vector<std::string> cwd; // the current directory, upper-case OEM components
     // What the extended-attribute probe found; probed on first use while the folder exists, so
     // that a floppy folder made after mounting is probed too.
     mutable std::optional<bool> xattr_supported;
@@ -90,4 +90,4 @@ const char* default_win_ini();
 // missing or the path is not valid.
 std::filesystem::path host_path_of(const std::string& dos_path);
 
-}  // namespace orv::dos
+} // namespace orv::dos

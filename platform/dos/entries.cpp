@@ -37,7 +37,7 @@ WORD rename_entry(LPCSTR from, LPCSTR to) {
 
     std::string old_host = old_loc->host_path();
     std::string new_host = new_loc->host_path();
-    struct stat st{};
+    struct stat st {};
     if (lstat(old_host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
     bool is_dir = S_ISDIR(st.st_mode);
     // Directories are renamed in place; only files move between directories.
@@ -49,7 +49,10 @@ WORD rename_entry(LPCSTR from, LPCSTR to) {
         return errno_to_dos(errno, ERROR_ACCESS_DENIED);
     auto& names = dos_state().names;
     names.removed(old_loc->host_dir, old_loc->host_name);
-    names.added(new_loc->host_dir, new_loc->host_name, is_dir ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG);
+    names.added(new_loc->host_dir, new_loc->host_name,
+                is_dir                ? DT_DIR
+                : S_ISLNK(st.st_mode) ? DT_LNK
+                                      : DT_REG);
     if (is_dir) names.invalidate(old_host);
     return 0;
 }
@@ -68,7 +71,7 @@ WORD get_attributes(LPCSTR path, WORD* attrib) {
     if (!loc) return loc.error();
     if (!loc->entry || loc->refused) return ERROR_FILE_NOT_FOUND;
     std::string host = loc->host_path();
-    struct stat st{};
+    struct stat st {};
     if (stat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
     *attrib = read_attributes(*loc->drive, host, st, loc->host_name);
     return 0;
@@ -84,15 +87,17 @@ WORD set_attributes(LPCSTR path, WORD attrib) {
     if (!loc->entry) return ERROR_FILE_NOT_FOUND;
     if (loc->refused) return ERROR_ACCESS_DENIED;
     std::string host = loc->host_path();
-    struct stat st{};
+    struct stat st {};
     if (stat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
     if (attrib > 0xFF) return ERROR_ACCESS_DENIED;
     return write_attributes(*loc->drive, host, st, loc->host_name, static_cast<BYTE>(attrib));
 }
 
-}  // namespace
+} // namespace
 
-WORD DosRename(LPCSTR from, LPCSTR to) { return record_error(rename_entry(from, to)); }
+WORD DosRename(LPCSTR from, LPCSTR to) {
+    return record_error(rename_entry(from, to));
+}
 
 WORD DosDelete(LPCSTR path) {
     if (!path) return record_error(ERROR_FILE_NOT_FOUND);
@@ -101,6 +106,10 @@ WORD DosDelete(LPCSTR path) {
     return record_error(delete_file(*parsed));
 }
 
-WORD DosGetFileAttr(LPCSTR path, WORD* attrib) { return record_error(get_attributes(path, attrib)); }
+WORD DosGetFileAttr(LPCSTR path, WORD* attrib) {
+    return record_error(get_attributes(path, attrib));
+}
 
-WORD DosSetFileAttr(LPCSTR path, WORD attrib) { return record_error(set_attributes(path, attrib)); }
+WORD DosSetFileAttr(LPCSTR path, WORD attrib) {
+    return record_error(set_attributes(path, attrib));
+}

@@ -24,13 +24,19 @@ WORD usual_error(FaultKind kind) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void inject_fault(const FaultRule& rule) { dos_state().faults.rules.push_back({rule, 0}); }
+void inject_fault(const FaultRule& rule) {
+    dos_state().faults.rules.push_back({rule, 0});
+}
 
-void clear_faults() { dos_state().faults.rules.clear(); }
+void clear_faults() {
+    dos_state().faults.rules.clear();
+}
 
-void set_extended_attributes_disabled(bool disabled) { dos_state().faults.xattr_disabled = disabled; }
+void set_extended_attributes_disabled(bool disabled) {
+    dos_state().faults.xattr_disabled = disabled;
+}
 
 WORD take_refusal(FaultKind kind, std::string_view dos_path) {
     auto& rules = dos_state().faults.rules;
@@ -69,4 +75,4 @@ std::uint64_t allowed_write(std::string_view dos_path, std::uint64_t wanted) {
     return allowed;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -13,12 +13,12 @@
 namespace orv::dos {
 
 enum class FaultKind {
-    OpenRefused,       // opening or creating fails (default error: access denied)
-    ShortRead,         // a handle reads no more than after_bytes bytes in all
-    DiskFull,          // writes stop after after_bytes bytes in all (counted over every handle)
-    DeleteRefused,     // delete and remove-directory fail (default: access denied)
-    RenameRefused,     // rename fails (default: access denied)
-    SharingViolation,  // opening fails with a sharing violation
+    OpenRefused,      // opening or creating fails (default error: access denied)
+    ShortRead,        // a handle reads no more than after_bytes bytes in all
+    DiskFull,         // writes stop after after_bytes bytes in all (counted over every handle)
+    DeleteRefused,    // delete and remove-directory fail (default: access denied)
+    RenameRefused,    // rename fails (default: access denied)
+    SharingViolation, // opening fails with a sharing violation
 };
 
 struct FaultRule {
@@ -26,10 +26,10 @@ struct FaultRule {
     // The rule applies to DOS paths that begin with this text ("A:\", "C:\DATA\X.TXT"),
     // compared case-insensitively; empty for every path.
     std::string path_prefix;
-    std::uint64_t after_bytes = 0;  // ShortRead and DiskFull
-    int times = -1;                 // how often the fault fires (refusals); -1 until cleared
-    WORD error = 0;                 // the error code to give; 0 for the kind's usual code
-    int skip = 0;                   // refusals: how many matching calls pass before it fires
+    std::uint64_t after_bytes = 0; // ShortRead and DiskFull
+    int times = -1;                // how often the fault fires (refusals); -1 until cleared
+    WORD error = 0;                // the error code to give; 0 for the kind's usual code
+    int skip = 0;                  // refusals: how many matching calls pass before it fires
 };
 
 void inject_fault(const FaultRule& rule);
@@ -55,4 +55,4 @@ std::uint64_t allowed_read(std::string_view dos_path, std::uint64_t already, std
 // How many of `wanted` bytes may be written to the path; uses up the disk-full budgets.
 std::uint64_t allowed_write(std::string_view dos_path, std::uint64_t wanted);
 
-}  // namespace orv::dos
+} // namespace orv::dos

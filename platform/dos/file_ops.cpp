@@ -41,7 +41,8 @@ WORD errno_to_dos(int err, WORD fallback) {
 std::string ansi_to_oem_path(const char* ansi) {
     std::string out;
     if (!ansi) return out;
-    for (const char* p = ansi; *p; ++p) out += static_cast<char>(core::ansi_char_to_oem(static_cast<std::uint8_t>(*p)));
+    for (const char* p = ansi; *p; ++p)
+        out += static_cast<char>(core::ansi_char_to_oem(static_cast<std::uint8_t>(*p)));
     return out;
 }
 
@@ -62,7 +63,7 @@ int host_flags(int access) {
 }
 
 Result<HFILE> register_file(UniqueFd fd, const DosPath& path, const Located& loc, const ShareUse& use) {
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd.get(), &st) != 0) return DosError{ERROR_ACCESS_DENIED};
     auto file = std::make_unique<OpenFileState>();
     file->fd = std::move(fd);
@@ -83,7 +84,7 @@ WORD injected_open_failure(const std::string& dos_path) {
     return take_refusal(FaultKind::SharingViolation, dos_path);
 }
 
-}  // namespace
+} // namespace
 
 Result<HFILE> open_file(const DosPath& path, UINT mode) {
     if (!valid_mode(mode)) return DosError{ERROR_INVALID_ACCESS};
@@ -96,12 +97,13 @@ Result<HFILE> open_file(const DosPath& path, UINT mode) {
     if (WORD e = injected_open_failure(path.text())) return DosError{e};
 
     std::string host = loc->host_path();
-    struct stat st{};
+    struct stat st {};
     if (stat(host.c_str(), &st) != 0) return DosError{ERROR_FILE_NOT_FOUND};
     if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
     BYTE attrib = read_attributes(*loc->drive, host, st, loc->host_name);
     ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), (attrib & _A_RDONLY) != 0};
-    if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable())) return DosError{ERROR_ACCESS_DENIED};
+    if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable()))
+        return DosError{ERROR_ACCESS_DENIED};
     if (!dos_state().files.may_share(st.st_dev, st.st_ino, use)) return DosError{ERROR_SHARING_VIOLATION};
 
     UniqueFd fd(::open(host.c_str(), host_flags(use.access) | O_CLOEXEC));
@@ -121,11 +123,13 @@ Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
     // Creating an existing file truncates it: it must be writable and not in use against that.
     ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), false};
     ShareUse truncate_use{OF_READWRITE, use.share, false};
-    struct stat st{};
+    struct stat st {};
     if (loc->entry && stat(host.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
-        if (read_attributes(*loc->drive, host, st, loc->host_name) & _A_RDONLY) return DosError{ERROR_ACCESS_DENIED};
-        if (!dos_state().files.may_share(st.st_dev, st.st_ino, truncate_use)) return DosError{ERROR_SHARING_VIOLATION};
+        if (read_attributes(*loc->drive, host, st, loc->host_name) & _A_RDONLY)
+            return DosError{ERROR_ACCESS_DENIED};
+        if (!dos_state().files.may_share(st.st_dev, st.st_ino, truncate_use))
+            return DosError{ERROR_SHARING_VIOLATION};
     }
     UniqueFd fd(::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
@@ -181,7 +185,8 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
     };
     if (count == 0) {
         off_t pos = lseek(f->fd.get(), 0, SEEK_CUR);
-        if (pos < 0 || ftruncate(f->fd.get(), pos) != 0) return DosError{errno_to_dos(errno, ERROR_WRITE_FAULT)};
+        if (pos < 0 || ftruncate(f->fd.get(), pos) != 0)
+            return DosError{errno_to_dos(errno, ERROR_WRITE_FAULT)};
         mark_written();
         return std::uint64_t{0};
     }
@@ -191,7 +196,7 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
     while (done < allowed) {
         ssize_t n = ::write(f->fd.get(), in + done, allowed - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == ENOSPC) break;  // a full disk: fewer bytes, as DOS reported it
+        if (n < 0 && errno == ENOSPC) break; // a full disk: fewer bytes, as DOS reported it
         if (n < 0) return DosError{ERROR_WRITE_FAULT};
         done += static_cast<std::uint64_t>(n);
     }
@@ -206,7 +211,7 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
     if (origin == 1) {
         base = lseek(f->fd.get(), 0, SEEK_CUR);
     } else if (origin == 2) {
-        struct stat st{};
+        struct stat st {};
         if (fstat(f->fd.get(), &st) != 0) return DosError{ERROR_INVALID_HANDLE};
         base = st.st_size;
     } else if (origin != 0) {
@@ -215,7 +220,8 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
     if (base < 0) return DosError{ERROR_INVALID_HANDLE};
     std::int64_t target = base + offset;
     if (target < 0) return DosError{ERROR_NEGATIVE_SEEK};
-    if (lseek(f->fd.get(), static_cast<off_t>(target), SEEK_SET) < 0) return DosError{errno_to_dos(errno, ERROR_INVALID_FUNCTION)};
+    if (lseek(f->fd.get(), static_cast<off_t>(target), SEEK_SET) < 0)
+        return DosError{errno_to_dos(errno, ERROR_INVALID_FUNCTION)};
     return target;
 }
 
@@ -226,7 +232,7 @@ WORD delete_file(const DosPath& path) {
     if (!loc->entry) return ERROR_FILE_NOT_FOUND;
     if (loc->refused || !loc->drive->writable()) return ERROR_ACCESS_DENIED;
     std::string host = loc->host_path();
-    struct stat st{};
+    struct stat st {};
     if (stat(host.c_str(), &st) != 0) {
         // A link that leads nowhere (on a drive that allows outside links) can still be removed.
         if (lstat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
@@ -241,4 +247,4 @@ WORD delete_file(const DosPath& path) {
     return 0;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

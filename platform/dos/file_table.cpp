@@ -6,7 +6,9 @@
 
 namespace orv::dos {
 
-UniqueFd::~UniqueFd() { close(); }
+UniqueFd::~UniqueFd() {
+    close();
+}
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
     if (this != &o) {
@@ -26,8 +28,12 @@ bool UniqueFd::close() {
 
 namespace {
 
-bool reads(int access) { return access == OF_READ || access == OF_READWRITE; }
-bool writes(int access) { return access == OF_WRITE || access == OF_READWRITE; }
+bool reads(int access) {
+    return access == OF_READ || access == OF_READWRITE;
+}
+bool writes(int access) {
+    return access == OF_WRITE || access == OF_READWRITE;
+}
 
 int effective_share(const ShareUse& u) {
     if (u.share == OF_SHARE_COMPAT && u.access == OF_READ && u.read_only_file) return OF_SHARE_DENY_WRITE;
@@ -43,7 +49,7 @@ bool denies(int share, int access) {
     }
 }
 
-}  // namespace
+} // namespace
 
 bool share_allows(const ShareUse& existing, const ShareUse& incoming) {
     int old_share = effective_share(existing);
@@ -89,7 +95,8 @@ bool FileTable::is_open(dev_t dev, ino_t ino) const {
 }
 
 void FileTable::clear() {
-    for (auto& f : files_) f.reset();
+    for (auto& f : files_)
+        f.reset();
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

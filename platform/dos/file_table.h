@@ -17,7 +17,7 @@ namespace orv::dos {
 
 // Owns a host file descriptor.
 class UniqueFd {
-public:
+  public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
     ~UniqueFd();
@@ -30,15 +30,15 @@ public:
     // Closes now; false when the host reported an error.
     bool close();
 
-private:
+  private:
     int fd_ = -1;
 };
 
 // How a handle uses a file and what it lets others do, for the sharing rules.
 struct ShareUse {
-    int access = 0;  // 0 read, 1 write, 2 read and write
-    int share = 0;   // 0x00 compatibility, 0x10 exclusive, 0x20 deny write, 0x30 deny read, 0x40 deny none
-    bool read_only_file = false;  // the file has the read-only attribute
+    int access = 0; // 0 read, 1 write, 2 read and write
+    int share = 0;  // 0x00 compatibility, 0x10 exclusive, 0x20 deny write, 0x30 deny read, 0x40 deny none
+    bool read_only_file = false; // the file has the read-only attribute
 };
 
 // Whether a new open may share a file with an existing one. Sharing modes are checked both ways
@@ -53,15 +53,15 @@ struct OpenFileState {
     ino_t ino = 0;
     ShareUse use;
     int drive = 0;
-    std::string dos_path;   // canonical, upper case
+    std::string dos_path; // canonical, upper case
     std::string host_path;
     std::uint64_t bytes_read = 0;
     bool written = false;
-    std::optional<DosStamp> pinned_stamp;  // a time set by handle, applied again at close
+    std::optional<DosStamp> pinned_stamp; // a time set by handle, applied again at close
 };
 
 class FileTable {
-public:
+  public:
     // DOS gave handles 0 to 4 to the standard devices; files start at 5.
     static constexpr int kFirstHandle = 5;
     static constexpr int kHandleLimit = 255;
@@ -75,8 +75,8 @@ public:
     bool is_open(dev_t dev, ino_t ino) const;
     void clear();
 
-private:
+  private:
     std::array<std::unique_ptr<OpenFileState>, kHandleLimit> files_;
 };
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -28,4 +28,4 @@ const FindSnapshot& FindCache::put(FindSnapshot snapshot) {
     return snapshots_.front();
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

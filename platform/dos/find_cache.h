@@ -18,7 +18,7 @@
 namespace orv::dos {
 
 struct FoundEntry {
-    std::string name;  // DOS name, OEM upper case
+    std::string name; // DOS name, OEM upper case
     BYTE attrib = 0;
     DosStamp stamp;
     std::uint64_t size = 0;
@@ -26,19 +26,19 @@ struct FoundEntry {
 
 struct FindSnapshot {
     std::string key;
-    std::vector<FoundEntry> entries;  // ascending names; "." and ".." and the label are not here
+    std::vector<FoundEntry> entries; // ascending names; "." and ".." and the label are not here
 };
 
 class FindCache {
-public:
+  public:
     static constexpr std::size_t kCapacity = 64;
     const FindSnapshot* get(const std::string& key);
     const FindSnapshot& put(FindSnapshot snapshot);
     void drop(const std::string& key);
     void clear() { snapshots_.clear(); }
 
-private:
-    std::list<FindSnapshot> snapshots_;  // most recently used first
+  private:
+    std::list<FindSnapshot> snapshots_; // most recently used first
 };
 
-}  // namespace orv::dos
+} // namespace orv::dos

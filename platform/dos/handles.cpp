@@ -14,7 +14,7 @@ namespace {
 
 constexpr UINT kUintError = static_cast<UINT>(HFILE_ERROR);
 
-}  // namespace
+} // namespace
 
 WORD DosOpen(LPCSTR path, UINT mode, HFILE* handle) {
     if (!path || !handle) return record_error(ERROR_INVALID_FUNCTION);
@@ -38,7 +38,9 @@ WORD DosCreate(LPCSTR path, UINT attrib, HFILE* handle) {
     return 0;
 }
 
-WORD DosClose(HFILE handle) { return record_error(close_file(handle)); }
+WORD DosClose(HFILE handle) {
+    return record_error(close_file(handle));
+}
 
 WORD DosSeek64(HFILE handle, std::int64_t offset, int origin, std::int64_t* new_position) {
     auto pos = seek_file(handle, offset, origin);
@@ -50,7 +52,7 @@ WORD DosSeek64(HFILE handle, std::int64_t offset, int origin, std::int64_t* new_
 WORD DosFileSize64(HFILE handle, std::uint64_t* size) {
     OpenFileState* f = dos_state().files.get(handle);
     if (!f) return record_error(ERROR_INVALID_HANDLE);
-    struct stat st{};
+    struct stat st {};
     if (fstat(f->fd.get(), &st) != 0) return record_error(ERROR_INVALID_HANDLE);
     if (size) *size = static_cast<std::uint64_t>(st.st_size);
     return 0;
@@ -63,7 +65,7 @@ WORD DosGetFileTime(HFILE handle, WORD* date, WORD* time) {
     if (f->pinned_stamp) {
         stamp = *f->pinned_stamp;
     } else {
-        struct stat st{};
+        struct stat st {};
         if (fstat(f->fd.get(), &st) != 0) return record_error(ERROR_INVALID_HANDLE);
         stamp = stamp_from_host(st.st_mtim);
     }
@@ -84,7 +86,9 @@ WORD DosSetFileTime(HFILE handle, WORD date, WORD time) {
     return 0;
 }
 
-WORD DosGetExtendedError() { return dos_state().last_error; }
+WORD DosGetExtendedError() {
+    return dos_state().last_error;
+}
 
 UINT _lread(HFILE hFile, void* lpBuffer, UINT uBytes) {
     auto n = read_file(hFile, lpBuffer, uBytes);

@@ -51,4 +51,4 @@ bool has_wildcards(std::string_view name);
 // '?' in the pattern matches any character, also the padding.
 bool fcb_match(const Fcb& pattern, const Fcb& name);
 
-}  // namespace orv::dos
+} // namespace orv::dos

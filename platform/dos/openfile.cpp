@@ -13,9 +13,11 @@ using namespace orv::dos;
 
 namespace {
 
-constexpr UINT kModeBits = 0x0073;  // access and share bits
+constexpr UINT kModeBits = 0x0073; // access and share bits
 
-bool bare_name(std::string_view oem) { return oem.find_first_of("\\/:") == std::string_view::npos; }
+bool bare_name(std::string_view oem) {
+    return oem.find_first_of("\\/:") == std::string_view::npos;
+}
 
 void fill_path(OFSTRUCT& of, const DosPath& path) {
     std::string text = path.text();
@@ -38,7 +40,8 @@ void store_stamp(OFSTRUCT& of, HFILE h) {
 bool stamp_matches(const OFSTRUCT& of, HFILE h) {
     WORD date = 0, time = 0;
     if (DosGetFileTime(h, &date, &time) != 0) return false;
-    return date == MAKEWORD(of.reserved[0], of.reserved[1]) && time == MAKEWORD(of.reserved[2], of.reserved[3]);
+    return date == MAKEWORD(of.reserved[0], of.reserved[1]) &&
+           time == MAKEWORD(of.reserved[2], of.reserved[3]);
 }
 
 HFILE fail(OFSTRUCT& of, WORD code) {
@@ -74,7 +77,8 @@ HFILE open_file_record(LPCSTR name, OFSTRUCT& of, UINT style) {
     }
     of.cBytes = sizeof(OFSTRUCT);
     of.nErrCode = 0;
-    if (style & OF_PROMPT) orv::core::fixme("OpenFile: OF_PROMPT shows no dialog; the open fails as without it");
+    if (style & OF_PROMPT)
+        orv::core::fixme("OpenFile: OF_PROMPT shows no dialog; the open fails as without it");
 
     auto parsed = parse_dos_path(oem, (style & OF_PARSE) != 0);
     if (!parsed) return fail(of, parsed.error());
@@ -105,7 +109,7 @@ HFILE open_file_record(LPCSTR name, OFSTRUCT& of, UINT style) {
     return *h;
 }
 
-}  // namespace
+} // namespace
 
 HFILE OpenFile(LPCSTR lpFileName, OFSTRUCT* lpReOpenBuff, UINT wStyle) {
     if (!lpReOpenBuff) {
@@ -128,7 +132,8 @@ HFILE _lcreat(LPCSTR lpPathName, int iAttribute) {
     if (!lpPathName) return record_error(ERROR_PATH_NOT_FOUND), HFILE_ERROR;
     auto parsed = parse_dos_path(ansi_to_oem_path(lpPathName));
     if (!parsed) return record_error(parsed.error()), HFILE_ERROR;
-    auto h = create_file(*parsed, static_cast<UINT>(iAttribute) & (_A_RDONLY | _A_HIDDEN | _A_SYSTEM), OF_READWRITE);
+    auto h = create_file(*parsed, static_cast<UINT>(iAttribute) & (_A_RDONLY | _A_HIDDEN | _A_SYSTEM),
+                         OF_READWRITE);
     if (!h) return record_error(h.error()), HFILE_ERROR;
     return *h;
 }

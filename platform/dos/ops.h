@@ -27,4 +27,4 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
 Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin);
 WORD delete_file(const DosPath& path);
 
-}  // namespace orv::dos
+} // namespace orv::dos

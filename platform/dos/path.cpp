@@ -30,7 +30,8 @@ std::size_t DosPath::chars_after_drive(std::size_t n) const {
     n = std::min(n, parts.size());
     if (n == 0) return 1;
     std::size_t total = 0;
-    for (std::size_t i = 0; i < n; ++i) total += 1 + parts[i].size();
+    for (std::size_t i = 0; i < n; ++i)
+        total += 1 + parts[i].size();
     return total;
 }
 
@@ -50,8 +51,10 @@ Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern) {
     if (!drive) return DosError{ERROR_INVALID_DRIVE};
 
     bool absolute = !oem.empty() && (oem[0] == '\\' || oem[0] == '/');
-    if (!absolute) path.parts = drive->cwd;
-    else oem.remove_prefix(1);
+    if (!absolute)
+        path.parts = drive->cwd;
+    else
+        oem.remove_prefix(1);
 
     std::vector<std::string_view> tokens;
     while (!oem.empty()) {
@@ -81,7 +84,9 @@ Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern) {
     return path;
 }
 
-WORD check_ready(const Drive& drive) { return drive_ready(drive) ? 0 : ERROR_NOT_READY; }
+WORD check_ready(const Drive& drive) {
+    return drive_ready(drive) ? 0 : ERROR_NOT_READY;
+}
 
 bool inside_drive(const Drive& drive, const std::string& host_path) {
     if (drive.options.allow_outside_links) return true;
@@ -109,7 +114,7 @@ Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
         std::string next = dir + "/" + e->host;
         if (e->type == DT_LNK && !inside_drive(*drive, next)) return DosError{ERROR_PATH_NOT_FOUND};
         if (e->type != DT_DIR) {
-            struct stat st{};
+            struct stat st {};
             if (stat(next.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return DosError{ERROR_PATH_NOT_FOUND};
         }
         dir = std::move(next);
@@ -133,4 +138,4 @@ Result<Located> locate(const DosPath& path) {
     return loc;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

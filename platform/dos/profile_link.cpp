@@ -20,4 +20,4 @@ void install_profile_resolver() {
     core::set_profile_path_resolver(resolve_profile_name);
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -13,9 +13,8 @@ struct DosError {
     WORD code;
 };
 
-template <class T>
-class Result {
-public:
+template <class T> class Result {
+  public:
     Result(T value) : v_(std::move(value)) {}
     Result(DosError e) : v_(e) {}
     bool ok() const { return std::holds_alternative<T>(v_); }
@@ -26,8 +25,8 @@ public:
     T* operator->() { return &std::get<T>(v_); }
     const T* operator->() const { return &std::get<T>(v_); }
 
-private:
+  private:
     std::variant<T, DosError> v_;
 };
 
-}  // namespace orv::dos
+} // namespace orv::dos

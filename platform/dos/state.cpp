@@ -13,7 +13,8 @@ void reset_module() {
     s.finds.clear();
     s.names.clear();
     s.faults = {};
-    for (auto& d : s.drives) d.reset();
+    for (auto& d : s.drives)
+        d.reset();
     s.current_drive = -1;
     s.last_error = 0;
 }
@@ -23,4 +24,4 @@ WORD record_error(WORD code) {
     return code;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

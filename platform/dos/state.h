@@ -15,7 +15,7 @@ namespace orv::dos {
 
 struct DosState {
     std::array<std::unique_ptr<Drive>, 26> drives;
-    int current_drive = -1;  // 0 = A:
+    int current_drive = -1; // 0 = A:
     NameCache names;
     FileTable files;
     FindCache finds;
@@ -31,4 +31,4 @@ void reset_module();
 // Records a failure for DosGetExtendedError and returns the code (0 passes through).
 WORD record_error(WORD code);
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -23,7 +23,8 @@ std::vector<COLORREF> default_table(int bpp) {
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
             for (int b = 0; b < 6; ++b)
-                t.push_back(RGB(static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)));
+                t.push_back(
+                    RGB(static_cast<BYTE>(r * 51), static_cast<BYTE>(g * 51), static_cast<BYTE>(b * 51)));
     for (int i = 0; t.size() < 256; ++i) {
         auto v = static_cast<BYTE>(8 + i * 10);
         t.push_back(RGB(v, v, v));
@@ -31,14 +32,16 @@ std::vector<COLORREF> default_table(int bpp) {
     return t;
 }
 
-std::uint32_t mask_for(int bpp) { return bpp >= 24 ? 0xFFFFFFu : (1u << bpp) - 1; }
+std::uint32_t mask_for(int bpp) {
+    return bpp >= 24 ? 0xFFFFFFu : (1u << bpp) - 1;
+}
 
 int colour_distance(COLORREF a, COLORREF b) {
     int dr = GetRValue(a) - GetRValue(b), dg = GetGValue(a) - GetGValue(b), db = GetBValue(a) - GetBValue(b);
     return dr * dr + dg * dg + db * db;
 }
 
-}  // namespace
+} // namespace
 
 Bitmap::Bitmap(int width, int height, int bits_per_pixel)
     : bpp_(valid_format(bits_per_pixel) ? bits_per_pixel : 1), mask_(mask_for(bpp_)) {
@@ -46,7 +49,9 @@ Bitmap::Bitmap(int width, int height, int bits_per_pixel)
     resize(width, height);
 }
 
-bool Bitmap::valid_format(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32; }
+bool Bitmap::valid_format(int bpp) {
+    return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32;
+}
 
 COLORREF Bitmap::pixel(int x, int y) const {
     if (!contains(x, y)) return 0xFFFFFFFF;
@@ -91,7 +96,9 @@ void Bitmap::resize(int width, int height) {
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
 }
 
-void Bitmap::fill(std::uint32_t value) { std::fill(pixels_.begin(), pixels_.end(), value & mask_); }
+void Bitmap::fill(std::uint32_t value) {
+    std::fill(pixels_.begin(), pixels_.end(), value & mask_);
+}
 
 int Bitmap::bytes_per_line_for(int width, int bpp) {
     int bytes = (width * bpp + 7) / 8;
@@ -134,7 +141,7 @@ std::size_t Bitmap::set_bits(std::span<const std::uint8_t> in) {
         const std::uint8_t* line = in.data() + used;
         std::uint32_t* dst = row(y);
         for (int x = 0; x < width_; ++x) {
-            std::size_t first = 0, last = 0;  // byte range this pixel needs
+            std::size_t first = 0, last = 0; // byte range this pixel needs
             switch (bpp_) {
                 case 1: first = last = static_cast<std::size_t>(x / 8); break;
                 case 4: first = last = static_cast<std::size_t>(x / 2); break;
@@ -154,4 +161,4 @@ std::size_t Bitmap::set_bits(std::span<const std::uint8_t> in) {
     return used;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

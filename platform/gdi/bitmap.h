@@ -17,7 +17,7 @@
 namespace orv::gdi {
 
 class Bitmap {
-public:
+  public:
     Bitmap() : Bitmap(1, 1, 1) {}
     // `bits_per_pixel` is 1, 4, 8, 24 or 32; indexed formats get the default colour table
     // (black and white; the 16 colours of the VGA; a colour cube for 8 bits).
@@ -69,7 +69,7 @@ public:
     // Reads at most in.size() bytes (rows not reached keep their pixels); returns bytes used.
     std::size_t set_bits(std::span<const std::uint8_t> in);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     int bpp_ = 1;
@@ -104,4 +104,4 @@ int display_depth();
 bool write_png(const Bitmap& bitmap, const std::filesystem::path& path);
 std::optional<Bitmap> read_png(const std::filesystem::path& path);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -9,7 +9,9 @@
 
 namespace orv::gdi {
 
-DC* dc_from_handle(HDC dc) { return state().dcs.get(dc); }
+DC* dc_from_handle(HDC dc) {
+    return state().dcs.get(dc);
+}
 
 const std::vector<RECT>& DC::clip_rects() {
     if (target == nullptr || kind == DcKind::Info) {
@@ -51,7 +53,7 @@ void set_surface(HDC handle, POINT origin, const Region& visible) {
 }
 
 void reset_dc_attributes(DC& dc) {
-    HBITMAP bitmap = dc.bitmap;  // the selected bitmap stays: it is the DC's surface
+    HBITMAP bitmap = dc.bitmap; // the selected bitmap stays: it is the DC's surface
     static_cast<DcState&>(dc) = DcState{};
     dc.bitmap = bitmap;
     dc.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
@@ -72,7 +74,7 @@ int scale(int v, int num, int den) {
     return static_cast<int>(q);
 }
 
-}  // namespace
+} // namespace
 
 POINT lp_to_dp(const DC& dc, POINT p) {
     if (dc.map_mode == MM_TEXT)
@@ -88,10 +90,18 @@ POINT dp_to_lp(const DC& dc, POINT p) {
                  scale(p.y - dc.viewport_org.y, dc.window_ext.cy, dc.viewport_ext.cy) + dc.window_org.y};
 }
 
-int lx_to_dx(const DC& dc, int n) { return std::abs(scale(n, dc.viewport_ext.cx, dc.window_ext.cx)); }
-int ly_to_dy(const DC& dc, int n) { return std::abs(scale(n, dc.viewport_ext.cy, dc.window_ext.cy)); }
-int dx_to_lx(const DC& dc, int n) { return std::abs(scale(n, dc.window_ext.cx, dc.viewport_ext.cx)); }
-int dy_to_ly(const DC& dc, int n) { return std::abs(scale(n, dc.window_ext.cy, dc.viewport_ext.cy)); }
+int lx_to_dx(const DC& dc, int n) {
+    return std::abs(scale(n, dc.viewport_ext.cx, dc.window_ext.cx));
+}
+int ly_to_dy(const DC& dc, int n) {
+    return std::abs(scale(n, dc.viewport_ext.cy, dc.window_ext.cy));
+}
+int dx_to_lx(const DC& dc, int n) {
+    return std::abs(scale(n, dc.window_ext.cx, dc.viewport_ext.cx));
+}
+int dy_to_ly(const DC& dc, int n) {
+    return std::abs(scale(n, dc.window_ext.cy, dc.viewport_ext.cy));
+}
 
 RECT lp_to_dp_rect(const DC& dc, const RECT& r) {
     POINT a = lp_to_dp(dc, POINT{r.left, r.top});
@@ -106,7 +116,8 @@ void fill_device_rect(DC& dc, const RECT& device, COLORREF colour) {
     const std::uint32_t value = dc.target->value_of(colour);
     for (const RECT& clip : dc.clip_rects()) {
         RECT r = rect_intersection(area, clip);
-        for (int y = r.top; y < r.bottom; ++y) std::fill(dc.target->row(y) + r.left, dc.target->row(y) + r.right, value);
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(dc.target->row(y) + r.left, dc.target->row(y) + r.right, value);
     }
 }
 
@@ -116,8 +127,9 @@ void draw_mono_mask(DC& dc, int x, int y, const std::uint8_t* bits, int width, i
     const int left = x + dc.origin.x, top = y + dc.origin.y;
     RECT area{left, top, left + width, top + height};
     if (extra_clip != nullptr)
-        area = rect_intersection(area, RECT{extra_clip->left + dc.origin.x, extra_clip->top + dc.origin.y,
-                                            extra_clip->right + dc.origin.x, extra_clip->bottom + dc.origin.y});
+        area =
+            rect_intersection(area, RECT{extra_clip->left + dc.origin.x, extra_clip->top + dc.origin.y,
+                                         extra_clip->right + dc.origin.x, extra_clip->bottom + dc.origin.y});
     const std::uint32_t value = dc.target->value_of(colour);
     for (const RECT& clip : dc.clip_rects()) {
         RECT r = rect_intersection(area, clip);
@@ -132,4 +144,4 @@ void draw_mono_mask(DC& dc, int x, int y, const std::uint8_t* bits, int width, i
     }
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

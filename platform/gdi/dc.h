@@ -16,10 +16,10 @@
 namespace orv::gdi {
 
 enum class DcKind {
-    Memory,   // CreateCompatibleDC: draws into its selected bitmap
-    Display,  // CreateDC("DISPLAY"): the whole screen
-    Info,     // CreateIC: answers questions, draws nothing
-    Surface,  // an area of a bitmap with a visible region (window DCs)
+    Memory,  // CreateCompatibleDC: draws into its selected bitmap
+    Display, // CreateDC("DISPLAY"): the whole screen
+    Info,    // CreateIC: answers questions, draws nothing
+    Surface, // an area of a bitmap with a visible region (window DCs)
 };
 
 // The attributes SaveDC keeps and RestoreDC brings back.
@@ -33,22 +33,22 @@ struct DcState {
     COLORREF text_colour = RGB(0, 0, 0);
     COLORREF bk_colour = RGB(255, 255, 255);
     int bk_mode = OPAQUE;
-    UINT text_align = 0;  // TA_LEFT | TA_TOP
+    UINT text_align = 0; // TA_LEFT | TA_TOP
     int text_char_extra = 0;
-    int break_extra = 0;  // SetTextJustification
+    int break_extra = 0; // SetTextJustification
     int break_count = 0;
     int rop2 = R2_COPYPEN;
     int stretch_mode = BLACKONWHITE;
     int poly_fill_mode = ALTERNATE;
-    POINT current_position{0, 0};  // logical
-    POINT brush_origin{0, 0};      // device
+    POINT current_position{0, 0}; // logical
+    POINT brush_origin{0, 0};     // device
 
     HPEN pen = 0;
     HBRUSH brush = 0;
     HFONT font = 0;
-    HBITMAP bitmap = 0;  // memory DCs only
+    HBITMAP bitmap = 0; // memory DCs only
 
-    std::optional<Region> clip;  // the program's clip region, device coordinates
+    std::optional<Region> clip; // the program's clip region, device coordinates
 };
 
 struct DC : DcState {
@@ -56,15 +56,15 @@ struct DC : DcState {
     Bitmap* target = nullptr;
     POINT origin{0, 0};
     std::optional<Region> visible;
-    std::vector<DcState> saved;  // SaveDC stack
-    HWND window = 0;             // set by the windowing layer for its DCs
-    void* metafile = nullptr;    // reserved: a recording metafile DC
+    std::vector<DcState> saved; // SaveDC stack
+    HWND window = 0;            // set by the windowing layer for its DCs
+    void* metafile = nullptr;   // reserved: a recording metafile DC
 
     // Where drawing may go, in target pixel coordinates; recomputed when `clip_dirty`.
     const std::vector<RECT>& clip_rects();
     void invalidate_clip() { clip_dirty_ = true; }
 
-private:
+  private:
     std::vector<RECT> clip_rects_;
     bool clip_dirty_ = true;
     int target_width_ = -1;
@@ -102,4 +102,4 @@ void fill_device_rect(DC& dc, const RECT& device, COLORREF colour);
 void draw_mono_mask(DC& dc, int x, int y, const std::uint8_t* bits, int width, int height, int pitch,
                     COLORREF colour, const RECT* extra_clip);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -5,8 +5,8 @@
 
 #include "core/debug.h"
 #include "gdi/dc.h"
-#include "gdi/metafile_recorder.h"
 #include "gdi/font_hooks.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/objects.h"
 #include "gdi/state.h"
 
@@ -29,7 +29,9 @@ HDC make_dc(DcKind kind) {
     return state().dcs.add(std::move(dc));
 }
 
-bool is_display(LPCSTR driver) { return driver != nullptr && strcasecmp(driver, "DISPLAY") == 0; }
+bool is_display(LPCSTR driver) {
+    return driver != nullptr && strcasecmp(driver, "DISPLAY") == 0;
+}
 
 // Brings back a saved state. The bitmap comes back only if it still exists and no other DC holds it.
 void restore_state(HDC handle, DC& dc, const DcState& saved) {
@@ -41,9 +43,11 @@ void restore_state(HDC handle, DC& dc, const DcState& saved) {
     dc.invalidate_clip();
 }
 
-int millimetres(int pixels) { return static_cast<int>(std::lround(pixels * 25.4 / kLogPixels)); }
+int millimetres(int pixels) {
+    return static_cast<int>(std::lround(pixels * 25.4 / kLogPixels));
+}
 
-}  // namespace
+} // namespace
 
 HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
     if (!is_display(driver)) {
@@ -67,7 +71,7 @@ HDC CreateCompatibleDC(HDC dc) {
 }
 
 BOOL DeleteDC(HDC dc) {
-    forget_recording(dc);  // a recording DC deleted without CloseMetaFile
+    forget_recording(dc); // a recording DC deleted without CloseMetaFile
     return state().dcs.remove(dc) ? TRUE : FALSE;
 }
 
@@ -111,13 +115,13 @@ int GetDeviceCaps(HDC handle, int index) {
         case NUMPENS: return -1;
         case NUMMARKERS: return 0;
         case NUMFONTS: return 0;
-        case NUMCOLORS: return display_depth() > 8 ? -1 : 1 << display_depth();  // -1: more than a table holds
+        case NUMCOLORS: return display_depth() > 8 ? -1 : 1 << display_depth(); // -1: more than a table holds
         case PDEVICESIZE: return 0;
-        case CURVECAPS: return 0;       // the engine draws curves itself
+        case CURVECAPS: return 0; // the engine draws curves itself
         case LINECAPS: return 0;
         case POLYGONALCAPS: return 0;
         case TEXTCAPS: return 0;
-        case CLIPCAPS: return 1;  // CP_RECTANGLE
+        case CLIPCAPS: return 1; // CP_RECTANGLE
         case RASTERCAPS:
             return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT |
                    RC_STRETCHBLT | RC_STRETCHDIB;
@@ -149,8 +153,7 @@ COLORREF GetNearestColor(HDC handle, COLORREF colour) {
 
 namespace {
 
-template <class T>
-T swap_attribute(HDC handle, T DcState::*member, T value, T failure) {
+template <class T> T swap_attribute(HDC handle, T DcState::*member, T value, T failure) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return failure;
     T previous = dc->*member;
@@ -158,50 +161,63 @@ T swap_attribute(HDC handle, T DcState::*member, T value, T failure) {
     return previous;
 }
 
-template <class T>
-T read_attribute(HDC handle, T DcState::*member, T failure) {
+template <class T> T read_attribute(HDC handle, T DcState::*member, T failure) {
     const DC* dc = dc_from_handle(handle);
     return dc == nullptr ? failure : dc->*member;
 }
 
-}  // namespace
+} // namespace
 
 COLORREF SetTextColor(HDC dc, COLORREF c) {
     meta_record(dc, meta::SetTextColor, {LOWORD(c), HIWORD(c)});
-    return swap_attribute(dc, &DcState::text_colour, c & 0xFFFFFF, CLR_INVALID); }
-COLORREF GetTextColor(HDC dc) { return read_attribute(dc, &DcState::text_colour, CLR_INVALID); }
+    return swap_attribute(dc, &DcState::text_colour, c & 0xFFFFFF, CLR_INVALID);
+}
+COLORREF GetTextColor(HDC dc) {
+    return read_attribute(dc, &DcState::text_colour, CLR_INVALID);
+}
 COLORREF SetBkColor(HDC dc, COLORREF c) {
     meta_record(dc, meta::SetBkColor, {LOWORD(c), HIWORD(c)});
-    return swap_attribute(dc, &DcState::bk_colour, c & 0xFFFFFF, CLR_INVALID); }
-COLORREF GetBkColor(HDC dc) { return read_attribute(dc, &DcState::bk_colour, CLR_INVALID); }
+    return swap_attribute(dc, &DcState::bk_colour, c & 0xFFFFFF, CLR_INVALID);
+}
+COLORREF GetBkColor(HDC dc) {
+    return read_attribute(dc, &DcState::bk_colour, CLR_INVALID);
+}
 
 int SetBkMode(HDC dc, int mode) {
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
     meta_record(dc, meta::SetBkMode, {mode});
     return swap_attribute(dc, &DcState::bk_mode, mode, 0);
 }
-int GetBkMode(HDC dc) { return read_attribute(dc, &DcState::bk_mode, 0); }
+int GetBkMode(HDC dc) {
+    return read_attribute(dc, &DcState::bk_mode, 0);
+}
 
 int SetROP2(HDC dc, int rop2) {
     if (rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
     meta_record(dc, meta::SetROP2, {rop2});
     return swap_attribute(dc, &DcState::rop2, rop2, 0);
 }
-int GetROP2(HDC dc) { return read_attribute(dc, &DcState::rop2, 0); }
+int GetROP2(HDC dc) {
+    return read_attribute(dc, &DcState::rop2, 0);
+}
 
 int SetStretchBltMode(HDC dc, int mode) {
     if (mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
     meta_record(dc, meta::SetStretchBltMode, {mode});
     return swap_attribute(dc, &DcState::stretch_mode, mode, 0);
 }
-int GetStretchBltMode(HDC dc) { return read_attribute(dc, &DcState::stretch_mode, 0); }
+int GetStretchBltMode(HDC dc) {
+    return read_attribute(dc, &DcState::stretch_mode, 0);
+}
 
 int SetPolyFillMode(HDC dc, int mode) {
     if (mode != ALTERNATE && mode != WINDING) return 0;
     meta_record(dc, meta::SetPolyFillMode, {mode});
     return swap_attribute(dc, &DcState::poly_fill_mode, mode, 0);
 }
-int GetPolyFillMode(HDC dc) { return read_attribute(dc, &DcState::poly_fill_mode, 0); }
+int GetPolyFillMode(HDC dc) {
+    return read_attribute(dc, &DcState::poly_fill_mode, 0);
+}
 
 DWORD SetBrushOrg(HDC handle, int x, int y) {
     DC* dc = dc_from_handle(handle);

@@ -13,7 +13,8 @@ std::vector<std::string_view> split_xlfd(std::string_view name) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t dash = name.find('-', start);
-        fields.push_back(name.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+        fields.push_back(
+            name.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
         if (dash == std::string_view::npos) break;
         start = dash + 1;
     }
@@ -43,7 +44,7 @@ std::optional<FontFamily> family_of(std::string_view foundry, std::string_view f
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 FontCatalog::FontCatalog(std::string root, std::string outline_root)
     : root_(std::move(root)), outline_root_(std::move(outline_root)) {
@@ -53,7 +54,7 @@ FontCatalog::FontCatalog(std::string root, std::string outline_root)
         std::string line;
         bool first = true;
         while (std::getline(index, line)) {
-            if (first) {  // the first line is the count of entries
+            if (first) { // the first line is the count of entries
                 first = false;
                 continue;
             }
@@ -74,11 +75,12 @@ void FontCatalog::add_index_line(const std::string& folder, std::string_view lin
     if (space == std::string_view::npos) return;
     const std::string_view file = line.substr(0, space);
     std::string_view name = line.substr(space + 1);
-    while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.remove_suffix(1);
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
+        name.remove_suffix(1);
     const auto f = split_xlfd(name);
     if (f.size() != 15 || !f[0].empty()) return;
-    if (f[13] != "iso10646" || f[14] != "1") return;  // the Unicode files carry every 1252 character
-    if (!f[6].empty()) return;                        // "ja", "ko": other scripts
+    if (f[13] != "iso10646" || f[14] != "1") return; // the Unicode files carry every 1252 character
+    if (!f[6].empty()) return;                       // "ja", "ko": other scripts
     const auto family = family_of(f[1], f[2]);
     const auto pixel = parse_int(f[7]);
     const auto resolution = parse_int(f[10]);
@@ -99,14 +101,14 @@ void FontCatalog::add_index_line(const std::string& folder, std::string_view lin
 std::string FontCatalog::outline_path(FontFamily family, bool bold, bool italic) const {
     std::string name;
     switch (family) {
-    case FontFamily::Helvetica: name = "LiberationSans"; break;
-    case FontFamily::Times:
-    case FontFamily::Schoolbook: name = "LiberationSerif"; break;
-    case FontFamily::Courier:
-    case FontFamily::Fixed: name = "LiberationMono"; break;
+        case FontFamily::Helvetica: name = "LiberationSans"; break;
+        case FontFamily::Times:
+        case FontFamily::Schoolbook: name = "LiberationSerif"; break;
+        case FontFamily::Courier:
+        case FontFamily::Fixed: name = "LiberationMono"; break;
     }
     std::string style = bold ? (italic ? "BoldItalic" : "Bold") : (italic ? "Italic" : "Regular");
     return outline_root_ + "/" + name + "-" + style + ".ttf";
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

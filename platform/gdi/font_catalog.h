@@ -18,11 +18,11 @@ struct CatalogEntry {
     std::string path;
     FontFamily family = FontFamily::Helvetica;
     bool bold = false;
-    bool slanted = false;      // oblique or italic
-    bool condensed = false;    // misc "semicondensed" cells
-    int pixel_size = 0;        // the em in pixels (XLFD PIXEL_SIZE)
-    int average_width = 0;     // tenths of a pixel
-    int resolution = 0;        // 75 or 100 dpi
+    bool slanted = false;   // oblique or italic
+    bool condensed = false; // misc "semicondensed" cells
+    int pixel_size = 0;     // the em in pixels (XLFD PIXEL_SIZE)
+    int average_width = 0;  // tenths of a pixel
+    int resolution = 0;     // 75 or 100 dpi
 };
 
 // What a logical font asks for, reduced to the things the choice looks at.
@@ -30,22 +30,22 @@ struct FontRequest {
     FontFamily family = FontFamily::Helvetica;
     bool bold = false;
     bool italic = false;
-    int char_height = 0;       // wanted em in pixels, when > 0
-    int cell_height = 0;       // wanted cell height in pixels, when > 0 (and char_height is 0)
-    int average_width = 0;     // wanted average width in pixels, 0 for any
+    int char_height = 0;   // wanted em in pixels, when > 0
+    int cell_height = 0;   // wanted cell height in pixels, when > 0 (and char_height is 0)
+    int average_width = 0; // wanted average width in pixels, 0 for any
 };
 
 // The chosen file: a strike of the catalog, or an outline file at `outline_pixel_size`.
 struct FontChoice {
     std::string path;
     bool outline = false;
-    int outline_char_height = 0;  // the em of an outline face, when > 0
-    int outline_cell_height = 0;  // or the cell height it must fill
-    bool embolden = false;        // bold asked for but the file is regular
+    int outline_char_height = 0; // the em of an outline face, when > 0
+    int outline_cell_height = 0; // or the cell height it must fill
+    bool embolden = false;       // bold asked for but the file is regular
 };
 
 class FontCatalog {
-public:
+  public:
     // Reads the indexes under `root` (folders 75dpi, 100dpi, misc) and the outline fallbacks
     // under `outline_root`.
     FontCatalog(std::string root, std::string outline_root);
@@ -57,14 +57,13 @@ public:
     // The nearest strike, or the outline fallback when no strike is within a pixel of the
     // wanted size. Cell heights are judged with `cell_of`, the cell height of a strike (ascent
     // plus descent), which needs the file opened; the caller supplies it.
-    template <class CellOf>
-    FontChoice choose(const FontRequest& request, CellOf&& cell_of) const;
+    template <class CellOf> FontChoice choose(const FontRequest& request, CellOf&& cell_of) const;
 
     // The outline file standing in for a family and style ("LiberationSans-Bold.ttf").
     std::string outline_path(FontFamily family, bool bold, bool italic) const;
     const std::string& root() const { return root_; }
 
-private:
+  private:
     std::string root_;
     std::string outline_root_;
     std::vector<CatalogEntry> entries_;
@@ -72,20 +71,23 @@ private:
 
 // Size difference as the choice weighs it: a strike larger than asked costs a little more than a
 // smaller one, so that text keeps inside the room it was measured for.
-inline int size_penalty(int have, int want) { return have > want ? (have - want) * 2 + 1 : (want - have) * 2; }
+inline int size_penalty(int have, int want) {
+    return have > want ? (have - want) * 2 + 1 : (want - have) * 2;
+}
 
-template <class CellOf>
-FontChoice FontCatalog::choose(const FontRequest& request, CellOf&& cell_of) const {
+template <class CellOf> FontChoice FontCatalog::choose(const FontRequest& request, CellOf&& cell_of) const {
     const CatalogEntry* best = nullptr;
     long best_score = 0;
     int best_miss = 0;
     for (const CatalogEntry& e : entries_) {
         if (e.family != request.family) continue;
         int miss = 0;
-        if (request.char_height > 0) miss = size_penalty(e.pixel_size, request.char_height);
-        else if (request.cell_height > 0) miss = size_penalty(cell_of(e), request.cell_height);
+        if (request.char_height > 0)
+            miss = size_penalty(e.pixel_size, request.char_height);
+        else if (request.cell_height > 0)
+            miss = size_penalty(cell_of(e), request.cell_height);
         long score = static_cast<long>(miss) * 1000;
-        if (e.bold != request.bold) score += request.bold ? 300 : 600;  // bold can be made, not unmade
+        if (e.bold != request.bold) score += request.bold ? 300 : 600; // bold can be made, not unmade
         if (e.slanted != request.italic) score += 400;
         if (request.average_width > 0) score += std::abs(e.average_width - request.average_width * 10) * 2;
         if (e.condensed) score += 50;
@@ -106,10 +108,13 @@ FontChoice FontCatalog::choose(const FontRequest& request, CellOf&& cell_of) con
     }
     choice.path = outline_path(request.family, request.bold, request.italic);
     choice.outline = true;
-    if (request.char_height > 0) choice.outline_char_height = request.char_height;
-    else if (request.cell_height > 0) choice.outline_cell_height = request.cell_height;
-    else choice.outline_char_height = 10;
+    if (request.char_height > 0)
+        choice.outline_char_height = request.char_height;
+    else if (request.cell_height > 0)
+        choice.outline_cell_height = request.cell_height;
+    else
+        choice.outline_char_height = 10;
     return choice;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

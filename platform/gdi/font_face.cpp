@@ -13,7 +13,7 @@ namespace {
 // The one FreeType library of the process. Every face holds a share of it, so the library is
 // released only after the last face, whatever order static objects are destroyed in at exit.
 class FreeTypeLibrary {
-public:
+  public:
     FreeTypeLibrary() {
         if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
     }
@@ -24,7 +24,7 @@ public:
     FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
     FT_Library get() const { return library_; }
 
-private:
+  private:
     FT_Library library_ = nullptr;
 };
 
@@ -33,10 +33,14 @@ std::shared_ptr<FreeTypeLibrary> freetype() {
     return library;
 }
 
-int round_26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
-int ceil_26_6(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
+int round_26_6(FT_Pos v) {
+    return static_cast<int>((v + 32) >> 6);
+}
+int ceil_26_6(FT_Pos v) {
+    return static_cast<int>((v + 63) >> 6);
+}
 
-}  // namespace
+} // namespace
 
 struct FontFace::Impl {
     std::shared_ptr<FreeTypeLibrary> library;
@@ -66,7 +70,11 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, int char_heigh
         if (em <= 0 && cell_height > 0) {
             // The cell (ascender + descender) is a fixed multiple of the em for an outline face.
             const long cell_units = face->ascender - face->descender;
-            em = cell_units > 0 ? static_cast<int>((static_cast<long>(cell_height) * face->units_per_EM + cell_units / 2) / cell_units) : cell_height;
+            em =
+                cell_units > 0
+                    ? static_cast<int>(
+                          (static_cast<long>(cell_height) * face->units_per_EM + cell_units / 2) / cell_units)
+                    : cell_height;
         }
         if (em <= 0 || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em)) != 0) return nullptr;
     } else {
@@ -108,12 +116,15 @@ void FontFace::compute_metrics() {
         metrics_.average_width = static_cast<int>((prop.u.integer + 5) / 10) + extra;
     } else {
         int sum = 0;
-        for (char32_t c = U'a'; c <= U'z'; ++c) sum += glyph(c).advance;
-        metrics_.average_width = (sum + 13) / 26;  // glyph() already counts the emboldening
+        for (char32_t c = U'a'; c <= U'z'; ++c)
+            sum += glyph(c).advance;
+        metrics_.average_width = (sum + 13) / 26; // glyph() already counts the emboldening
     }
     int widest = 0;
-    for (char32_t c = 0x20; c < 0x7F; ++c) widest = std::max(widest, glyph(c).advance);
-    for (char32_t c = 0xA0; c <= 0xFF; ++c) widest = std::max(widest, glyph(c).advance);
+    for (char32_t c = 0x20; c < 0x7F; ++c)
+        widest = std::max(widest, glyph(c).advance);
+    for (char32_t c = 0xA0; c <= 0xFF; ++c)
+        widest = std::max(widest, glyph(c).advance);
     metrics_.max_width = widest;
 }
 
@@ -151,13 +162,14 @@ Glyph FontFace::render(unsigned glyph_index) {
     for (int y = 0; y < g.rows; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < g.width; ++x) {
-            bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0
-                                                          : row[x] >= 128;
+            bool on =
+                bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) != 0 : row[x] >= 128;
             if (!on) continue;
             // Bold made from a regular face: each pixel also sets its right neighbour.
             for (int dx = 0; dx <= extra; ++dx) {
                 const int px = x + dx;
-                g.bits[static_cast<std::size_t>(y * g.pitch + px / 8)] |= static_cast<std::uint8_t>(0x80 >> (px % 8));
+                g.bits[static_cast<std::size_t>(y * g.pitch + px / 8)] |=
+                    static_cast<std::uint8_t>(0x80 >> (px % 8));
             }
         }
     }
@@ -166,4 +178,4 @@ Glyph FontFace::render(unsigned glyph_index) {
     return g;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -24,23 +24,25 @@ struct Glyph {
     int pitch = 0;
     std::vector<std::uint8_t> bits;
 
-    bool pixel(int x, int y) const { return (bits[static_cast<std::size_t>(y * pitch + x / 8)] >> (7 - x % 8)) & 1; }
+    bool pixel(int x, int y) const {
+        return (bits[static_cast<std::size_t>(y * pitch + x / 8)] >> (7 - x % 8)) & 1;
+    }
 };
 
 struct FaceMetrics {
     int ascent = 0;
     int descent = 0;
-    int pixel_size = 0;       // the em (character height): cell height minus internal leading
-    int average_width = 0;    // whole pixels
+    int pixel_size = 0;    // the em (character height): cell height minus internal leading
+    int average_width = 0; // whole pixels
     int max_width = 0;
     bool fixed_pitch = false;
-    bool bold = false;        // a bold face, or one emboldened by us
+    bool bold = false; // a bold face, or one emboldened by us
     bool outline = false;
-    std::string family;       // as the file names it ("Helvetica", "Fixed", "Liberation Sans")
+    std::string family; // as the file names it ("Helvetica", "Fixed", "Liberation Sans")
 };
 
 class FontFace {
-public:
+  public:
     // Opens `path`. A bitmap file is used at its own strike; an outline file is sized to
     // `char_height` pixels per em or, when that is 0, so that its cell is `cell_height` high.
     // `embolden` widens every glyph by one pixel, as the target made bold from a face that has
@@ -58,7 +60,7 @@ public:
     const Glyph& glyph(char32_t code_point);
     bool has_glyph(char32_t code_point) const;
 
-private:
+  private:
     struct Impl;
     FontFace(std::unique_ptr<Impl> impl, std::string path, bool embolden);
     Glyph render(unsigned glyph_index);
@@ -69,7 +71,7 @@ private:
     bool embolden_ = false;
     FaceMetrics metrics_;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<unsigned, Glyph> by_index_;  // glyphs reached by index (the default glyph)
+    std::unordered_map<unsigned, Glyph> by_index_; // glyphs reached by index (the default glyph)
 };
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -25,4 +25,4 @@ int get_font_object(HFONT font, int size, void* out);
 // Forgets every font but the stock ones (tests, session end).
 void reset_fonts();
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

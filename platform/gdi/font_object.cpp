@@ -19,7 +19,7 @@ constexpr int kDeviceDefaultFont = 14;
 constexpr int kSystemFixedFont = 16;
 
 struct StockSpec {
-    const char* file;  // relative to the bitmap font root
+    const char* file; // relative to the bitmap font root
     const char* name;
     BYTE charset;
     BYTE pitch_and_family;
@@ -28,27 +28,33 @@ struct StockSpec {
 
 // The system font and the fixed system font are both 7 pixels wide on average and 14 high, so
 // views that measure with one and draw with the other line up.
-constexpr StockSpec kSystemSpec{"75dpi/helvB12.pcf.gz", "System", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, FW_BOLD};
-constexpr StockSpec kSystemFixedSpec{"misc/7x14.pcf.gz", "Fixedsys", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL};
-constexpr StockSpec kDialogSpec{"75dpi/helvR10.pcf.gz", "Helv", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, FW_NORMAL};
-constexpr StockSpec kAnsiFixedSpec{"75dpi/courR12.pcf.gz", "Courier", ANSI_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL};
-constexpr StockSpec kOemFixedSpec{"misc/8x13.pcf.gz", "Terminal", OEM_CHARSET, FIXED_PITCH | FF_MODERN, FW_NORMAL};
+constexpr StockSpec kSystemSpec{"75dpi/helvB12.pcf.gz", "System", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS,
+                                FW_BOLD};
+constexpr StockSpec kSystemFixedSpec{"misc/7x14.pcf.gz", "Fixedsys", ANSI_CHARSET, FIXED_PITCH | FF_MODERN,
+                                     FW_NORMAL};
+constexpr StockSpec kDialogSpec{"75dpi/helvR10.pcf.gz", "Helv", ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS,
+                                FW_NORMAL};
+constexpr StockSpec kAnsiFixedSpec{"75dpi/courR12.pcf.gz", "Courier", ANSI_CHARSET, FIXED_PITCH | FF_MODERN,
+                                   FW_NORMAL};
+constexpr StockSpec kOemFixedSpec{"misc/8x13.pcf.gz", "Terminal", OEM_CHARSET, FIXED_PITCH | FF_MODERN,
+                                  FW_NORMAL};
 
 const StockSpec* stock_spec(int index) {
     switch (index) {
-    case kOemFixedFont: return &kOemFixedSpec;
-    case kAnsiFixedFont: return &kAnsiFixedSpec;
-    case kAnsiVarFont: return &kDialogSpec;
-    case kSystemFont:
-    case kDeviceDefaultFont: return &kSystemSpec;
-    case kSystemFixedFont: return &kSystemFixedSpec;
-    default: return nullptr;
+        case kOemFixedFont: return &kOemFixedSpec;
+        case kAnsiFixedFont: return &kAnsiFixedSpec;
+        case kAnsiVarFont: return &kDialogSpec;
+        case kSystemFont:
+        case kDeviceDefaultFont: return &kSystemSpec;
+        case kSystemFixedFont: return &kSystemFixedSpec;
+        default: return nullptr;
     }
 }
 
 void copy_face_name(char (&out)[LF_FACESIZE], const char* name) {
     std::memset(out, 0, sizeof out);
-    for (int i = 0; name && name[i] != '\0' && i < LF_FACESIZE - 1; ++i) out[i] = name[i];
+    for (int i = 0; name && name[i] != '\0' && i < LF_FACESIZE - 1; ++i)
+        out[i] = name[i];
 }
 
 HFONT make_stock(const StockSpec& spec) {
@@ -77,7 +83,7 @@ std::string env_or(const char* name, const char* fallback) {
     return v && *v ? std::string(v) : std::string(fallback);
 }
 
-}  // namespace
+} // namespace
 
 FontState& font_state() {
     static FontState state;
@@ -89,12 +95,16 @@ FontCatalog& FontState::font_catalog() {
     return *catalog;
 }
 
-std::string bitmap_font_root() { return env_or("ORVANTEX_FONT_DIR", "/usr/share/fonts/X11"); }
+std::string bitmap_font_root() {
+    return env_or("ORVANTEX_FONT_DIR", "/usr/share/fonts/X11");
+}
 std::string outline_font_root() {
     return env_or("ORVANTEX_OUTLINE_FONT_DIR", "/usr/share/fonts/truetype/liberation");
 }
 
-bool is_font(HGDIOBJ object) { return font_state().fonts.contains(object); }
+bool is_font(HGDIOBJ object) {
+    return font_state().fonts.contains(object);
+}
 
 HFONT stock_font(int index) {
     const StockSpec* spec = stock_spec(index);
@@ -109,9 +119,15 @@ HFONT stock_font(int index) {
     return h;
 }
 
-HFONT default_font() { return stock_font(kSystemFont); }
-HFONT system_font() { return stock_font(kSystemFont); }
-HFONT system_fixed_font() { return stock_font(kSystemFixedFont); }
+HFONT default_font() {
+    return stock_font(kSystemFont);
+}
+HFONT system_font() {
+    return stock_font(kSystemFont);
+}
+HFONT system_fixed_font() {
+    return stock_font(kSystemFixedFont);
+}
 
 HFONT dialog_font() {
     FontState& s = font_state();
@@ -162,7 +178,7 @@ std::string font_face_name(HFONT font) {
     return r ? r->family_name() : std::string();
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 HFONT CreateFontIndirect(const LOGFONT* logFont) {
     if (!logFont) return 0;
@@ -173,8 +189,8 @@ HFONT CreateFontIndirect(const LOGFONT* logFont) {
 }
 
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
-                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR faceName) {
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily, LPCSTR faceName) {
     LOGFONT lf;
     lf.lfHeight = static_cast<INT16>(height);
     lf.lfWidth = static_cast<INT16>(width);

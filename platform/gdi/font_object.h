@@ -18,9 +18,9 @@ namespace orv::gdi {
 
 // A realised font: the face, the character set its text is read in, and its metrics.
 class RealizedFont {
-public:
-    RealizedFont(FontFace& face, BYTE charset, bool italic, bool underline, bool strike_out,
-                 BYTE family_bits, int resolution);
+  public:
+    RealizedFont(FontFace& face, BYTE charset, bool italic, bool underline, bool strike_out, BYTE family_bits,
+                 int resolution);
 
     const TEXTMETRIC& metrics() const { return metrics_; }
     int height() const { return metrics_.tmHeight; }
@@ -43,7 +43,7 @@ public:
     int strike_out_row() const;
     int line_thickness() const;
 
-private:
+  private:
     const Glyph& load(BYTE c);
 
     FontFace& face_;
@@ -61,9 +61,9 @@ RealizedFont* realize_font(HFONT font);
 std::string font_face_name(HFONT font);
 
 // The fonts the layer fixes once. Never deleted; DeleteObject on them answers TRUE and keeps them.
-HFONT dialog_font();        // "Helv" 8 of dialog templates: Helvetica 10 at 75 dpi, 6 x 12
-HFONT system_font();        // bold Helvetica 12 at 75 dpi, 7 x 14
-HFONT system_fixed_font();  // misc fixed 7x14: the same average width as the system font
+HFONT dialog_font();       // "Helv" 8 of dialog templates: Helvetica 10 at 75 dpi, 6 x 12
+HFONT system_font();       // bold Helvetica 12 at 75 dpi, 7 x 14
+HFONT system_fixed_font(); // misc fixed 7x14: the same average width as the system font
 
 // Average character width and cell height of a font: the base of dialog units.
 SIZE average_char_size(HFONT font);
@@ -73,4 +73,4 @@ SIZE average_char_size(HFONT font);
 std::string bitmap_font_root();
 std::string outline_font_root();
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -15,10 +15,10 @@ namespace orv::gdi {
 namespace {
 
 struct FaceNameMapping {
-    std::string_view name;  // lower case
+    std::string_view name; // lower case
     FontFamily family;
-    bool bold = false;      // the face exists only in bold ("System")
-    bool oem = false;       // the face exists only with the OEM character set ("Terminal")
+    bool bold = false; // the face exists only in bold ("System")
+    bool oem = false;  // the face exists only with the OEM character set ("Terminal")
 };
 
 // The face names programs of the time asked for, and the host family that stands in for each.
@@ -46,7 +46,8 @@ constexpr FaceNameMapping kFaceNames[] = {
 
 std::string lower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -59,25 +60,27 @@ std::optional<FaceNameMapping> map_face_name(std::string_view name) {
 
 FontFamily family_from_bits(BYTE pitch_and_family) {
     switch (pitch_and_family & 0xF0) {
-    case FF_ROMAN: return FontFamily::Times;
-    case FF_MODERN: return FontFamily::Courier;
-    default: break;
+        case FF_ROMAN: return FontFamily::Times;
+        case FF_MODERN: return FontFamily::Courier;
+        default: break;
     }
     return (pitch_and_family & 0x03) == FIXED_PITCH ? FontFamily::Courier : FontFamily::Helvetica;
 }
 
 BYTE family_bits(FontFamily family) {
     switch (family) {
-    case FontFamily::Helvetica: return FF_SWISS;
-    case FontFamily::Times:
-    case FontFamily::Schoolbook: return FF_ROMAN;
-    case FontFamily::Courier:
-    case FontFamily::Fixed: return FF_MODERN;
+        case FontFamily::Helvetica: return FF_SWISS;
+        case FontFamily::Times:
+        case FontFamily::Schoolbook: return FF_ROMAN;
+        case FontFamily::Courier:
+        case FontFamily::Fixed: return FF_MODERN;
     }
     return FF_DONTCARE;
 }
 
-int resolution_of(std::string_view path) { return path.find("/100dpi/") != std::string_view::npos ? 100 : 75; }
+int resolution_of(std::string_view path) {
+    return path.find("/100dpi/") != std::string_view::npos ? 100 : 75;
+}
 
 struct Resolved {
     FontRequest request;
@@ -102,9 +105,9 @@ Resolved resolve(const LOGFONT& lf) {
     } else if (lf.lfHeight > 0) {
         r.request.cell_height = lf.lfHeight;
     } else if (family == FontFamily::Fixed) {
-        r.request.cell_height = 14;  // the fixed system font's cell
+        r.request.cell_height = 14; // the fixed system font's cell
     } else {
-        r.request.char_height = mapping && mapping->bold ? 12 : 10;  // the system or the dialog font
+        r.request.char_height = mapping && mapping->bold ? 12 : 10; // the system or the dialog font
     }
     r.charset = (mapping && mapping->oem) || lf.lfCharSet == OEM_CHARSET ? OEM_CHARSET : ANSI_CHARSET;
     return r;
@@ -119,8 +122,10 @@ FontFace* open_face(const std::string& path, int char_height, int cell_height, b
     auto face = FontFace::open(path, char_height, cell_height, embolden);
     if (!face) {
         if (s.reported_missing.insert(path).second)
-            std::fprintf(stderr, "orvantex: cannot open the font file %s (are xfonts-75dpi, xfonts-100dpi, "
-                                 "xfonts-base and fonts-liberation installed?)\n", path.c_str());
+            std::fprintf(stderr,
+                         "orvantex: cannot open the font file %s (are xfonts-75dpi, xfonts-100dpi, "
+                         "xfonts-base and fonts-liberation installed?)\n",
+                         path.c_str());
         return nullptr;
     }
     return s.faces.emplace(key, std::move(face)).first->second.get();
@@ -159,11 +164,13 @@ RealizedFont* realize(const Font& font) {
     // it is judged by its em and never opened.
     const int wanted_cell = want.request.cell_height;
     auto cheap_cell_of = [&](const CatalogEntry& e) {
-        if (wanted_cell > 0 && (e.pixel_size > wanted_cell + 1 || e.pixel_size * 2 < wanted_cell)) return e.pixel_size;
+        if (wanted_cell > 0 && (e.pixel_size > wanted_cell + 1 || e.pixel_size * 2 < wanted_cell))
+            return e.pixel_size;
         return cell_of(e);
     };
     const FontChoice choice = catalog.choose(want.request, cheap_cell_of);
-    FontFace* face = open_face(choice.path, choice.outline_char_height, choice.outline_cell_height, choice.embolden);
+    FontFace* face =
+        open_face(choice.path, choice.outline_char_height, choice.outline_cell_height, choice.embolden);
     if (!face) return nullptr;
     bool italic = want.request.italic;
     if (!choice.outline) {
@@ -171,10 +178,11 @@ RealizedFont* realize(const Font& font) {
             if (e.path == choice.path) italic = e.slanted;
     }
     return share_realization(*face, want.charset, italic, lf.lfUnderline != 0, lf.lfStrikeOut != 0,
-                             family_bits(want.request.family), choice.outline ? 96 : resolution_of(choice.path));
+                             family_bits(want.request.family),
+                             choice.outline ? 96 : resolution_of(choice.path));
 }
 
-}  // namespace
+} // namespace
 
 RealizedFont* realize_font(HFONT font) {
     Font* f = font_state().fonts.get(font);
@@ -207,7 +215,7 @@ RealizedFont::RealizedFont(FontFace& face, BYTE charset, bool italic, bool under
     tm.tmPitchAndFamily = static_cast<BYTE>((m.fixed_pitch ? 0 : TMPF_FIXED_PITCH) | family |
                                             (m.outline ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
     tm.tmCharSet = charset;
-    tm.tmOverhang = 0;  // emboldened advances already include the extra pixel
+    tm.tmOverhang = 0; // emboldened advances already include the extra pixel
     tm.tmDigitizedAspectX = resolution;
     tm.tmDigitizedAspectY = resolution;
 }
@@ -231,4 +239,4 @@ int RealizedFont::line_thickness() const {
     return std::max(1, (metrics_.tmHeight - metrics_.tmInternalLeading) / 16);
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -19,8 +19,8 @@ namespace orv::gdi {
 struct Font {
     LOGFONT logfont;
     bool stock = false;
-    std::string pinned_path;       // stock fonts: the file, relative to the bitmap font root
-    std::string stock_face_name;   // stock fonts: "System", "Fixedsys", ...
+    std::string pinned_path;     // stock fonts: the file, relative to the bitmap font root
+    std::string stock_face_name; // stock fonts: "System", "Fixedsys", ...
     RealizedFont* realized = nullptr;
 };
 
@@ -40,4 +40,4 @@ struct FontState {
 
 FontState& font_state();
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -8,10 +8,18 @@
 
 namespace orv::gdi {
 
-const IconImage* icon_image(HICON icon) { return state().icons.get(icon); }
-const IconImage* cursor_image(HCURSOR cursor) { return state().cursors.get(cursor); }
-HICON add_icon(IconImage image) { return state().icons.add(std::make_unique<IconImage>(std::move(image))); }
-HCURSOR add_cursor(IconImage image) { return state().cursors.add(std::make_unique<IconImage>(std::move(image))); }
+const IconImage* icon_image(HICON icon) {
+    return state().icons.get(icon);
+}
+const IconImage* cursor_image(HCURSOR cursor) {
+    return state().cursors.get(cursor);
+}
+HICON add_icon(IconImage image) {
+    return state().icons.add(std::make_unique<IconImage>(std::move(image)));
+}
+HCURSOR add_cursor(IconImage image) {
+    return state().cursors.add(std::make_unique<IconImage>(std::move(image)));
+}
 
 void draw_icon_image(Bitmap& target, int x, int y, const IconImage& image, const RECT& clip) {
     const RECT area = rect_intersection(RECT{x, y, x + image.width(), y + image.height()},
@@ -42,16 +50,18 @@ std::optional<IconImage> image_from_bits(int width, int height, int planes, int 
     image.and_mask.set_bits(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(and_bits),
                                                           image.and_mask.bits_size()));
     Bitmap colours(width, height, bpp);
-    colours.set_bits(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(xor_bits), colours.bits_size()));
+    colours.set_bits(
+        std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(xor_bits), colours.bits_size()));
     image.xor_image = Bitmap(width, height, 32);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.xor_image.set_pixel(x, y, colours.pixel(x, y));
+        for (int x = 0; x < width; ++x)
+            image.xor_image.set_pixel(x, y, colours.pixel(x, y));
     return image;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 using namespace orv::gdi;
 
@@ -61,7 +71,9 @@ HICON CreateIcon(HINSTANCE, int width, int height, BYTE planes, BYTE bits_per_pi
     return image ? add_icon(std::move(*image)) : HICON{0};
 }
 
-BOOL DestroyIcon(HICON icon) { return state().icons.remove(icon) ? TRUE : FALSE; }
+BOOL DestroyIcon(HICON icon) {
+    return state().icons.remove(icon) ? TRUE : FALSE;
+}
 
 BOOL DrawIcon(HDC handle, int x, int y, HICON icon) {
     DC* dc = dc_from_handle(handle);
@@ -81,4 +93,6 @@ HCURSOR CreateCursor(HINSTANCE, int hot_x, int hot_y, int width, int height, con
     return add_cursor(std::move(*image));
 }
 
-BOOL DestroyCursor(HCURSOR cursor) { return state().cursors.remove(cursor) ? TRUE : FALSE; }
+BOOL DestroyCursor(HCURSOR cursor) {
+    return state().cursors.remove(cursor) ? TRUE : FALSE;
+}

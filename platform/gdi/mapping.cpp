@@ -15,9 +15,15 @@ namespace {
 
 inline constexpr int kPixelsPerInch = 96;
 
-DWORD pack(int x, int y) { return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y)); }
-DWORD pack(POINT p) { return pack(p.x, p.y); }
-DWORD pack(SIZE s) { return pack(s.cx, s.cy); }
+DWORD pack(int x, int y) {
+    return MAKELONG(static_cast<WORD>(x), static_cast<WORD>(y));
+}
+DWORD pack(POINT p) {
+    return pack(p.x, p.y);
+}
+DWORD pack(SIZE s) {
+    return pack(s.cx, s.cy);
+}
 
 // Logical units in one inch of the fixed modes.
 int units_per_inch(int mode) {
@@ -46,15 +52,16 @@ void fit_isotropic(DC& dc) {
     }
 }
 
-bool scalable(const DC& dc) { return dc.map_mode == MM_ISOTROPIC || dc.map_mode == MM_ANISOTROPIC; }
+bool scalable(const DC& dc) {
+    return dc.map_mode == MM_ISOTROPIC || dc.map_mode == MM_ANISOTROPIC;
+}
 
-template <class F>
-DWORD with_dc(HDC handle, F&& f) {
+template <class F> DWORD with_dc(HDC handle, F&& f) {
     DC* dc = dc_from_handle(handle);
     return dc == nullptr ? 0 : f(*dc);
 }
 
-}  // namespace
+} // namespace
 
 int SetMapMode(HDC handle, int mode) {
     DC* dc = dc_from_handle(handle);
@@ -69,7 +76,7 @@ int SetMapMode(HDC handle, int mode) {
         if (units == 0) units = units_per_inch(MM_LOMETRIC);
         dc->window_ext = SIZE{units, units};
         dc->viewport_ext = SIZE{kPixelsPerInch, -kPixelsPerInch};
-    }  // MM_ANISOTROPIC keeps the extents it finds
+    } // MM_ANISOTROPIC keeps the extents it finds
     dc->invalidate_clip();
     return previous;
 }
@@ -88,7 +95,9 @@ DWORD SetWindowOrg(HDC handle, int x, int y) {
     });
 }
 
-DWORD GetWindowOrg(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.window_org); }); }
+DWORD GetWindowOrg(HDC handle) {
+    return with_dc(handle, [](DC& dc) { return pack(dc.window_org); });
+}
 
 DWORD OffsetWindowOrg(HDC handle, int dx, int dy) {
     meta_record(handle, meta::OffsetWindowOrg, {dy, dx});
@@ -108,7 +117,9 @@ DWORD SetViewportOrg(HDC handle, int x, int y) {
     });
 }
 
-DWORD GetViewportOrg(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.viewport_org); }); }
+DWORD GetViewportOrg(HDC handle) {
+    return with_dc(handle, [](DC& dc) { return pack(dc.viewport_org); });
+}
 
 DWORD OffsetViewportOrg(HDC handle, int dx, int dy) {
     meta_record(handle, meta::OffsetViewportOrg, {dy, dx});
@@ -133,7 +144,9 @@ DWORD SetWindowExt(HDC handle, int x, int y) {
     });
 }
 
-DWORD GetWindowExt(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.window_ext); }); }
+DWORD GetWindowExt(HDC handle) {
+    return with_dc(handle, [](DC& dc) { return pack(dc.window_ext); });
+}
 
 DWORD SetViewportExt(HDC handle, int x, int y) {
     if (meta_record(handle, meta::SetViewportExt, {y, x})) return 1;
@@ -147,18 +160,22 @@ DWORD SetViewportExt(HDC handle, int x, int y) {
     });
 }
 
-DWORD GetViewportExt(HDC handle) { return with_dc(handle, [](DC& dc) { return pack(dc.viewport_ext); }); }
+DWORD GetViewportExt(HDC handle) {
+    return with_dc(handle, [](DC& dc) { return pack(dc.viewport_ext); });
+}
 
 BOOL DPtoLP(HDC handle, POINT* points, int count) {
     const DC* dc = dc_from_handle(handle);
     if (dc == nullptr || (points == nullptr && count > 0)) return FALSE;
-    for (int i = 0; i < count; ++i) points[i] = dp_to_lp(*dc, points[i]);
+    for (int i = 0; i < count; ++i)
+        points[i] = dp_to_lp(*dc, points[i]);
     return TRUE;
 }
 
 BOOL LPtoDP(HDC handle, POINT* points, int count) {
     const DC* dc = dc_from_handle(handle);
     if (dc == nullptr || (points == nullptr && count > 0)) return FALSE;
-    for (int i = 0; i < count; ++i) points[i] = lp_to_dp(*dc, points[i]);
+    for (int i = 0; i < count; ++i)
+        points[i] = lp_to_dp(*dc, points[i]);
     return TRUE;
 }

@@ -35,7 +35,7 @@ bool holds_metafile(HGLOBAL block) {
     return valid;
 }
 
-}  // namespace
+} // namespace
 
 HMETAFILE CloseMetaFile(HDC dc) {
     using namespace orv::gdi;
@@ -49,11 +49,17 @@ HMETAFILE CloseMetaFile(HDC dc) {
     return block_of(bytes.data(), bytes.size());
 }
 
-BOOL DeleteMetaFile(HMETAFILE metafile) { return GlobalFree(metafile) == 0 ? TRUE : FALSE; }
+BOOL DeleteMetaFile(HMETAFILE metafile) {
+    return GlobalFree(metafile) == 0 ? TRUE : FALSE;
+}
 
-HGLOBAL GetMetaFileBits(HMETAFILE metafile) { return GlobalSize(metafile) ? metafile : 0; }
+HGLOBAL GetMetaFileBits(HMETAFILE metafile) {
+    return GlobalSize(metafile) ? metafile : 0;
+}
 
-HMETAFILE SetMetaFileBits(HGLOBAL bits) { return holds_metafile(bits) ? bits : 0; }
+HMETAFILE SetMetaFileBits(HGLOBAL bits) {
+    return holds_metafile(bits) ? bits : 0;
+}
 
 HMETAFILE CopyMetaFile(HMETAFILE metafile, LPCSTR file_name) {
     if (file_name != nullptr || !holds_metafile(metafile)) return 0;

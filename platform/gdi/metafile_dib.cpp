@@ -14,11 +14,13 @@ void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put_u16(out, v >> 16);
 }
 
-std::size_t row_bytes(std::int64_t width, int bpp) { return static_cast<std::size_t>(((width * bpp + 31) / 32) * 4); }
+std::size_t row_bytes(std::int64_t width, int bpp) {
+    return static_cast<std::size_t>(((width * bpp + 31) / 32) * 4);
+}
 
-constexpr std::int64_t kMaxSide = 16384;  // keeps a hostile header from asking for gigabytes
+constexpr std::int64_t kMaxSide = 16384; // keeps a hostile header from asking for gigabytes
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> encode_dib(const Bitmap& bitmap) {
     const int w = bitmap.width(), h = bitmap.height();
@@ -30,9 +32,10 @@ std::vector<std::uint8_t> encode_dib(const Bitmap& bitmap) {
     put_u32(out, static_cast<std::uint32_t>(h));
     put_u16(out, 1);
     put_u16(out, 24);
-    put_u32(out, 0);  // no compression
+    put_u32(out, 0); // no compression
     put_u32(out, static_cast<std::uint32_t>(stride * h));
-    for (int i = 0; i < 4; ++i) put_u32(out, 0);  // resolution and colour counts
+    for (int i = 0; i < 4; ++i)
+        put_u32(out, 0); // resolution and colour counts
     for (int y = h - 1; y >= 0; --y) {
         std::size_t start = out.size();
         for (int x = 0; x < w; ++x) {
@@ -55,7 +58,7 @@ std::optional<Bitmap> decode_dib(std::span<const std::uint8_t> bytes) {
     std::int64_t width, height;
     int bpp;
     std::size_t table_entries = 0, entry_size;
-    if (header_size == 12) {  // the core header: 16-bit sizes, three-byte colour entries
+    if (header_size == 12) { // the core header: 16-bit sizes, three-byte colour entries
         width = read_u16(p + 4);
         height = static_cast<std::int16_t>(read_u16(p + 6));
         bpp = read_u16(p + 10);
@@ -64,7 +67,7 @@ std::optional<Bitmap> decode_dib(std::span<const std::uint8_t> bytes) {
         width = static_cast<std::int32_t>(read_u32(p + 4));
         height = static_cast<std::int32_t>(read_u32(p + 8));
         bpp = read_u16(p + 14);
-        if (read_u32(p + 16) != 0) return std::nullopt;  // compressed rows are not played
+        if (read_u32(p + 16) != 0) return std::nullopt; // compressed rows are not played
         table_entries = read_u32(p + 32);
         entry_size = 4;
     } else {
@@ -74,13 +77,15 @@ std::optional<Bitmap> decode_dib(std::span<const std::uint8_t> bytes) {
     const bool top_down = height < 0;
     if (top_down) height = -height;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
-    if (bpp <= 8 && (table_entries == 0 || table_entries > (1u << bpp))) table_entries = std::size_t{1} << bpp;
+    if (bpp <= 8 && (table_entries == 0 || table_entries > (1u << bpp)))
+        table_entries = std::size_t{1} << bpp;
     if (bpp > 8) table_entries = 0;
 
     const std::size_t table_at = header_size;
     const std::size_t bits_at = table_at + table_entries * entry_size;
     const std::size_t stride = row_bytes(width, bpp);
-    if (bits_at > bytes.size() || stride * static_cast<std::size_t>(height) > bytes.size() - bits_at) return std::nullopt;
+    if (bits_at > bytes.size() || stride * static_cast<std::size_t>(height) > bytes.size() - bits_at)
+        return std::nullopt;
 
     // Indexes past a short table read black instead of memory beyond it.
     std::vector<COLORREF> table(bpp <= 8 ? std::size_t{1} << bpp : 0, RGB(0, 0, 0));
@@ -107,4 +112,4 @@ std::optional<Bitmap> decode_dib(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -18,4 +18,4 @@ std::vector<std::uint8_t> encode_dib(const Bitmap& bitmap);
 // unsupported (compressed rows, a size that does not fit the bytes).
 std::optional<Bitmap> decode_dib(std::span<const std::uint8_t> bytes);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

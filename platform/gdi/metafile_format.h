@@ -80,8 +80,12 @@ enum Function : std::uint16_t {
     StretchDib = 0x0F43,
 };
 
-inline std::uint16_t read_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-inline std::uint32_t read_u32(const std::uint8_t* p) { return read_u16(p) | (std::uint32_t{read_u16(p + 2)} << 16); }
+inline std::uint16_t read_u16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+inline std::uint32_t read_u32(const std::uint8_t* p) {
+    return read_u16(p) | (std::uint32_t{read_u16(p + 2)} << 16);
+}
 
 // The 18-byte header; valid() is false when the bytes are no metafile this layer can play.
 struct Header {
@@ -109,4 +113,4 @@ struct Header {
     }
 };
 
-}  // namespace orv::gdi::meta
+} // namespace orv::gdi::meta

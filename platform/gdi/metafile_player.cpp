@@ -21,11 +21,13 @@ namespace {
 
 // The parameter words of one record.
 class Params {
-public:
+  public:
     Params(const std::uint8_t* data, std::size_t words) : data_(data), words_(words) {}
     std::size_t size() const { return words_; }
     bool has(std::size_t n) const { return n <= words_; }
-    int s(std::size_t i) const { return i < words_ ? static_cast<std::int16_t>(meta::read_u16(data_ + 2 * i)) : 0; }
+    int s(std::size_t i) const {
+        return i < words_ ? static_cast<std::int16_t>(meta::read_u16(data_ + 2 * i)) : 0;
+    }
     unsigned u(std::size_t i) const { return i < words_ ? meta::read_u16(data_ + 2 * i) : 0; }
     DWORD dword(std::size_t i) const { return u(i) | (DWORD{u(i + 1)} << 16); }
     // The bytes from word i to the end of the record.
@@ -33,7 +35,7 @@ public:
         return i < words_ ? std::span(data_ + 2 * i, 2 * (words_ - i)) : std::span<const std::uint8_t>();
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t words_;
 };
@@ -42,13 +44,10 @@ private:
 constexpr HGDIOBJ kFailedSlot = 0xFFFF;
 
 class Player {
-public:
+  public:
     Player(HDC dc, std::size_t object_slots)
-        : dc_(dc),
-          slots_(object_slots, 0),
-          original_pen_(GetCurrentObject(dc, OBJ_PEN)),
-          original_brush_(GetCurrentObject(dc, OBJ_BRUSH)),
-          original_font_(GetCurrentObject(dc, OBJ_FONT)) {}
+        : dc_(dc), slots_(object_slots, 0), original_pen_(GetCurrentObject(dc, OBJ_PEN)),
+          original_brush_(GetCurrentObject(dc, OBJ_BRUSH)), original_font_(GetCurrentObject(dc, OBJ_FONT)) {}
     ~Player() {
         SelectObject(dc_, original_pen_);
         SelectObject(dc_, original_brush_);
@@ -59,7 +58,7 @@ public:
 
     void play(std::uint16_t function, const Params& p);
 
-private:
+  private:
     void add_object(HGDIOBJ object);
     HGDIOBJ slot(unsigned index) const { return index < slots_.size() ? slots_[index] : 0; }
     void text_out(const Params& p);
@@ -110,7 +109,8 @@ void Player::ext_text_out(const Params& p) {
     auto text = p.bytes_from(at);
     std::vector<int> dx;
     if (p.has(at + string_words + count) && count > 0) {
-        for (int i = 0; i < count; ++i) dx.push_back(p.s(at + string_words + i));
+        for (int i = 0; i < count; ++i)
+            dx.push_back(p.s(at + string_words + i));
     }
     ExtTextOut(dc_, x, y, options, has_rect ? &rect : nullptr, reinterpret_cast<const char*>(text.data()),
                static_cast<UINT>(count), dx.empty() ? nullptr : dx.data());
@@ -120,7 +120,8 @@ void Player::polygon(const Params& p, bool closed) {
     const int count = p.s(0);
     if (count <= 0 || !p.has(1 + 2 * static_cast<std::size_t>(count))) return;
     std::vector<POINT> points(count);
-    for (int i = 0; i < count; ++i) points[i] = POINT{p.s(1 + 2 * i), p.s(2 + 2 * i)};
+    for (int i = 0; i < count; ++i)
+        points[i] = POINT{p.s(1 + 2 * i), p.s(2 + 2 * i)};
     if (closed)
         Polygon(dc_, points.data(), count);
     else
@@ -135,7 +136,8 @@ void Player::poly_polygon(const Params& p) {
         const int count = p.s(1 + i);
         if (count <= 0 || !p.has(at + 2 * static_cast<std::size_t>(count))) return;
         std::vector<POINT> points(count);
-        for (int k = 0; k < count; ++k) points[k] = POINT{p.s(at + 2 * k), p.s(at + 2 * k + 1)};
+        for (int k = 0; k < count; ++k)
+            points[k] = POINT{p.s(at + 2 * k), p.s(at + 2 * k + 1)};
         Polygon(dc_, points.data(), count);
         at += 2 * count;
     }
@@ -189,7 +191,8 @@ void Player::stretch_dib(const Params& p, bool set_to_device) {
     // rop, colour use, src height, src width, y src, x src, dest height, dest width, y, x, DIB
     if (!p.has(11)) return;
     const DWORD rop = p.dword(0);
-    const int sh = p.s(3), sw = p.s(4), sy = p.s(5), sx = p.s(6), h = p.s(7), w = p.s(8), y = p.s(9), x = p.s(10);
+    const int sh = p.s(3), sw = p.s(4), sy = p.s(5), sx = p.s(6), h = p.s(7), w = p.s(8), y = p.s(9),
+              x = p.s(10);
     auto bitmap = decode_dib(p.bytes_from(11));
     if (bitmap) blit_bitmap(dc_, std::move(*bitmap), x, y, w, h, sx, sy, sw, sh, rop);
 }
@@ -199,34 +202,84 @@ void Player::play(std::uint16_t function, const Params& p) {
     auto need = [&p](std::size_t n) { return p.has(n); };
     switch (function) {
         case SaveDC: ::SaveDC(dc_); break;
-        case RestoreDC: if (need(1)) ::RestoreDC(dc_, p.s(0)); break;
-        case SetBkMode: if (need(1)) ::SetBkMode(dc_, p.s(0)); break;
-        case SetMapMode: if (need(1)) ::SetMapMode(dc_, p.s(0)); break;
-        case SetROP2: if (need(1)) ::SetROP2(dc_, p.s(0)); break;
-        case SetPolyFillMode: if (need(1)) ::SetPolyFillMode(dc_, p.s(0)); break;
-        case SetStretchBltMode: if (need(1)) ::SetStretchBltMode(dc_, p.s(0)); break;
-        case SetTextCharExtra: if (need(1)) ::SetTextCharacterExtra(dc_, p.s(0)); break;
-        case SetTextAlign: if (need(1)) ::SetTextAlign(dc_, static_cast<UINT>(p.u(0))); break;
-        case SetBkColor: if (need(2)) ::SetBkColor(dc_, p.dword(0)); break;
-        case SetTextColor: if (need(2)) ::SetTextColor(dc_, p.dword(0)); break;
-        case SetWindowOrg: if (need(2)) ::SetWindowOrg(dc_, p.s(1), p.s(0)); break;
-        case SetWindowExt: if (need(2)) ::SetWindowExt(dc_, p.s(1), p.s(0)); break;
-        case SetViewportOrg: if (need(2)) ::SetViewportOrg(dc_, p.s(1), p.s(0)); break;
-        case SetViewportExt: if (need(2)) ::SetViewportExt(dc_, p.s(1), p.s(0)); break;
-        case OffsetWindowOrg: if (need(2)) ::OffsetWindowOrg(dc_, p.s(1), p.s(0)); break;
-        case OffsetViewportOrg: if (need(2)) ::OffsetViewportOrg(dc_, p.s(1), p.s(0)); break;
-        case OffsetClipRgn: if (need(2)) ::OffsetClipRgn(dc_, p.s(1), p.s(0)); break;
-        case LineTo: if (need(2)) ::LineTo(dc_, p.s(1), p.s(0)); break;
-        case MoveTo: if (need(2)) ::MoveTo(dc_, p.s(1), p.s(0)); break;
-        case ExcludeClipRect: if (need(4)) ::ExcludeClipRect(dc_, p.s(3), p.s(2), p.s(1), p.s(0)); break;
-        case IntersectClipRect: if (need(4)) ::IntersectClipRect(dc_, p.s(3), p.s(2), p.s(1), p.s(0)); break;
-        case Ellipse: if (need(4)) ::Ellipse(dc_, p.s(3), p.s(2), p.s(1), p.s(0)); break;
-        case Rectangle: if (need(4)) ::Rectangle(dc_, p.s(3), p.s(2), p.s(1), p.s(0)); break;
+        case RestoreDC:
+            if (need(1)) ::RestoreDC(dc_, p.s(0));
+            break;
+        case SetBkMode:
+            if (need(1)) ::SetBkMode(dc_, p.s(0));
+            break;
+        case SetMapMode:
+            if (need(1)) ::SetMapMode(dc_, p.s(0));
+            break;
+        case SetROP2:
+            if (need(1)) ::SetROP2(dc_, p.s(0));
+            break;
+        case SetPolyFillMode:
+            if (need(1)) ::SetPolyFillMode(dc_, p.s(0));
+            break;
+        case SetStretchBltMode:
+            if (need(1)) ::SetStretchBltMode(dc_, p.s(0));
+            break;
+        case SetTextCharExtra:
+            if (need(1)) ::SetTextCharacterExtra(dc_, p.s(0));
+            break;
+        case SetTextAlign:
+            if (need(1)) ::SetTextAlign(dc_, static_cast<UINT>(p.u(0)));
+            break;
+        case SetBkColor:
+            if (need(2)) ::SetBkColor(dc_, p.dword(0));
+            break;
+        case SetTextColor:
+            if (need(2)) ::SetTextColor(dc_, p.dword(0));
+            break;
+        case SetWindowOrg:
+            if (need(2)) ::SetWindowOrg(dc_, p.s(1), p.s(0));
+            break;
+        case SetWindowExt:
+            if (need(2)) ::SetWindowExt(dc_, p.s(1), p.s(0));
+            break;
+        case SetViewportOrg:
+            if (need(2)) ::SetViewportOrg(dc_, p.s(1), p.s(0));
+            break;
+        case SetViewportExt:
+            if (need(2)) ::SetViewportExt(dc_, p.s(1), p.s(0));
+            break;
+        case OffsetWindowOrg:
+            if (need(2)) ::OffsetWindowOrg(dc_, p.s(1), p.s(0));
+            break;
+        case OffsetViewportOrg:
+            if (need(2)) ::OffsetViewportOrg(dc_, p.s(1), p.s(0));
+            break;
+        case OffsetClipRgn:
+            if (need(2)) ::OffsetClipRgn(dc_, p.s(1), p.s(0));
+            break;
+        case LineTo:
+            if (need(2)) ::LineTo(dc_, p.s(1), p.s(0));
+            break;
+        case MoveTo:
+            if (need(2)) ::MoveTo(dc_, p.s(1), p.s(0));
+            break;
+        case ExcludeClipRect:
+            if (need(4)) ::ExcludeClipRect(dc_, p.s(3), p.s(2), p.s(1), p.s(0));
+            break;
+        case IntersectClipRect:
+            if (need(4)) ::IntersectClipRect(dc_, p.s(3), p.s(2), p.s(1), p.s(0));
+            break;
+        case Ellipse:
+            if (need(4)) ::Ellipse(dc_, p.s(3), p.s(2), p.s(1), p.s(0));
+            break;
+        case Rectangle:
+            if (need(4)) ::Rectangle(dc_, p.s(3), p.s(2), p.s(1), p.s(0));
+            break;
         case RoundRect:
             if (need(6)) ::RoundRect(dc_, p.s(5), p.s(4), p.s(3), p.s(2), p.s(1), p.s(0));
             break;
-        case SetPixel: if (need(4)) ::SetPixel(dc_, p.s(3), p.s(2), p.dword(0)); break;
-        case PatBlt: if (need(6)) ::PatBlt(dc_, p.s(5), p.s(4), p.s(3), p.s(2), p.dword(0)); break;
+        case SetPixel:
+            if (need(4)) ::SetPixel(dc_, p.s(3), p.s(2), p.dword(0));
+            break;
+        case PatBlt:
+            if (need(6)) ::PatBlt(dc_, p.s(5), p.s(4), p.s(3), p.s(2), p.dword(0));
+            break;
         case TextOut: text_out(p); break;
         case ExtTextOut: ext_text_out(p); break;
         case Polygon: polygon(p, true); break;
@@ -286,7 +339,7 @@ void Player::play(std::uint16_t function, const Params& p) {
             if (need(2)) {
                 if (auto bitmap = decode_dib(p.bytes_from(2))) {
                     HBITMAP pattern = add_bitmap(std::move(*bitmap));
-                    brush = ::CreatePatternBrush(pattern);  // the brush keeps its own copy
+                    brush = ::CreatePatternBrush(pattern); // the brush keeps its own copy
                     ::DeleteObject(pattern);
                 }
             }
@@ -296,15 +349,12 @@ void Player::play(std::uint16_t function, const Params& p) {
         // Objects this player does not make still take their slots.
         case CreatePatternBrush:
         case CreatePalette:
-        case CreateRegion:
-            add_object(0);
-            break;
-        default:
-            break;  // unknown and unsupported records are skipped
+        case CreateRegion: add_object(0); break;
+        default: break; // unknown and unsupported records are skipped
     }
 }
 
-}  // namespace
+} // namespace
 
 bool play_metafile(HDC dc, std::span<const std::uint8_t> bytes) {
     const meta::Header header = meta::Header::read(bytes);
@@ -323,7 +373,7 @@ bool play_metafile(HDC dc, std::span<const std::uint8_t> bytes) {
         player.play(function, Params(bytes.data() + at + 6, size_words - 3));
         at += std::size_t{size_words} * 2;
     }
-    return at == end;  // a picture may end without the end-of-file record
+    return at == end; // a picture may end without the end-of-file record
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

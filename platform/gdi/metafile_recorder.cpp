@@ -15,12 +15,18 @@
 namespace orv::gdi {
 namespace {
 
-constexpr std::uint16_t kDibPatternBrush = 5;  // BS_DIBPATTERN
-constexpr std::uint16_t kDibRgbColours = 0;    // DIB_RGB_COLORS
+constexpr std::uint16_t kDibPatternBrush = 5; // BS_DIBPATTERN
+constexpr std::uint16_t kDibRgbColours = 0;   // DIB_RGB_COLORS
 
-std::uint16_t word(int v) { return static_cast<std::uint16_t>(v); }
-std::uint16_t low(DWORD v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
-std::uint16_t high(DWORD v) { return static_cast<std::uint16_t>(v >> 16); }
+std::uint16_t word(int v) {
+    return static_cast<std::uint16_t>(v);
+}
+std::uint16_t low(DWORD v) {
+    return static_cast<std::uint16_t>(v & 0xFFFF);
+}
+std::uint16_t high(DWORD v) {
+    return static_cast<std::uint16_t>(v >> 16);
+}
 
 // Bytes appended as words, the last one padded with a zero byte.
 void append_bytes(std::vector<std::uint16_t>& words, const void* data, std::size_t size) {
@@ -40,12 +46,13 @@ Recordings& recordings() {
     return r;
 }
 
-}  // namespace
+} // namespace
 
 void MetaRecorder::record(meta::Function function, std::initializer_list<int> params) {
     std::vector<std::uint16_t> words;
     words.reserve(params.size());
-    for (int p : params) words.push_back(word(p));
+    for (int p : params)
+        words.push_back(word(p));
     record_words(function, words);
 }
 
@@ -117,8 +124,8 @@ std::vector<std::uint8_t> MetaRecorder::finish() {
     record(meta::EndOfFile, {});
     const std::uint32_t total_words = static_cast<std::uint32_t>(words_.size() + meta::kHeaderWords);
     const std::uint16_t header[meta::kHeaderWords] = {
-        meta::kMemoryMetafile, meta::kHeaderWords, meta::kVersion,
-        low(total_words), high(total_words), word(static_cast<int>(slots_.size())),
+        meta::kMemoryMetafile,  meta::kHeaderWords,      meta::kVersion,
+        low(total_words),       high(total_words),       word(static_cast<int>(slots_.size())),
         low(max_record_words_), high(max_record_words_), 0};
     std::vector<std::uint8_t> bytes;
     bytes.reserve(total_words * 2);
@@ -126,12 +133,16 @@ std::vector<std::uint8_t> MetaRecorder::finish() {
         bytes.push_back(static_cast<std::uint8_t>(w));
         bytes.push_back(static_cast<std::uint8_t>(w >> 8));
     };
-    for (std::uint16_t w : header) put(w);
-    for (std::uint16_t w : words_) put(w);
+    for (std::uint16_t w : header)
+        put(w);
+    for (std::uint16_t w : words_)
+        put(w);
     return bytes;
 }
 
-MetaRecorder* recorder_of(const DC& dc) { return static_cast<MetaRecorder*>(dc.metafile); }
+MetaRecorder* recorder_of(const DC& dc) {
+    return static_cast<MetaRecorder*>(dc.metafile);
+}
 
 MetaRecorder* recorder_of(HDC dc) {
     const DC* d = dc_from_handle(dc);
@@ -173,11 +184,13 @@ bool meta_record_ext_text(HDC dc, int x, int y, UINT options, const RECT* rect, 
     if (!r) return false;
     std::vector<std::uint16_t> params{word(y), word(x), word(static_cast<int>(text.size())), options};
     if (rect && (options & (ETO_OPAQUE | ETO_CLIPPED))) {
-        for (int v : {rect->left, rect->top, rect->right, rect->bottom}) params.push_back(word(v));
+        for (int v : {rect->left, rect->top, rect->right, rect->bottom})
+            params.push_back(word(v));
     }
     append_bytes(params, text.data(), text.size());
     if (dx)
-        for (std::size_t i = 0; i < text.size(); ++i) params.push_back(word(dx[i]));
+        for (std::size_t i = 0; i < text.size(); ++i)
+            params.push_back(word(dx[i]));
     r->record_words(meta::ExtTextOut, params);
     return true;
 }
@@ -198,8 +211,8 @@ bool meta_record_blit(HDC dc, int x, int y, int width, int height, HDC source, i
             COLORREF c = GetPixel(source, source_x + col, source_y + row);
             copy.set_pixel(col, row, c == 0xFFFFFFFF ? RGB(0, 0, 0) : c);
         }
-    std::vector<std::uint16_t> params{low(rop), high(rop), word(h), word(w), 0, 0,
-                                      word(height), word(width), word(y), word(x)};
+    std::vector<std::uint16_t> params{low(rop), high(rop),    word(h),     word(w), 0,
+                                      0,        word(height), word(width), word(y), word(x)};
     auto dib = encode_dib(copy);
     append_bytes(params, dib.data(), dib.size());
     r->record_words(meta::DibStretchBlt, params);
@@ -207,19 +220,24 @@ bool meta_record_blit(HDC dc, int x, int y, int width, int height, HDC source, i
 }
 
 void meta_object_deleted(HGDIOBJ object) {
-    for (auto& [dc, recorder] : recordings().by_dc) recorder->forget_object(object);
+    for (auto& [dc, recorder] : recordings().by_dc)
+        recorder->forget_object(object);
 }
 
-void forget_recording(HDC dc) { recordings().by_dc.erase(dc); }
+void forget_recording(HDC dc) {
+    recordings().by_dc.erase(dc);
+}
 
-void reset_metafiles() { recordings().by_dc.clear(); }
+void reset_metafiles() {
+    recordings().by_dc.clear();
+}
 
 // The public calls of the recording side live here, next to the recordings they own.
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 HDC CreateMetaFile(LPCSTR file_name) {
     using namespace orv::gdi;
-    if (file_name != nullptr) return 0;  // disk metafiles are not made by this desktop
+    if (file_name != nullptr) return 0; // disk metafiles are not made by this desktop
     HDC dc = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
     DC* d = dc_from_handle(dc);
     if (!d) return 0;

@@ -21,7 +21,7 @@ namespace orv::gdi {
 struct DC;
 
 class MetaRecorder {
-public:
+  public:
     // Appends one record; `params` are the record's parameter words in file order (for most calls
     // the arguments reversed, as the format stores them).
     void record(meta::Function function, std::initializer_list<int> params);
@@ -34,12 +34,12 @@ public:
     // The whole metafile: header and records, ended by the end-of-file record.
     std::vector<std::uint8_t> finish();
 
-private:
+  private:
     int slot_of(HGDIOBJ object) const;
     int write_create_record(HGDIOBJ object);
 
     std::vector<std::uint16_t> words_;
-    std::vector<HGDIOBJ> slots_;  // 0 = free
+    std::vector<HGDIOBJ> slots_; // 0 = free
     std::uint32_t max_record_words_ = 3;
 };
 
@@ -67,4 +67,4 @@ void reset_metafiles();
 // Plays metafile bytes into a DC; false when the bytes are damaged (playing stops there).
 bool play_metafile(HDC dc, std::span<const std::uint8_t> bytes);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

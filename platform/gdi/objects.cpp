@@ -7,15 +7,21 @@
 
 #include "core/debug.h"
 #include "gdi/dc.h"
-#include "gdi/metafile_recorder.h"
 #include "gdi/font_hooks.h"
+#include "gdi/metafile_recorder.h"
 #include "gdi/state.h"
 
 namespace orv::gdi {
 
-Pen* pen_from_handle(HPEN pen) { return state().pens.get(pen); }
-Brush* brush_from_handle(HBRUSH brush) { return state().brushes.get(brush); }
-BitmapObject* bitmap_from_handle(HBITMAP bitmap) { return state().bitmaps.get(bitmap); }
+Pen* pen_from_handle(HPEN pen) {
+    return state().pens.get(pen);
+}
+Brush* brush_from_handle(HBRUSH brush) {
+    return state().brushes.get(brush);
+}
+BitmapObject* bitmap_from_handle(HBITMAP bitmap) {
+    return state().bitmaps.get(bitmap);
+}
 Region* region_from_handle(HRGN region) {
     RegionObject* r = state().regions.get(region);
     return r == nullptr ? nullptr : &r->region;
@@ -62,13 +68,13 @@ HGDIOBJ make_stock(int index) {
 bool selected_anywhere(HGDIOBJ object) {
     for (HDC h : state().dcs.handles()) {
         const DC* dc = state().dcs.get(h);
-        if (dc->pen == object || dc->brush == object || dc->font == object || dc->bitmap == object) return true;
+        if (dc->pen == object || dc->brush == object || dc->font == object || dc->bitmap == object)
+            return true;
     }
     return false;
 }
 
-template <class T>
-int copy_out(const T& value, int size, void* out) {
+template <class T> int copy_out(const T& value, int size, void* out) {
     if (out == nullptr) return static_cast<int>(sizeof(T));
     int n = std::clamp(size, 0, static_cast<int>(sizeof(T)));
     std::memcpy(out, &value, static_cast<std::size_t>(n));
@@ -78,7 +84,7 @@ int copy_out(const T& value, int size, void* out) {
 HGDIOBJ select_bitmap(DC& dc, HBITMAP handle) {
     BitmapObject* object = bitmap_from_handle(handle);
     if (dc.kind != DcKind::Memory) return 0;
-    if (handle != dc.bitmap && !object->stock && selected_anywhere(handle)) return 0;  // one DC at a time
+    if (handle != dc.bitmap && !object->stock && selected_anywhere(handle)) return 0; // one DC at a time
     HBITMAP previous = dc.bitmap;
     dc.bitmap = handle;
     dc.target = &object->bitmap;
@@ -86,7 +92,7 @@ HGDIOBJ select_bitmap(DC& dc, HBITMAP handle) {
     return previous;
 }
 
-}  // namespace
+} // namespace
 
 HBITMAP default_bitmap() {
     GdiState& s = state();
@@ -109,7 +115,7 @@ const Brush& selected_brush(const DC& dc) {
     return *brush_from_handle(GetStockObject(WHITE_BRUSH));
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 using namespace orv::gdi;
 
@@ -122,8 +128,7 @@ HGDIOBJ GetStockObject(int index) {
     }
     GdiState& s = state();
     HGDIOBJ& slot = s.stock[static_cast<std::size_t>(index)];
-    if (!s.pens.contains(slot) && !s.brushes.contains(slot))
-        slot = make_stock(index);
+    if (!s.pens.contains(slot) && !s.brushes.contains(slot)) slot = make_stock(index);
     return slot;
 }
 
@@ -166,7 +171,8 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     auto pattern = std::make_shared<Bitmap>(8, 8, from.bits_per_pixel());
     pattern->set_colour_table(from.colour_table());
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) pattern->set_value(x, y, from.value_at(x % from.width(), y % from.height()));
+        for (int x = 0; x < 8; ++x)
+            pattern->set_value(x, y, from.value_at(x % from.width(), y % from.height()));
     auto brush = std::make_unique<Brush>();
     brush->style = BS_PATTERN;
     brush->pattern = std::move(pattern);
@@ -203,7 +209,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, co
     if (width == 0 || height == 0) return add_bitmap(Bitmap(1, 1, 1));
     Bitmap bitmap(width, height, bits_per_pixel);
     if (bits != nullptr)
-        bitmap.set_bits(std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(bits), bitmap.bits_size()));
+        bitmap.set_bits(
+            std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(bits), bitmap.bits_size()));
     return add_bitmap(std::move(bitmap));
 }
 
@@ -219,19 +226,23 @@ HBITMAP CreateCompatibleBitmap(HDC handle, int width, int height) {
     if (width == 0 || height == 0) return add_bitmap(Bitmap(1, 1, 1));
     // A memory DC's format is its bitmap's (monochrome for a fresh one); every other DC gives the
     // display's format.
-    if (dc->kind != DcKind::Memory || dc->target == nullptr) return add_bitmap(Bitmap(width, height, display_depth()));
+    if (dc->kind != DcKind::Memory || dc->target == nullptr)
+        return add_bitmap(Bitmap(width, height, display_depth()));
     Bitmap bitmap(width, height, dc->target->bits_per_pixel());
     bitmap.set_colour_table(dc->target->colour_table());
     return add_bitmap(std::move(bitmap));
 }
 
-HBITMAP CreateDiscardableBitmap(HDC dc, int width, int height) { return CreateCompatibleBitmap(dc, width, height); }
+HBITMAP CreateDiscardableBitmap(HDC dc, int width, int height) {
+    return CreateCompatibleBitmap(dc, width, height);
+}
 
 LONG GetBitmapBits(HBITMAP handle, LONG count, void* bits) {
     const BitmapObject* object = bitmap_from_handle(handle);
     if (object == nullptr || bits == nullptr || count <= 0) return 0;
     auto n = std::min(static_cast<std::size_t>(count), object->bitmap.bits_size());
-    return static_cast<LONG>(object->bitmap.get_bits(std::span<std::uint8_t>(static_cast<std::uint8_t*>(bits), n)));
+    return static_cast<LONG>(
+        object->bitmap.get_bits(std::span<std::uint8_t>(static_cast<std::uint8_t*>(bits), n)));
 }
 
 LONG SetBitmapBits(HBITMAP handle, DWORD count, const void* bits) {
@@ -245,7 +256,8 @@ LONG SetBitmapBits(HBITMAP handle, DWORD count, const void* bits) {
 DWORD SetBitmapDimension(HBITMAP handle, int width, int height) {
     BitmapObject* object = bitmap_from_handle(handle);
     if (object == nullptr) return 0;
-    DWORD previous = MAKELONG(static_cast<WORD>(object->dimension.cx), static_cast<WORD>(object->dimension.cy));
+    DWORD previous =
+        MAKELONG(static_cast<WORD>(object->dimension.cx), static_cast<WORD>(object->dimension.cy));
     object->dimension = SIZE{width, height};
     return previous;
 }
@@ -290,7 +302,7 @@ BOOL DeleteObject(HGDIOBJ object) {
         return table.remove(object) ? TRUE : FALSE;
     };
     if (Pen* p = pen_from_handle(object)) {
-        if (p->stock) return TRUE;  // stock objects live on; the target answered TRUE
+        if (p->stock) return TRUE; // stock objects live on; the target answered TRUE
         if (selected_anywhere(object)) return FALSE;
         return gone(s.pens);
     }

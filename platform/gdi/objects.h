@@ -15,7 +15,7 @@ struct DC;
 
 struct Pen {
     int style = PS_SOLID;
-    int width = 1;  // logical units; 0 means one pixel
+    int width = 1; // logical units; 0 means one pixel
     COLORREF colour = 0;
     bool stock = false;
 };
@@ -31,7 +31,7 @@ struct Brush {
 
 struct BitmapObject {
     Bitmap bitmap;
-    SIZE dimension{0, 0};  // SetBitmapDimension, in tenths of a millimetre
+    SIZE dimension{0, 0}; // SetBitmapDimension, in tenths of a millimetre
     bool stock = false;
 };
 
@@ -54,4 +54,4 @@ const Brush& selected_brush(const DC& dc);
 // The stock 1 x 1 monochrome bitmap every new memory DC holds.
 HBITMAP default_bitmap();
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -15,7 +15,7 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-}  // namespace
+} // namespace
 
 bool write_png(const Bitmap& bitmap, const std::filesystem::path& path) {
     if (bitmap.width() <= 0 || bitmap.height() <= 0) return false;
@@ -31,8 +31,9 @@ bool write_png(const Bitmap& bitmap, const std::filesystem::path& path) {
         return false;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width()), static_cast<png_uint_32>(bitmap.height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width()),
+                 static_cast<png_uint_32>(bitmap.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
@@ -68,4 +69,4 @@ std::optional<Bitmap> read_png(const std::filesystem::path& path) {
     return out;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -29,7 +29,7 @@ bool hatch_bit(int style, int x, int y) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::optional<Pattern> realise_brush(const DC& dc, const Brush& brush) {
     const Bitmap& t = *dc.target;
@@ -71,7 +71,8 @@ void SpanSet::add(int y, int x0, int x1) {
 }
 
 void SpanSet::add_rect(const RECT& r) {
-    for (int y = r.top; y < r.bottom; ++y) add(y, r.left, r.right);
+    for (int y = r.top; y < r.bottom; ++y)
+        add(y, r.left, r.right);
 }
 
 namespace {
@@ -88,7 +89,7 @@ std::vector<std::pair<int, int>> merged(std::vector<std::pair<int, int>> runs) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void SpanSet::subtract(const SpanSet& other) {
     for (auto& [y, cut] : other.rows_) {
@@ -114,7 +115,8 @@ void SpanSet::subtract(const SpanSet& other) {
 
 std::map<int, std::vector<std::pair<int, int>>> SpanSet::rows() const {
     std::map<int, std::vector<std::pair<int, int>>> out;
-    for (auto& [y, runs] : rows_) out[y] = merged(runs);
+    for (auto& [y, runs] : rows_)
+        out[y] = merged(runs);
     return out;
 }
 
@@ -142,7 +144,8 @@ void paint_run(Bitmap& t, int y, int x0, int x1, const Pattern& pattern, std::ui
         if (pattern.solid)
             std::fill_n(buffer, n, pattern.value[0]);
         else
-            for (int i = 0; i < n; ++i) buffer[i] = pattern.at(x0 + i - origin.x, dev_y);
+            for (int i = 0; i < n; ++i)
+                buffer[i] = pattern.at(x0 + i - origin.x, dev_y);
         rop_row(rop, buffer, nullptr, d, n, t.value_mask());
         return;
     }
@@ -154,7 +157,7 @@ void paint_run(Bitmap& t, int y, int x0, int x1, const Pattern& pattern, std::ui
     }
 }
 
-}  // namespace
+} // namespace
 
 void paint_rect(DC& dc, const RECT& device, const Pattern& pattern, std::uint8_t rop) {
     if (dc.target == nullptr || rect_empty(device)) return;
@@ -162,7 +165,8 @@ void paint_rect(DC& dc, const RECT& device, const Pattern& pattern, std::uint8_t
                     device.bottom + dc.origin.y};
     for (const RECT& clip : dc.clip_rects()) {
         RECT r = rect_intersection(area, clip);
-        for (int y = r.top; y < r.bottom; ++y) paint_run(*dc.target, y, r.left, r.right, pattern, rop, dc.origin);
+        for (int y = r.top; y < r.bottom; ++y)
+            paint_run(*dc.target, y, r.left, r.right, pattern, rop, dc.origin);
     }
 }
 
@@ -205,13 +209,14 @@ void add_disc(SpanSet& set, int cx, int cy, int width) {
     for (int y = top; y < top + width; ++y) {
         double dy = y + 0.5 - (cy + 0.5);
         double half = std::sqrt(std::max(0.0, r * r - dy * dy));
-        int l = static_cast<int>(std::lround(cx + 0.5 - half)), rr = static_cast<int>(std::lround(cx + 0.5 + half));
+        int l = static_cast<int>(std::lround(cx + 0.5 - half)),
+            rr = static_cast<int>(std::lround(cx + 0.5 + half));
         if (rr <= l) rr = l + 1;
         set.add(y, l, rr);
     }
 }
 
-}  // namespace
+} // namespace
 
 PenStroke stroke_path(const std::vector<POINT>& points, bool closed, int style, int width) {
     PenStroke stroke;
@@ -231,7 +236,8 @@ PenStroke stroke_path(const std::vector<POINT>& points, bool closed, int style, 
         add_disc(on ? stroke.on : stroke.off, x, y, width);
     };
     const std::size_t edges = closed ? points.size() : points.size() - 1;
-    for (std::size_t i = 0; i < edges; ++i) walk_line(points[i], points[(i + 1) % points.size()], plot);
+    for (std::size_t i = 0; i < edges; ++i)
+        walk_line(points[i], points[(i + 1) % points.size()], plot);
     // A wide pen has round ends: the last point gets its disc too.
     if (width > 1 && !closed) add_disc(stroke.on, points.back().x, points.back().y, width);
     return stroke;
@@ -249,4 +255,4 @@ void paint_stroke(DC& dc, const PenStroke& stroke, const Pen& pen) {
         paint_spans(dc, stroke.off, solid_pattern(dc.target->value_of(dc.bk_colour)), rop);
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

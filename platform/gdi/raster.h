@@ -19,7 +19,7 @@ struct Pattern {
     std::array<std::uint32_t, 64> value{};
     std::array<bool, 64> opaque{};
     bool all_opaque = true;
-    bool solid = false;  // every cell holds value[0]
+    bool solid = false; // every cell holds value[0]
     POINT origin{0, 0};
 
     std::uint32_t at(int x, int y) const { return value[index(x, y)]; }
@@ -35,7 +35,7 @@ std::optional<Pattern> realise_brush(const DC& dc, const Brush& brush);
 
 // Horizontal runs of pixels [x0, x1) per row; overlapping runs merge, so each pixel is painted once.
 class SpanSet {
-public:
+  public:
     void add(int y, int x0, int x1);
     void add_rect(const RECT& r);
     void subtract(const SpanSet& other);
@@ -43,7 +43,7 @@ public:
     // Runs of each row, sorted and disjoint.
     std::map<int, std::vector<std::pair<int, int>>> rows() const;
 
-private:
+  private:
     std::map<int, std::vector<std::pair<int, int>>> rows_;
 };
 
@@ -52,8 +52,7 @@ void paint_rect(DC& dc, const RECT& device, const Pattern& pattern, std::uint8_t
 void paint_spans(DC& dc, const SpanSet& spans, const Pattern& pattern, std::uint8_t rop3);
 
 // Pixels of the line from a to b, the end point excluded (Bresenham), in drawing order.
-template <class F>
-void walk_line(POINT a, POINT b, F&& plot) {
+template <class F> void walk_line(POINT a, POINT b, F&& plot) {
     int dx = b.x - a.x, dy = b.y - a.y;
     int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
     dx = dx < 0 ? -dx : dx;
@@ -63,7 +62,7 @@ void walk_line(POINT a, POINT b, F&& plot) {
         int err = 2 * dy - dx;
         for (int i = 0; i < dx; ++i) {
             plot(x, y);
-            if (err > 0 || (err == 0 && sx < 0)) {  // ties round the same way in both directions
+            if (err > 0 || (err == 0 && sx < 0)) { // ties round the same way in both directions
                 y += sy;
                 err -= 2 * dx;
             }
@@ -98,7 +97,7 @@ int pen_width_pixels(const DC& dc, const Pen& pen);
 // Paints a pen stroke with the DC's pen colour, background mode and ROP2.
 void paint_stroke(DC& dc, const PenStroke& stroke, const Pen& pen);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 namespace orv::gdi {
 
@@ -109,4 +108,4 @@ SpanSet round_rect_spans(const RECT& box, int corner_width, int corner_height);
 // The inside of a polygon by pixel centres, with ALTERNATE or WINDING filling.
 SpanSet polygon_spans(const std::vector<POINT>& points, int fill_mode);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -5,7 +5,9 @@
 
 namespace orv::gdi {
 
-bool rect_empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool rect_empty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
 RECT rect_intersection(const RECT& a, const RECT& b) {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -21,7 +23,7 @@ RECT rect_normalised(RECT r) {
 
 namespace {
 
-using Spans = std::vector<std::pair<int, int>>;  // sorted, disjoint [left, right)
+using Spans = std::vector<std::pair<int, int>>; // sorted, disjoint [left, right)
 
 // The x-spans of `rects` that cover the band starting at y (bands never cut a rectangle).
 Spans spans_at(const std::vector<RECT>& rects, int y) {
@@ -47,8 +49,10 @@ bool inside(const Spans& s, int x) {
 
 Spans combine_spans(const Spans& a, const Spans& b, Region::Op op) {
     std::vector<int> xs;
-    for (auto& sp : a) xs.insert(xs.end(), {sp.first, sp.second});
-    for (auto& sp : b) xs.insert(xs.end(), {sp.first, sp.second});
+    for (auto& sp : a)
+        xs.insert(xs.end(), {sp.first, sp.second});
+    for (auto& sp : b)
+        xs.insert(xs.end(), {sp.first, sp.second});
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     Spans out;
@@ -74,7 +78,8 @@ Spans combine_spans(const Spans& a, const Spans& b, Region::Op op) {
 std::vector<RECT> banded(const std::vector<RECT>& a, const std::vector<RECT>& b, Region::Op op) {
     std::vector<int> ys;
     for (const auto* list : {&a, &b})
-        for (const RECT& r : *list) ys.insert(ys.end(), {r.top, r.bottom});
+        for (const RECT& r : *list)
+            ys.insert(ys.end(), {r.top, r.bottom});
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     std::vector<RECT> out;
@@ -84,10 +89,12 @@ std::vector<RECT> banded(const std::vector<RECT>& a, const std::vector<RECT>& b,
     for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
         Spans s = combine_spans(spans_at(a, ys[i]), spans_at(b, ys[i]), op);
         if (!s.empty() && s == previous && previous_bottom == ys[i]) {
-            for (std::size_t k = previous_start; k < out.size(); ++k) out[k].bottom = ys[i + 1];
+            for (std::size_t k = previous_start; k < out.size(); ++k)
+                out[k].bottom = ys[i + 1];
         } else {
             previous_start = out.size();
-            for (auto& sp : s) out.push_back(RECT{sp.first, ys[i], sp.second, ys[i + 1]});
+            for (auto& sp : s)
+                out.push_back(RECT{sp.first, ys[i], sp.second, ys[i + 1]});
         }
         previous = std::move(s);
         previous_bottom = ys[i + 1];
@@ -95,7 +102,7 @@ std::vector<RECT> banded(const std::vector<RECT>& a, const std::vector<RECT>& b,
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Region::Region(const RECT& r) {
     if (!rect_empty(r)) rects_.push_back(r);
@@ -156,4 +163,4 @@ bool Region::operator==(const Region& other) const {
     return true;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

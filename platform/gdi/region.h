@@ -12,11 +12,11 @@
 namespace orv::gdi {
 
 bool rect_empty(const RECT& r);
-RECT rect_intersection(const RECT& a, const RECT& b);  // empty (all zero) when they do not meet
-RECT rect_normalised(RECT r);                          // left <= right, top <= bottom
+RECT rect_intersection(const RECT& a, const RECT& b); // empty (all zero) when they do not meet
+RECT rect_normalised(RECT r);                         // left <= right, top <= bottom
 
 class Region {
-public:
+  public:
     enum class Op { And, Or, Xor, Diff };
 
     Region() = default;
@@ -36,8 +36,8 @@ public:
 
     bool operator==(const Region&) const;
 
-private:
+  private:
     std::vector<RECT> rects_;
 };
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

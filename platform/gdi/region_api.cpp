@@ -26,7 +26,8 @@ HRGN add_region(Region region) {
 Region ellipse_region(RECT box) {
     std::vector<RECT> rows;
     for (auto& [y, runs] : ellipse_spans(rect_normalised(box)).rows())
-        for (auto [l, r] : runs) rows.push_back(RECT{l, y, r, y + 1});
+        for (auto [l, r] : runs)
+            rows.push_back(RECT{l, y, r, y + 1});
     return Region(rows);
 }
 
@@ -45,7 +46,7 @@ int set_clip(DC& dc, Region clip) {
     return complexity(*dc.clip);
 }
 
-}  // namespace
+} // namespace
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
     return add_region(Region(rect_normalised(RECT{left, top, right, bottom})));
@@ -122,14 +123,14 @@ BOOL RectInRegion(HRGN handle, const RECT* rect) {
 int SelectClipRgn(HDC handle, HRGN region) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return ERROR;
-    if (region == 0) {  // back to the whole visible area
+    if (region == 0) { // back to the whole visible area
         dc->clip.reset();
         dc->invalidate_clip();
         return complexity(current_clip(*dc));
     }
     const Region* r = region_from_handle(region);
     if (r == nullptr) return ERROR;
-    return set_clip(*dc, *r);  // the DC keeps its own copy
+    return set_clip(*dc, *r); // the DC keeps its own copy
 }
 
 int IntersectClipRect(HDC handle, int left, int top, int right, int bottom) {

@@ -11,7 +11,9 @@
 
 namespace orv::gdi {
 
-constexpr std::uint8_t rop3_index(std::uint32_t code) { return static_cast<std::uint8_t>((code >> 16) & 0xFF); }
+constexpr std::uint8_t rop3_index(std::uint32_t code) {
+    return static_cast<std::uint8_t>((code >> 16) & 0xFF);
+}
 
 // The general evaluator: each set bit of the table contributes its minterm.
 constexpr std::uint32_t rop3(std::uint8_t index, std::uint32_t p, std::uint32_t s, std::uint32_t d) {
@@ -34,13 +36,19 @@ constexpr std::uint8_t rop3_from_rop2(int rop2) {
     return index;
 }
 
-constexpr bool rop_uses_pattern(std::uint8_t i) { return ((i >> 4) & 0x0F) != (i & 0x0F); }
-constexpr bool rop_uses_source(std::uint8_t i) { return ((i >> 2) & 0x33) != (i & 0x33); }
-constexpr bool rop_uses_dest(std::uint8_t i) { return ((i >> 1) & 0x55) != (i & 0x55); }
+constexpr bool rop_uses_pattern(std::uint8_t i) {
+    return ((i >> 4) & 0x0F) != (i & 0x0F);
+}
+constexpr bool rop_uses_source(std::uint8_t i) {
+    return ((i >> 2) & 0x33) != (i & 0x33);
+}
+constexpr bool rop_uses_dest(std::uint8_t i) {
+    return ((i >> 1) & 0x55) != (i & 0x55);
+}
 
 // Applies the operation over a row: d[i] = rop(p[i], s[i], d[i]) & mask. `p` or `s` may be null
 // when the operation does not use them. Common operations take shortcuts with the same results.
 void rop_row(std::uint8_t index, const std::uint32_t* p, const std::uint32_t* s, std::uint32_t* d, int n,
              std::uint32_t mask);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

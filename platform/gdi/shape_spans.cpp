@@ -16,7 +16,7 @@ double ellipse_half_width(double a, double b, double cy, int y) {
     return t < 0 ? -1.0 : a * std::sqrt(t);
 }
 
-}  // namespace
+} // namespace
 
 SpanSet ellipse_spans(const RECT& box) {
     SpanSet out;
@@ -47,8 +47,10 @@ SpanSet round_rect_spans(const RECT& box, int corner_width, int corner_height) {
     for (int y = box.top; y < box.bottom; ++y) {
         int inset = 0;
         int row_in_corner = -1;
-        if (y - box.top < top_rows) row_in_corner = y - box.top;
-        else if (box.bottom - 1 - y < bottom_rows) row_in_corner = corner_height - 1 - (box.bottom - 1 - y);
+        if (y - box.top < top_rows)
+            row_in_corner = y - box.top;
+        else if (box.bottom - 1 - y < bottom_rows)
+            row_in_corner = corner_height - 1 - (box.bottom - 1 - y);
         if (row_in_corner >= 0) {
             double half = ellipse_half_width(a, b, b, row_in_corner);
             inset = half < 0 ? corner_width / 2 : static_cast<int>(std::lround(a - half));
@@ -95,4 +97,4 @@ SpanSet polygon_spans(const std::vector<POINT>& points, int fill_mode) {
     return out;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

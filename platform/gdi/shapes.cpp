@@ -20,9 +20,13 @@ DC* drawable(HDC handle) {
     return dc;
 }
 
-std::uint8_t rop2_index(const DC& dc) { return rop3_from_rop2(dc.rop2); }
+std::uint8_t rop2_index(const DC& dc) {
+    return rop3_from_rop2(dc.rop2);
+}
 
-RECT deflated(RECT r, int by) { return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+RECT deflated(RECT r, int by) {
+    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
 
 // The band the pen covers around a box: centred on the outermost pixels, or inside the box
 // for PS_INSIDEFRAME.
@@ -50,20 +54,24 @@ void draw_closed_shape(DC& dc, RECT box, ShapeSpans spans_of, int corner_w, int 
     if (pen.style == PS_NULL) {
         // Without a pen the shape is one pixel smaller on the right and at the bottom.
         RECT inner{box.left, box.top, box.right - 1, box.bottom - 1};
-        if (auto pattern = realise_brush(dc, brush)) paint_spans(dc, spans_of(inner, corner_w, corner_h), *pattern, rop);
+        if (auto pattern = realise_brush(dc, brush))
+            paint_spans(dc, spans_of(inner, corner_w, corner_h), *pattern, rop);
         return;
     }
     const int width = pen_width_pixels(dc, pen);
     const RECT outer = pen_outer_box(box, pen.style, width);
     const RECT inner_box = deflated(outer, width);
-    SpanSet inside = spans_of(inner_box, std::max(0, corner_w - 2 * width), std::max(0, corner_h - 2 * width));
+    SpanSet inside =
+        spans_of(inner_box, std::max(0, corner_w - 2 * width), std::max(0, corner_h - 2 * width));
     SpanSet band = spans_of(outer, corner_w, corner_h);
     band.subtract(inside);
     if (auto pattern = realise_brush(dc, brush)) paint_spans(dc, inside, *pattern, rop);
     if (pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME && width == 1 && spans_of == rect_spans) {
         // Styled outline: walk the box edge so the dashes run round it. Other shapes keep a solid
         // outline.
-        std::vector<POINT> path = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1},
+        std::vector<POINT> path = {{box.left, box.top},
+                                   {box.right - 1, box.top},
+                                   {box.right - 1, box.bottom - 1},
                                    {box.left, box.bottom - 1}};
         paint_stroke(dc, stroke_path(path, true, pen.style, 1), pen);
         return;
@@ -88,7 +96,7 @@ bool draw_solid_rectangle(DC& dc, RECT box) {
     }
     const Pattern ink = solid_pattern(dc.target->value_of(pen.colour));
     if (inner.left >= inner.right || inner.top >= inner.bottom) {
-        paint_rect(dc, outer, ink, rop);  // all pen
+        paint_rect(dc, outer, ink, rop); // all pen
         return true;
     }
     paint_rect(dc, RECT{outer.left, outer.top, outer.right, inner.top}, ink, rop);
@@ -98,18 +106,22 @@ bool draw_solid_rectangle(DC& dc, RECT box) {
     return true;
 }
 
-SpanSet ellipse_spans_of(const RECT& box, int, int) { return ellipse_spans(box); }
+SpanSet ellipse_spans_of(const RECT& box, int, int) {
+    return ellipse_spans(box);
+}
 
 std::vector<POINT> to_device(const DC& dc, const POINT* points, int count) {
     std::vector<POINT> out;
     out.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) out.push_back(lp_to_dp(dc, points[i]));
+    for (int i = 0; i < count; ++i)
+        out.push_back(lp_to_dp(dc, points[i]));
     return out;
 }
 
 void paint_region(DC& dc, const Region& logical, const Pattern& pattern, std::uint8_t rop) {
     SpanSet spans;
-    for (const RECT& r : logical.rects()) spans.add_rect(lp_to_dp_rect(dc, r));
+    for (const RECT& r : logical.rects())
+        spans.add_rect(lp_to_dp_rect(dc, r));
     paint_spans(dc, spans, pattern, rop);
 }
 
@@ -120,12 +132,13 @@ bool record_brush_blits(HDC handle, HBRUSH brush, std::initializer_list<RECT> re
     if (recorder == nullptr) return false;
     const bool selected = brush != 0 && recorder->select_object(brush);
     for (const RECT& r : rects)
-        recorder->record(meta::PatBlt, {LOWORD(rop), HIWORD(rop), r.bottom - r.top, r.right - r.left, r.top, r.left});
+        recorder->record(meta::PatBlt,
+                         {LOWORD(rop), HIWORD(rop), r.bottom - r.top, r.right - r.left, r.top, r.left});
     if (selected) recorder->select_object(dc_from_handle(handle)->brush);
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int FillRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
     if (rect != nullptr && record_brush_blits(handle, brush_handle, {*rect}, PATCOPY)) return 1;
@@ -140,8 +153,10 @@ int FrameRect(HDC handle, const RECT* rect, HBRUSH brush_handle) {
     if (rect != nullptr) {
         const RECT& r = *rect;
         if (record_brush_blits(handle, brush_handle,
-                               {{r.left, r.top, r.right, r.top + 1}, {r.left, r.bottom - 1, r.right, r.bottom},
-                                {r.left, r.top + 1, r.left + 1, r.bottom - 1}, {r.right - 1, r.top + 1, r.right, r.bottom - 1}},
+                               {{r.left, r.top, r.right, r.top + 1},
+                                {r.left, r.bottom - 1, r.right, r.bottom},
+                                {r.left, r.top + 1, r.left + 1, r.bottom - 1},
+                                {r.right - 1, r.top + 1, r.right, r.bottom - 1}},
                                PATCOPY))
             return 1;
     }
@@ -198,7 +213,8 @@ BOOL Rectangle(HDC handle, int left, int top, int right, int bottom) {
 }
 
 BOOL RoundRect(HDC handle, int left, int top, int right, int bottom, int ellipse_width, int ellipse_height) {
-    if (meta_record(handle, meta::RoundRect, {ellipse_height, ellipse_width, bottom, right, top, left})) return TRUE;
+    if (meta_record(handle, meta::RoundRect, {ellipse_height, ellipse_width, bottom, right, top, left}))
+        return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr) return FALSE;
     draw_closed_shape(*dc, lp_to_dp_rect(*dc, RECT{left, top, right, bottom}), round_rect_spans,
@@ -215,7 +231,8 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
 }
 
 BOOL Polygon(HDC handle, const POINT* points, int count) {
-    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polygon, points, count)) return TRUE;
+    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polygon, points, count))
+        return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     const std::vector<POINT> device = to_device(*dc, points, count);
@@ -224,17 +241,20 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
     SpanSet inside = polygon_spans(device, dc->poly_fill_mode);
     inside.subtract(outline.on);
     inside.subtract(outline.off);
-    if (auto pattern = realise_brush(*dc, selected_brush(*dc))) paint_spans(*dc, inside, *pattern, rop2_index(*dc));
+    if (auto pattern = realise_brush(*dc, selected_brush(*dc)))
+        paint_spans(*dc, inside, *pattern, rop2_index(*dc));
     paint_stroke(*dc, outline, pen);
     return TRUE;
 }
 
 BOOL Polyline(HDC handle, const POINT* points, int count) {
-    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polyline, points, count)) return TRUE;
+    if (points != nullptr && count >= 2 && meta_record_points(handle, meta::Polyline, points, count))
+        return TRUE;
     DC* dc = drawable(handle);
     if (dc == nullptr || points == nullptr || count < 2) return FALSE;
     const Pen& pen = selected_pen(*dc);
-    paint_stroke(*dc, stroke_path(to_device(*dc, points, count), false, pen.style, pen_width_pixels(*dc, pen)), pen);
+    paint_stroke(
+        *dc, stroke_path(to_device(*dc, points, count), false, pen.style, pen_width_pixels(*dc, pen)), pen);
     return TRUE;
 }
 
@@ -242,7 +262,8 @@ DWORD MoveTo(HDC handle, int x, int y) {
     DC* dc = dc_from_handle(handle);
     if (dc == nullptr) return 0;
     meta_record(handle, meta::MoveTo, {y, x});
-    DWORD previous = MAKELONG(static_cast<WORD>(dc->current_position.x), static_cast<WORD>(dc->current_position.y));
+    DWORD previous =
+        MAKELONG(static_cast<WORD>(dc->current_position.x), static_cast<WORD>(dc->current_position.y));
     dc->current_position = POINT{x, y};
     return previous;
 }
@@ -285,7 +306,7 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop) {
     if (rop_uses_source(index)) return FALSE;
     auto pattern = realise_brush(*dc, selected_brush(*dc));
     if (!pattern) {
-        if (rop_uses_pattern(index)) return TRUE;  // a null brush paints nothing
+        if (rop_uses_pattern(index)) return TRUE; // a null brush paints nothing
         pattern = solid_pattern(0);
     }
     paint_rect(*dc, lp_to_dp_rect(*dc, RECT{x, y, x + width, y + height}), *pattern, index);
@@ -304,7 +325,7 @@ std::optional<POINT> visible_pixel(DC& dc, int x, int y) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 // The colour actually set (the nearest the bitmap holds), or CLR_INVALID outside the clip.
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF colour) {
@@ -337,7 +358,8 @@ BOOL PaintRgn(HDC handle, HRGN region) {
     DC* dc = drawable(handle);
     const Region* r = region_from_handle(region);
     if (dc == nullptr || r == nullptr) return FALSE;
-    if (auto pattern = realise_brush(*dc, selected_brush(*dc))) paint_region(*dc, *r, *pattern, rop2_index(*dc));
+    if (auto pattern = realise_brush(*dc, selected_brush(*dc)))
+        paint_region(*dc, *r, *pattern, rop2_index(*dc));
     return TRUE;
 }
 

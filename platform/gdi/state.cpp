@@ -10,10 +10,12 @@ GdiState& state() {
     return s;
 }
 
-Bitmap& screen() { return state().screen; }
+Bitmap& screen() {
+    return state().screen;
+}
 
 void set_screen_size(int width, int height) {
-    state().screen.resize(width, height);  // DCs notice the new size when they next draw
+    state().screen.resize(width, height); // DCs notice the new size when they next draw
 }
 
 bool set_display_depth(int bits_per_pixel) {
@@ -22,7 +24,9 @@ bool set_display_depth(int bits_per_pixel) {
     return true;
 }
 
-int display_depth() { return state().display_depth; }
+int display_depth() {
+    return state().display_depth;
+}
 
 void reset_module() {
     GdiState& s = state();
@@ -41,4 +45,4 @@ void reset_module() {
     reset_fonts();
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

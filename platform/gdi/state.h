@@ -21,7 +21,7 @@ struct GdiState {
     core::HandleTable<RegionObject> regions{core::HandleKind::Region};
     core::HandleTable<IconImage> icons{core::HandleKind::Icon};
     core::HandleTable<IconImage> cursors{core::HandleKind::Cursor};
-    std::array<HGDIOBJ, 17> stock{};  // pens, brushes and the default bitmap, made on first use
+    std::array<HGDIOBJ, 17> stock{}; // pens, brushes and the default bitmap, made on first use
     HBITMAP default_bitmap = 0;
     int display_depth = 32;
 };
@@ -32,4 +32,4 @@ GdiState& state();
 // gives the screen its default size.
 void reset_module();
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -17,7 +17,7 @@ int horizontal_start(UINT format, const RECT& box, int width) {
     return box.left;
 }
 
-}  // namespace
+} // namespace
 
 int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
     TextContext t;
@@ -57,12 +57,14 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
     options.tabs = expand_tabs ? &tabs : nullptr;
     const std::vector<TextLine> lines = break_lines(font, body, options);
 
-    const int line_height = font.height() + ((format & DT_EXTERNALLEADING) ? font.metrics().tmExternalLeading : 0);
+    const int line_height =
+        font.height() + ((format & DT_EXTERNALLEADING) ? font.metrics().tmExternalLeading : 0);
     const int total = static_cast<int>(lines.size()) * line_height;
 
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const TextLine& line : lines) widest = std::max(widest, line.width);
+        for (const TextLine& line : lines)
+            widest = std::max(widest, line.width);
         const POINT corner = dp_to_lp(d, POINT{box.left + widest, box.top + total});
         rect->right = corner.x;
         rect->bottom = corner.y;
@@ -71,16 +73,18 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format) {
 
     int y = box.top;
     if (options.single_line) {
-        if (format & DT_VCENTER) y = box.top + (box.bottom - box.top - line_height) / 2;
-        else if (format & DT_BOTTOM) y = box.bottom - line_height;
+        if (format & DT_VCENTER)
+            y = box.top + (box.bottom - box.top - line_height) / 2;
+        else if (format & DT_BOTTOM)
+            y = box.bottom - line_height;
     }
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : &box;
     const bool recording = recorder_of(d) != nullptr;
     for (const TextLine& line : lines) {
         const std::vector<bool> marks(prefixed.underline.begin() + static_cast<std::ptrdiff_t>(line.begin),
                                       prefixed.underline.begin() + static_cast<std::ptrdiff_t>(line.end));
-        const PlacedText placed = place_text(font, body.substr(line.begin, line.end - line.begin), options.char_extra,
-                                             nullptr, options.tabs, 0, &marks);
+        const PlacedText placed = place_text(font, body.substr(line.begin, line.end - line.begin),
+                                             options.char_extra, nullptr, options.tabs, 0, &marks);
         const int x = horizontal_start(format, box, placed.width);
         if (recording) {
             // Prefix underlines are not recorded: the format has no record for them.

@@ -8,21 +8,24 @@ namespace orv::gdi {
 namespace {
 
 // Floor division, so that grids work the same left of their origin.
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floor_div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 int next_on_grid(int x, int origin, int step) {
     if (step <= 0) return x + 1;
     return origin + (floor_div(x - origin, step) + 1) * step;
 }
 
-}  // namespace
+} // namespace
 
 TabStops TabStops::from(int count, const int* stops, int origin, int average_width) {
     TabStops t;
     t.origin = origin;
     t.default_step = std::max(1, 8 * average_width);
     if (count > 0 && stops) {
-        for (int i = 0; i < count; ++i) t.stops.push_back(std::abs(stops[i]));
+        for (int i = 0; i < count; ++i)
+            t.stops.push_back(std::abs(stops[i]));
     }
     return t;
 }
@@ -59,7 +62,8 @@ PlacedText place_text(RealizedFont& font, std::string_view text, int char_extra,
 
 int text_width(RealizedFont& font, std::string_view text, int char_extra) {
     int x = 0;
-    for (char c : text) x += font.advance(static_cast<unsigned char>(c)) + char_extra;
+    for (char c : text)
+        x += font.advance(static_cast<unsigned char>(c)) + char_extra;
     return x;
 }
 
@@ -78,7 +82,7 @@ PrefixedText strip_prefixes(std::string_view text) {
             out.underline.push_back(false);
             continue;
         }
-        if (i + 1 >= text.size()) break;  // a lone "&" at the end shows nothing
+        if (i + 1 >= text.size()) break; // a lone "&" at the end shows nothing
         ++i;
         out.text.push_back(text[i]);
         out.underline.push_back(text[i] != '&');
@@ -108,14 +112,16 @@ void break_paragraph(RealizedFont& font, std::string_view text, std::size_t p, s
         std::size_t j = i;
         while (j < q) {
             std::size_t k = j;
-            while (k < q && text[k] != ' ') ++k;
+            while (k < q && text[k] != ' ')
+                ++k;
             const int w = measure(font, text.substr(i, k - i), o);
             // The word does not fit: it starts the next line, unless it is the first of this one
             // (a word longer than the line stays whole and is clipped, as the target did).
             if (w > o.max_width && fit_end > i) break;
             fit_end = k;
             std::size_t m = k;
-            while (m < q && text[m] == ' ') ++m;
+            while (m < q && text[m] == ' ')
+                ++m;
             j = m;
             if (w > o.max_width) break;
         }
@@ -124,9 +130,10 @@ void break_paragraph(RealizedFont& font, std::string_view text, std::size_t p, s
     }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<TextLine> break_lines(RealizedFont& font, std::string_view text, const LineBreakOptions& options) {
+std::vector<TextLine> break_lines(RealizedFont& font, std::string_view text,
+                                  const LineBreakOptions& options) {
     std::vector<TextLine> lines;
     if (options.single_line) {
         lines.push_back({0, text.size(), measure(font, text, options)});
@@ -135,7 +142,8 @@ std::vector<TextLine> break_lines(RealizedFont& font, std::string_view text, con
     std::size_t p = 0;
     while (p <= text.size()) {
         std::size_t q = p;
-        while (q < text.size() && text[q] != '\n' && text[q] != '\r') ++q;
+        while (q < text.size() && text[q] != '\n' && text[q] != '\r')
+            ++q;
         break_paragraph(font, text, p, q, options, lines);
         if (q >= text.size()) break;
         // CR LF, LF and a lone CR each end a line; a break at the very end adds no empty line.
@@ -147,4 +155,4 @@ std::vector<TextLine> break_lines(RealizedFont& font, std::string_view text, con
     return lines;
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

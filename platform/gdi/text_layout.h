@@ -29,7 +29,7 @@ struct TabStops {
 struct PlacedChar {
     unsigned char c = 0;
     int x = 0;
-    bool underline = false;  // the "&" prefix marked it
+    bool underline = false; // the "&" prefix marked it
 };
 
 struct PlacedText {
@@ -48,7 +48,7 @@ int text_width(RealizedFont& font, std::string_view text, int char_extra);
 // A text with its "&" prefixes taken out: "&&" is a plain "&", "&x" marks x to be underlined.
 struct PrefixedText {
     std::string text;
-    std::vector<bool> underline;  // one per byte of `text`
+    std::vector<bool> underline; // one per byte of `text`
     int first_underlined() const;
 };
 PrefixedText strip_prefixes(std::string_view text);
@@ -62,10 +62,10 @@ struct TextLine {
 struct LineBreakOptions {
     bool single_line = false;
     bool word_break = false;
-    int max_width = 0;    // for word breaks
+    int max_width = 0; // for word breaks
     int char_extra = 0;
     const TabStops* tabs = nullptr;
 };
 std::vector<TextLine> break_lines(RealizedFont& font, std::string_view text, const LineBreakOptions& options);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -12,21 +12,23 @@ DWORD extent_in_logical_units(const DC& dc, int width, int height) {
     return MAKELONG(static_cast<WORD>(dx_to_lx(dc, width)), static_cast<WORD>(dy_to_ly(dc, height)));
 }
 
-}  // namespace
+} // namespace
 
 DWORD GetTextExtent(HDC dc, LPCSTR text, int length) {
     TextContext t;
     if (!text_context(dc, t) || length < 0 || (length > 0 && !text)) return 0;
-    const int width = text_width(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
-                                 device_char_extra(*t.dc));
+    const int width =
+        text_width(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
+                   device_char_extra(*t.dc));
     return extent_in_logical_units(*t.dc, width, t.font->height());
 }
 
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int length, SIZE* size) {
     TextContext t;
     if (!size || !text_context(dc, t) || length < 0 || (length > 0 && !text)) return FALSE;
-    const int width = text_width(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
-                                 device_char_extra(*t.dc));
+    const int width =
+        text_width(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
+                   device_char_extra(*t.dc));
     size->cx = dx_to_lx(*t.dc, width);
     size->cy = dy_to_ly(*t.dc, t.font->height());
     return TRUE;
@@ -38,8 +40,9 @@ DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int length, int tabCount, const i
     // Measured from logical x 0, which is also the tab origin.
     const TabStops tabs = device_tab_stops(*t.dc, tabCount, tabStops, 0, t.font->average_width());
     const int start = lp_to_dp(*t.dc, POINT{0, 0}).x;
-    const PlacedText placed = place_text(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
-                                         device_char_extra(*t.dc), nullptr, &tabs, start);
+    const PlacedText placed =
+        place_text(*t.font, std::string_view(text ? text : "", static_cast<std::size_t>(length)),
+                   device_char_extra(*t.dc), nullptr, &tabs, start);
     return extent_in_logical_units(*t.dc, placed.width, t.font->height());
 }
 

@@ -12,25 +12,26 @@ namespace orv::gdi {
 namespace {
 
 struct LineRequest {
-    int x = 0;  // logical reference point (ignored with TA_UPDATECP)
+    int x = 0; // logical reference point (ignored with TA_UPDATECP)
     int y = 0;
     std::string_view text;
     UINT options = 0;
-    const RECT* rect = nullptr;  // logical, for ETO_OPAQUE / ETO_CLIPPED
+    const RECT* rect = nullptr; // logical, for ETO_OPAQUE / ETO_CLIPPED
     const int* dx = nullptr;
     bool tabbed = false;
     int tab_count = 0;
     const int* tab_stops = nullptr;
-    int tab_origin = 0;  // logical
+    int tab_origin = 0; // logical
 };
 
 struct LineResult {
-    int width = 0;  // device pixels
+    int width = 0; // device pixels
     int height = 0;
 };
 
 RECT intersect(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
 }
 
 // The one routine behind the three calls: lays the line out from the left, then moves it to the
@@ -48,19 +49,24 @@ LineResult output_line(DC& dc, RealizedFont* font, const LineRequest& req) {
     if (!font || req.text.empty()) return result;
 
     TabStops tabs;
-    if (req.tabbed) tabs = device_tab_stops(dc, req.tab_count, req.tab_stops, req.tab_origin, font->average_width());
+    if (req.tabbed)
+        tabs = device_tab_stops(dc, req.tab_count, req.tab_stops, req.tab_origin, font->average_width());
     // Laid out as if left-aligned at the reference point; tabs depend on where the line starts.
-    const PlacedText placed = place_text(*font, req.text, device_char_extra(dc), req.dx, req.tabbed ? &tabs : nullptr,
-                                         reference.x);
+    const PlacedText placed =
+        place_text(*font, req.text, device_char_extra(dc), req.dx, req.tabbed ? &tabs : nullptr, reference.x);
     result.width = placed.width;
     result.height = font->height();
 
     int left = reference.x;
-    if ((align & TA_CENTER) == TA_CENTER) left -= placed.width / 2;
-    else if ((align & TA_CENTER) == TA_RIGHT) left -= placed.width;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left -= placed.width / 2;
+    else if ((align & TA_CENTER) == TA_RIGHT)
+        left -= placed.width;
     int top = reference.y;
-    if ((align & TA_BASELINE) == TA_BASELINE) top -= font->ascent();
-    else if ((align & TA_BASELINE) == TA_BOTTOM) top -= font->height();
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        top -= font->ascent();
+    else if ((align & TA_BASELINE) == TA_BOTTOM)
+        top -= font->height();
 
     const RECT* clip = has_box && (req.options & ETO_CLIPPED) ? &box : nullptr;
     if (dc.bk_mode == OPAQUE) {
@@ -72,23 +78,26 @@ LineResult output_line(DC& dc, RealizedFont* font, const LineRequest& req) {
 
     if (update_cp) {
         int end = reference.x;
-        if ((align & TA_CENTER) == TA_LEFT) end += placed.width;
-        else if ((align & TA_CENTER) == TA_RIGHT) end -= placed.width;
+        if ((align & TA_CENTER) == TA_LEFT)
+            end += placed.width;
+        else if ((align & TA_CENTER) == TA_RIGHT)
+            end -= placed.width;
         dc.current_position.x = dp_to_lp(dc, POINT{end, reference.y}).x;
     }
     return result;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::gdi
+} // namespace orv::gdi
 
 using namespace orv::gdi;
 
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     DC* d = dc_from_handle(dc);
     if (!d || length < 0 || (length > 0 && !text)) return FALSE;
-    if (meta_record_text(dc, x, y, std::string_view(text ? text : "", static_cast<std::size_t>(length)))) return TRUE;
+    if (meta_record_text(dc, x, y, std::string_view(text ? text : "", static_cast<std::size_t>(length))))
+        return TRUE;
     RealizedFont* font = realize_font(d->font);
     if (!font && length > 0) return FALSE;
     LineRequest req;
@@ -99,10 +108,12 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length) {
     return TRUE;
 }
 
-BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length, const int* dx) {
+BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text, UINT length,
+                const int* dx) {
     DC* d = dc_from_handle(dc);
     if (!d || (length > 0 && !text)) return FALSE;
-    if (meta_record_ext_text(dc, x, y, options, rect, std::string_view(text ? text : "", length), dx)) return TRUE;
+    if (meta_record_ext_text(dc, x, y, options, rect, std::string_view(text ? text : "", length), dx))
+        return TRUE;
     // Filling a rectangle through ExtTextOut with no text is a common idiom; it needs no font.
     RealizedFont* font = realize_font(d->font);
     if (!font && length > 0) return FALSE;
@@ -117,7 +128,8 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
     return TRUE;
 }
 
-LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, const int* tabStops, int tabOrigin) {
+LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, const int* tabStops,
+                   int tabOrigin) {
     DC* d = dc_from_handle(dc);
     if (!d || length < 0 || (length > 0 && !text)) return 0;
     RealizedFont* font = realize_font(d->font);
@@ -141,8 +153,8 @@ LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, 
     }
     const LineResult r = output_line(*d, font, req);
     // An empty text still reports the font's height, as the target did.
-    return static_cast<LONG>(MAKELONG(static_cast<WORD>(dx_to_lx(*d, r.width)),
-                                      static_cast<WORD>(dy_to_ly(*d, font->height()))));
+    return static_cast<LONG>(
+        MAKELONG(static_cast<WORD>(dx_to_lx(*d, r.width)), static_cast<WORD>(dy_to_ly(*d, font->height()))));
 }
 
 UINT SetTextAlign(HDC dc, UINT align) {
@@ -161,7 +173,7 @@ UINT GetTextAlign(HDC dc) {
 
 int SetTextCharacterExtra(HDC dc, int extra) {
     DC* d = dc_from_handle(dc);
-    if (!d) return 0x8000;  // the target's "failed" answer
+    if (!d) return 0x8000; // the target's "failed" answer
     meta_record(dc, meta::SetTextCharExtra, {extra});
     const int previous = d->text_char_extra;
     d->text_char_extra = extra;

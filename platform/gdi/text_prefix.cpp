@@ -21,7 +21,8 @@ int draw_prefixed_text(HDC dc, int x, int y, std::string_view label) {
     if (!text_context(dc, t)) return 0;
     DC& d = *t.dc;
     const PrefixedText shown = strip_prefixes(label);
-    const PlacedText placed = place_text(*t.font, shown.text, device_char_extra(d), nullptr, nullptr, 0, &shown.underline);
+    const PlacedText placed =
+        place_text(*t.font, shown.text, device_char_extra(d), nullptr, nullptr, 0, &shown.underline);
     const POINT at = lp_to_dp(d, POINT{x, y});
     if (d.bk_mode == OPAQUE && placed.width > 0)
         fill_device_rect(d, RECT{at.x, at.y, at.x + placed.width, at.y + t.font->height()}, d.bk_colour);
@@ -29,4 +30,4 @@ int draw_prefixed_text(HDC dc, int x, int y, std::string_view label) {
     return dx_to_lx(d, placed.width);
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

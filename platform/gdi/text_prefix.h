@@ -14,4 +14,4 @@ SIZE prefixed_text_extent(HDC dc, std::string_view label);
 // mode, underlining the marked character. Returns the width drawn; 0 for a bad DC.
 int draw_prefixed_text(HDC dc, int x, int y, std::string_view label);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

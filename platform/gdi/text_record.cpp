@@ -26,7 +26,8 @@ void record_placed_line(HDC dc, const DC& d, const PlacedText& placed, int left,
         const POINT b = dp_to_lp(d, POINT{clip->right, clip->bottom});
         logical_clip = RECT{a.x, a.y, b.x, b.y};
     }
-    meta_record_ext_text(dc, at.x, at.y, clip ? ETO_CLIPPED : 0, clip ? &logical_clip : nullptr, text, dx.data());
+    meta_record_ext_text(dc, at.x, at.y, clip ? ETO_CLIPPED : 0, clip ? &logical_clip : nullptr, text,
+                         dx.data());
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

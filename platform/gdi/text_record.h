@@ -15,4 +15,4 @@ namespace orv::gdi {
 // recorded as an ETO_CLIPPED rectangle.
 void record_placed_line(HDC dc, const DC& d, const PlacedText& placed, int left, int top, const RECT* clip);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -10,8 +10,8 @@ void draw_placed_text(DC& dc, RealizedFont& font, const PlacedText& placed, int 
     for (const PlacedChar& pc : placed.chars) {
         const Glyph& g = font.glyph(pc.c);
         if (g.width > 0 && g.rows > 0)
-            draw_mono_mask(dc, x + pc.x + g.left, baseline - g.top, g.bits.data(), g.width, g.rows, g.pitch, colour,
-                           clip);
+            draw_mono_mask(dc, x + pc.x + g.left, baseline - g.top, g.bits.data(), g.width, g.rows, g.pitch,
+                           colour, clip);
     }
     const int thickness = font.line_thickness();
     auto line = [&](int left, int right, int row) {
@@ -47,9 +47,10 @@ int device_char_extra(const DC& dc) {
 
 TabStops device_tab_stops(const DC& dc, int count, const int* stops, int logical_origin, int average_width) {
     std::vector<int> device_stops;
-    for (int i = 0; stops && i < count; ++i) device_stops.push_back(lx_to_dx(dc, stops[i]));
+    for (int i = 0; stops && i < count; ++i)
+        device_stops.push_back(lx_to_dx(dc, stops[i]));
     const int origin = lp_to_dp(dc, POINT{logical_origin, 0}).x;
     return TabStops::from(static_cast<int>(device_stops.size()), device_stops.data(), origin, average_width);
 }
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

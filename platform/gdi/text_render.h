@@ -25,4 +25,4 @@ int device_char_extra(const DC& dc);
 // Tab stops given in logical units, as device positions.
 TabStops device_tab_stops(const DC& dc, int count, const int* stops, int logical_origin, int average_width);
 
-}  // namespace orv::gdi
+} // namespace orv::gdi

@@ -27,7 +27,7 @@ struct Target {
 bool parse_target(std::string_view text, Target* out, std::string* error);
 
 class Automation {
-public:
+  public:
     // Without a compositor, screenshots fail and the desktop is painted by idle() itself.
     explicit Automation(display::Compositor* compositor = nullptr) : compositor_(compositor) {}
 
@@ -59,9 +59,9 @@ public:
     // Runs a whole script; false with "line N: message" in *error at the first failing line.
     bool run_script(std::istream& script, std::string* error);
 
-private:
+  private:
     std::string mouse_click(HWND hwnd, POINT screen, bool right, bool twice);
     display::Compositor* compositor_;
 };
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -17,8 +17,7 @@ namespace orv::session {
 
 namespace {
 
-template <class F>
-FARPROC export_of(F* function) {
+template <class F> FARPROC export_of(F* function) {
     return reinterpret_cast<FARPROC>(function);
 }
 
@@ -68,7 +67,7 @@ LibraryInfo bwcc_library() {
             false};
 }
 
-}  // namespace
+} // namespace
 
 void install_builtin_libraries() {
     static bool installed = false;
@@ -84,10 +83,13 @@ DWORD heap_spaces(HMODULE module) {
     if (!module) return 0;
     shell::HeapUse use = shell::heap_use();
     long used = 0;
-    if (module == loaded_library_handle("USER")) used = use.user;
-    else if (module == loaded_library_handle("GDI")) used = use.gdi;
-    else return 0;
+    if (module == loaded_library_handle("USER"))
+        used = use.user;
+    else if (module == loaded_library_handle("GDI"))
+        used = use.gdi;
+    else
+        return 0;
     return MAKELONG(static_cast<WORD>(shell::heap_free(used)), static_cast<WORD>(shell::kSystemHeapBytes));
 }
 
-}  // namespace orv::session
+} // namespace orv::session

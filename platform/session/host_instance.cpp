@@ -25,10 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kLongestRequest = 4096;
-constexpr int kClientSendMs = 1000;      // a client has this long to send its line
-constexpr int kConnectAttempts = 50;     // the running session may still be binding its socket
+constexpr int kClientSendMs = 1000;  // a client has this long to send its line
+constexpr int kConnectAttempts = 50; // the running session may still be binding its socket
 constexpr int kConnectPauseMs = 100;
-constexpr int kAnswerWaitMs = 5000;      // the running session serves requests between messages
+constexpr int kAnswerWaitMs = 5000; // the running session serves requests between messages
 
 HostInstance*& active_slot() {
     static HostInstance* active = nullptr;
@@ -124,13 +124,14 @@ std::string holder_of(int lock_fd) {
     char pid[32] = {};
     ssize_t n = ::pread(lock_fd, pid, sizeof pid - 1, 0);
     std::string text = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : std::string();
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text.empty() ? "another orvantex session" : "the orvantex session of process " + text;
 }
 
 // Hands `command_line` to the session listening on `socket_path`.
-HostInstance::Outcome hand_over(const fs::path& socket_path, const std::string& command_line, const std::string& holder,
-                                std::string* message) {
+HostInstance::Outcome hand_over(const fs::path& socket_path, const std::string& command_line,
+                                const std::string& holder, std::string* message) {
     sockaddr_un addr;
     if (!socket_address(socket_path, &addr)) {
         *message = "the socket path " + socket_path.string() + " is too long";
@@ -140,16 +141,17 @@ HostInstance::Outcome hand_over(const fs::path& socket_path, const std::string& 
         UniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!s) break;
         if (::connect(s.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-            ::poll(nullptr, 0, kConnectPauseMs);  // the running session may still be starting
+            ::poll(nullptr, 0, kConnectPauseMs); // the running session may still be starting
             continue;
         }
         std::string answer;
-        if (!write_all(s.get(), "EXEC " + command_line + "\n") || !read_line(s.get(), kAnswerWaitMs, &answer) ||
-            answer.rfind("OK ", 0) != 0) {
+        if (!write_all(s.get(), "EXEC " + command_line + "\n") ||
+            !read_line(s.get(), kAnswerWaitMs, &answer) || answer.rfind("OK ", 0) != 0) {
             *message = holder + " did not take the command line";
             return HostInstance::Outcome::Busy;
         }
-        *message = "handed \"" + command_line + "\" to " + holder + " (WinExec answered " + answer.substr(3) + ")";
+        *message =
+            "handed \"" + command_line + "\" to " + holder + " (WinExec answered " + answer.substr(3) + ")";
         return HostInstance::Outcome::HandedOver;
     }
     *message = holder + " uses this system drive and does not take command lines";
@@ -161,7 +163,7 @@ void serve_tick(HWND, UINT, UINT, DWORD) {
         h->serve([](const std::string& line) { return WinExec(line.c_str(), SW_SHOWNORMAL); });
 }
 
-}  // namespace
+} // namespace
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& o) noexcept {
     if (this != &o) {
@@ -255,12 +257,13 @@ int HostInstance::serve(const Runner& run, int wait_ms) {
         UniqueFd peer(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
         if (!peer) {
             if (errno == EINTR) continue;
-            return answered;  // EAGAIN: nobody waiting
+            return answered; // EAGAIN: nobody waiting
         }
         ucred cred{};
         socklen_t len = sizeof cred;
         if (::getsockopt(peer.get(), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != ::geteuid()) {
-            std::fprintf(stderr, "orvantex: refused a hand-over from another user (uid %u)\n", static_cast<unsigned>(cred.uid));
+            std::fprintf(stderr, "orvantex: refused a hand-over from another user (uid %u)\n",
+                         static_cast<unsigned>(cred.uid));
             continue;
         }
         std::string line;
@@ -277,7 +280,9 @@ HostInstance::~HostInstance() {
     // The lock goes with its descriptor.
 }
 
-HostInstance* active_host_instance() { return active_slot(); }
+HostInstance* active_host_instance() {
+    return active_slot();
+}
 
 void serve_requests_in_this_task(UINT period_ms) {
     if (!active_host_instance()) return;
@@ -293,36 +298,36 @@ fs::path session_system_drive(int argc, char** argv, std::string* program) {
     Options o;
     if (!load_config(first.config ? *first.config : default_config_path(), &o, &error)) return {};
     if (!parse_command_line(args, &o, &error)) return {};
-    if (!o.script) {  // a script needs a session of its own: nothing to hand over
+    if (!o.script) { // a script needs a session of its own: nothing to hand over
         *program = o.program;
-        for (const std::string& a : o.args) *program += " " + a;
+        for (const std::string& a : o.args)
+            *program += " " + a;
     }
     for (auto it = o.drives.rbegin(); it != o.drives.rend(); ++it)
         if (it->letter == 'C' || it->letter == 'c') return fs::path(it->host);
     // The first-run system drive, as the session mounts it.
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    fs::path data_folder = data && *data ? fs::path(data) : fs::path(home ? home : "/tmp") / ".local" / "share";
+    fs::path data_folder =
+        data && *data ? fs::path(data) : fs::path(home ? home : "/tmp") / ".local" / "share";
     return data_folder / "orvantex" / "drive_c";
 }
 
 int claim_system_drive_or_hand_over(int argc, char** argv) {
     std::string program;
     fs::path drive = session_system_drive(argc, argv, &program);
-    if (drive.empty()) return -1;  // help, version or a bad command line: the session says so
+    if (drive.empty()) return -1; // help, version or a bad command line: the session says so
     std::string message;
     switch (HostInstance::claim(drive, program, &process_claim(), &message)) {
-    case HostInstance::Outcome::First: return -1;
-    case HostInstance::Outcome::HandedOver: return 0;
-    case HostInstance::Outcome::Busy:
-        std::fprintf(stderr, "orvantex: %s\n", message.c_str());
-        return 1;
-    case HostInstance::Outcome::Failed:
-        // Without its lock a second session could write the same settings file: refuse.
-        std::fprintf(stderr, "orvantex: %s\n", message.c_str());
-        return 1;
+        case HostInstance::Outcome::First: return -1;
+        case HostInstance::Outcome::HandedOver: return 0;
+        case HostInstance::Outcome::Busy: std::fprintf(stderr, "orvantex: %s\n", message.c_str()); return 1;
+        case HostInstance::Outcome::Failed:
+            // Without its lock a second session could write the same settings file: refuse.
+            std::fprintf(stderr, "orvantex: %s\n", message.c_str());
+            return 1;
     }
     return -1;
 }
 
-}  // namespace orv::session
+} // namespace orv::session

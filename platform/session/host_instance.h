@@ -26,7 +26,7 @@ namespace orv::session {
 
 // A file descriptor that closes itself.
 class UniqueFd {
-public:
+  public:
     UniqueFd() = default;
     explicit UniqueFd(int fd) : fd_(fd) {}
     UniqueFd(UniqueFd&& o) noexcept : fd_(o.release()) {}
@@ -38,17 +38,17 @@ public:
     int release();
     explicit operator bool() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_ = -1;
 };
 
 class HostInstance {
-public:
+  public:
     enum class Outcome {
-        First,       // this process holds the drive: run the session
-        HandedOver,  // the running session took the command line: end with status 0
-        Busy,        // the drive is held and nothing could be handed over (scripts, no answer)
-        Failed,      // the runtime folder or the lock could not be made
+        First,      // this process holds the drive: run the session
+        HandedOver, // the running session took the command line: end with status 0
+        Busy,       // the drive is held and nothing could be handed over (scripts, no answer)
+        Failed,     // the runtime folder or the lock could not be made
     };
 
     // Claims `system_drive` for this process. With First, *out holds the claim (keep it for the
@@ -70,7 +70,7 @@ public:
     HostInstance(const HostInstance&) = delete;
     HostInstance& operator=(const HostInstance&) = delete;
 
-private:
+  private:
     HostInstance() = default;
     UniqueFd lock_;
     UniqueFd listener_;
@@ -99,4 +99,4 @@ std::filesystem::path session_system_drive(int argc, char** argv, std::string* p
 // lock cannot be made: without it two sessions could write the same files).
 int claim_system_drive_or_hand_over(int argc, char** argv);
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -29,7 +29,7 @@ namespace {
 struct LoadedModule {
     HMODULE handle = 0;
     std::string name;
-    std::string path;  // the file it was started from
+    std::string path; // the file it was started from
     int usage = 0;
 };
 
@@ -52,7 +52,8 @@ SessionState& state() {
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -66,7 +67,8 @@ HANDLE allocate_at_least_32(core::HandleKind kind) {
         if (h == 0 || h >= 32) break;
         low.push_back(h);
     }
-    for (HANDLE l : low) space.release(l);
+    for (HANDLE l : low)
+        space.release(l);
     return h;
 }
 
@@ -81,7 +83,8 @@ void on_task_end(user::Task& t) {
     HMODULE mod = it->module;
     core::HandleSpace::instance().release(it->handle);
     s.instances.erase(it);
-    auto m = std::find_if(s.loaded.begin(), s.loaded.end(), [&](const LoadedModule& l) { return l.handle == mod; });
+    auto m = std::find_if(s.loaded.begin(), s.loaded.end(),
+                          [&](const LoadedModule& l) { return l.handle == mod; });
     if (m != s.loaded.end() && --m->usage <= 0) {
         core::detach_resources(m->handle);
         core::HandleSpace::instance().release(m->handle);
@@ -98,7 +101,7 @@ void install_listeners() {
     static bool listening = false;
     if (!listening) {
         listening = true;
-        user::state();  // the window layer's listener first: windows go before the instance
+        user::state(); // the window layer's listener first: windows go before the instance
         user::add_task_end_listener(on_task_end);
     }
     core::set_profile_change_listener(on_profile_change);
@@ -107,7 +110,7 @@ void install_listeners() {
     core::set_instance_module_resolver([](HINSTANCE h) -> HMODULE {
         for (const Instance& i : state().instances)
             if (i.handle == h) return i.module;
-        return h;  // a module handle, or an instance the session did not start (tests)
+        return h; // a module handle, or an instance the session did not start (tests)
     });
 }
 
@@ -144,7 +147,8 @@ UINT exec(const std::string& command_line, UINT show) {
     if (info->refuse_with) return info->refuse_with < 32 ? info->refuse_with : WINEXEC_OUT_OF_MEMORY;
 
     auto& s = state();
-    auto loaded = std::find_if(s.loaded.begin(), s.loaded.end(), [&](const LoadedModule& l) { return l.name == info->name; });
+    auto loaded = std::find_if(s.loaded.begin(), s.loaded.end(),
+                               [&](const LoadedModule& l) { return l.name == info->name; });
     HINSTANCE previous = 0;
     if (loaded != s.loaded.end()) {
         if (info->single_instance) return WINEXEC_SECOND_INSTANCE;
@@ -159,7 +163,8 @@ UINT exec(const std::string& command_line, UINT show) {
         // The module's resources are there before its first instance runs, for every instance
         // and for GetModuleHandle's answer alike.
         if (!info->resource_blob.empty() && !core::attach_resources(m.handle, info->resource_blob))
-            core::debug_log("session", "the resources of module " + info->name + " are malformed and stay unattached");
+            core::debug_log("session",
+                            "the resources of module " + info->name + " are malformed and stay unattached");
         s.loaded.push_back(m);
         loaded = s.loaded.end() - 1;
     }
@@ -176,11 +181,12 @@ UINT exec(const std::string& command_line, UINT show) {
     bool serve = info->serves_handed_over_command_lines && !previous;
     auto cmd = std::make_shared<std::string>(args);
     int show_cmd = show;
-    user::Task* task = user::start_task(info->name, instance, module, [entry, instance, previous, cmd, show_cmd, serve] {
-        // The timer that serves handed-over command lines belongs to the program's own task.
-        if (serve) serve_requests_in_this_task();
-        return entry(instance, previous, cmd->data(), show_cmd);
-    });
+    user::Task* task =
+        user::start_task(info->name, instance, module, [entry, instance, previous, cmd, show_cmd, serve] {
+            // The timer that serves handed-over command lines belongs to the program's own task.
+            if (serve) serve_requests_in_this_task();
+            return entry(instance, previous, cmd->data(), show_cmd);
+        });
     if (!task) return WINEXEC_OUT_OF_MEMORY;
     // The instance record learns its task. A program that has already ended took its record with
     // it, and its instance handle may since belong to a newer program.
@@ -190,7 +196,7 @@ UINT exec(const std::string& command_line, UINT show) {
     return instance;
 }
 
-}  // namespace
+} // namespace
 
 std::string running_program_path() {
     HINSTANCE me = user::current_task().instance;
@@ -220,7 +226,9 @@ const ModuleInfo* find_module(const std::string& name) {
     return nullptr;
 }
 
-const std::vector<ModuleInfo>& registered_modules() { return registry(); }
+const std::vector<ModuleInfo>& registered_modules() {
+    return registry();
+}
 
 void set_module_refusal(const std::string& name, UINT error) {
     std::string n = upper(name);
@@ -228,7 +236,9 @@ void set_module_refusal(const std::string& name, UINT error) {
         if (m.name == n) m.refuse_with = error;
 }
 
-const std::vector<Instance>& instances() { return state().instances; }
+const std::vector<Instance>& instances() {
+    return state().instances;
+}
 
 const Instance* find_instance(HINSTANCE instance) {
     for (auto& i : state().instances)
@@ -244,14 +254,20 @@ const void* module_resources(HANDLE h) {
     return m ? m->resources : nullptr;
 }
 
-const std::vector<ExecRecord>& exec_log() { return state().log; }
+const std::vector<ExecRecord>& exec_log() {
+    return state().log;
+}
 
-HTASK primary_task() { return state().primary; }
-void set_primary_task(HTASK task) { state().primary = task; }
+HTASK primary_task() {
+    return state().primary;
+}
+void set_primary_task(HTASK task) {
+    state().primary = task;
+}
 
 void reset_module() {
     user::reset_module();
-    controls::reset_module();  // the windows its states belonged to are gone
+    controls::reset_module(); // the windows its states belonged to are gone
     auto& s = state();
     s = SessionState{};
     reset_libraries();
@@ -262,9 +278,11 @@ void reset_module() {
 
 // The session's listeners must be in place before the first program starts, also when no test
 // reset came first.
-void ensure_listeners() { install_listeners(); }
+void ensure_listeners() {
+    install_listeners();
+}
 
-}  // namespace orv::session
+} // namespace orv::session
 
 using namespace orv::session;
 
@@ -318,6 +336,10 @@ int GetModuleUsage(HINSTANCE h) {
     return 0;
 }
 
-HTASK GetCurrentTask() { return orv::user::current_task().htask; }
+HTASK GetCurrentTask() {
+    return orv::user::current_task().htask;
+}
 
-BOOL IsTask(HTASK task) { return orv::user::find_task(task) != nullptr; }
+BOOL IsTask(HTASK task) {
+    return orv::user::find_task(task) != nullptr;
+}

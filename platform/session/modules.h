@@ -13,22 +13,22 @@ namespace orv::session {
 using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
 
 struct ModuleInfo {
-    std::string name;            // "NOTEPAD": matched without case against the program's file name
+    std::string name; // "NOTEPAD": matched without case against the program's file name
     WinMainProc entry = nullptr;
-    const void* resources = nullptr;  // the program's compiled resources
-    std::span<const std::uint8_t> resource_blob;  // the same as a blob (icons for ExtractIcon)
-    std::string path;            // its file on the drives; default C:\WINDOWS\NAME.EXE
-    bool single_instance = false;     // a second start fails with error 16
+    const void* resources = nullptr;             // the program's compiled resources
+    std::span<const std::uint8_t> resource_blob; // the same as a blob (icons for ExtractIcon)
+    std::string path;                            // its file on the drives; default C:\WINDOWS\NAME.EXE
+    bool single_instance = false;                // a second start fails with error 16
     // Its first copy also starts the command lines a second orvantex process hands over.
     bool serves_handed_over_command_lines = false;
-    UINT refuse_with = 0;        // tests: a start fails with this error (0: starts normally)
+    UINT refuse_with = 0; // tests: a start fails with this error (0: starts normally)
 };
 
 // Adds or replaces a module by name. Programs register once, before the session starts them.
 void register_module(ModuleInfo info);
 const ModuleInfo* find_module(const std::string& name);
 const std::vector<ModuleInfo>& registered_modules();
-void set_module_refusal(const std::string& name, UINT error);  // 0 lets it start again
+void set_module_refusal(const std::string& name, UINT error); // 0 lets it start again
 
 struct Instance {
     HINSTANCE handle = 0;
@@ -62,4 +62,4 @@ void set_primary_task(HTASK task);
 // modules stay registered.
 void reset_module();
 
-}  // namespace orv::session
+} // namespace orv::session

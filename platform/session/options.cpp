@@ -45,7 +45,7 @@ const char* kDefaultConfig =
     "# per-user system drive), D: (the home folder) and the floppy folders A: and B:.\n"
     "# E=/srv/share,remote,label=SHARE\n";
 
-}  // namespace
+} // namespace
 
 const char* usage_text() {
     return "usage: orvantex [options] [PROGRAM [ARGS...]]\n"
@@ -77,8 +77,8 @@ bool parse_clock(const std::string& text, core::LocalTime* out) {
     int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                         &t.second, &extra);
     if (n != 6) return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > core::days_in_month(t.year, t.month) || t.hour > 23 ||
-        t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > core::days_in_month(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
         return false;
     *out = t;
     return true;
@@ -185,9 +185,12 @@ bool parse_command_line(const std::vector<std::string>& args, Options* out, std:
 fs::path default_config_path() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     fs::path base;
-    if (xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME")) base = fs::path(home) / ".config";
-    else base = fs::temp_directory_path();
+    if (xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"))
+        base = fs::path(home) / ".config";
+    else
+        base = fs::temp_directory_path();
     return base / "orvantex" / "session.ini";
 }
 
@@ -265,4 +268,4 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
     return true;
 }
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -18,14 +18,15 @@ std::string& path_slot() {
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 std::string folder_of(const std::string& path) {
     auto slash = path.find_last_of('\\');
     if (slash == std::string::npos) return {};
-    if (slash == 2 && path.size() > 1 && path[1] == ':') return path.substr(0, 3);  // "C:\"
+    if (slash == 2 && path.size() > 1 && path[1] == ':') return path.substr(0, 3); // "C:\"
     return path.substr(0, slash);
 }
 
@@ -55,17 +56,22 @@ WORD probe(const std::string& file, std::string* full) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-void set_session_path(const std::string& path) { path_slot() = path; }
-const std::string& session_path() { return path_slot(); }
+void set_session_path(const std::string& path) {
+    path_slot() = path;
+}
+const std::string& session_path() {
+    return path_slot();
+}
 
 std::vector<std::string> search_folders(const std::string& running_program_path) {
     std::vector<std::string> folders;
     int drive = DosGetDrive();
     if (drive >= 0) {
         char cwd[64] = {};
-        if (DosGetCurDir(0, cwd) == 0) folders.push_back(std::string(1, static_cast<char>('A' + drive)) + ":\\" + cwd);
+        if (DosGetCurDir(0, cwd) == 0)
+            folders.push_back(std::string(1, static_cast<char>('A' + drive)) + ":\\" + cwd);
     }
     char dir[OFS_MAXPATHNAME] = {};
     if (GetWindowsDirectory(dir, sizeof dir) < sizeof dir) folders.push_back(dir);
@@ -77,8 +83,10 @@ std::vector<std::string> search_folders(const std::string& running_program_path)
         std::size_t end = path.find(';', start);
         if (end == std::string::npos) end = path.size();
         std::string folder = path.substr(start, end - start);
-        while (!folder.empty() && folder.back() == ' ') folder.pop_back();
-        while (!folder.empty() && folder.front() == ' ') folder.erase(0, 1);
+        while (!folder.empty() && folder.back() == ' ')
+            folder.pop_back();
+        while (!folder.empty() && folder.front() == ' ')
+            folder.erase(0, 1);
         if (!folder.empty()) folders.push_back(folder);
         start = end + 1;
     }
@@ -120,4 +128,4 @@ FoundProgram find_program(const std::string& word, const std::string& running_pr
     return found;
 }
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -10,9 +10,9 @@
 namespace orv::session {
 
 struct FoundProgram {
-    UINT error = 0;       // 0, or a WinExec error (2 file not found, 3 path not found, 11 not a program)
-    std::string module;   // the built-in module to start
-    std::string path;     // the file it was found as (upper case); empty when found by name only
+    UINT error = 0;     // 0, or a WinExec error (2 file not found, 3 path not found, 11 not a program)
+    std::string module; // the built-in module to start
+    std::string path;   // the file it was found as (upper case); empty when found by name only
 };
 
 // The search for a name without a folder: the current directory of the current drive, the
@@ -29,4 +29,4 @@ const std::string& session_path();
 // The folders searched for a bare name, in order (for the documentation's table and the tests).
 std::vector<std::string> search_folders(const std::string& running_program_path);
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -70,7 +70,7 @@ bool number(const std::string& token, long long* out) {
     return *end == '\0';
 }
 
-}  // namespace
+} // namespace
 
 std::string Automation::run_line(std::string_view line) {
     std::vector<std::string> t;
@@ -113,10 +113,14 @@ std::string Automation::run_line(std::string_view line) {
         if (!(error = string_at(2, &s)).empty()) return error;
         bool dbl = false, ctrl = false, shift = false;
         for (std::size_t k = 3; k < n; ++k) {
-            if (t[k] == "double") dbl = true;
-            else if (t[k] == "ctrl") ctrl = true;
-            else if (t[k] == "shift") shift = true;
-            else return "item: unknown word " + t[k];
+            if (t[k] == "double")
+                dbl = true;
+            else if (t[k] == "ctrl")
+                ctrl = true;
+            else if (t[k] == "shift")
+                shift = true;
+            else
+                return "item: unknown word " + t[k];
         }
         return item(target, s, dbl, ctrl, shift);
     }
@@ -174,4 +178,4 @@ bool Automation::run_script(std::istream& script, std::string* error) {
     return true;
 }
 
-}  // namespace orv::session
+} // namespace orv::session

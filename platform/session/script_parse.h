@@ -14,4 +14,4 @@ bool parse_quoted(std::string_view text, std::string* out, std::size_t* used);
 // recognisable), and runs of other characters up to a space. A '#' outside quotes starts a comment.
 bool tokenize(std::string_view line, std::vector<std::string>* tokens, std::string* error);
 
-}  // namespace orv::session
+} // namespace orv::session

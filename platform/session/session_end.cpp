@@ -17,7 +17,7 @@ bool& ended_flag() {
     return ended;
 }
 
-}  // namespace
+} // namespace
 
 bool end_session(bool forced) {
     std::vector<HWND> tops = user::top_level_list();
@@ -40,13 +40,19 @@ bool end_session(bool forced) {
         if (!t->is_driver && t != &me) user::end_task(*t);
     // Programs that quit by themselves before the end are finished but not yet collected.
     user::join_ended_tasks();
-    if (!me.is_driver) user::end_task(me);  // does not return
+    if (!me.is_driver) user::end_task(me); // does not return
     return true;
 }
 
-bool session_ended() { return ended_flag(); }
-void clear_session_ended() { ended_flag() = false; }
+bool session_ended() {
+    return ended_flag();
+}
+void clear_session_ended() {
+    ended_flag() = false;
+}
 
-}  // namespace orv::session
+} // namespace orv::session
 
-BOOL ExitWindows(DWORD, UINT) { return orv::session::end_session(false) ? TRUE : FALSE; }
+BOOL ExitWindows(DWORD, UINT) {
+    return orv::session::end_session(false) ? TRUE : FALSE;
+}

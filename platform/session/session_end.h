@@ -11,4 +11,4 @@ bool end_session(bool forced);
 bool session_ended();
 void clear_session_ended();
 
-}  // namespace orv::session
+} // namespace orv::session

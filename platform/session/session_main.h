@@ -6,4 +6,4 @@ namespace orv::session {
 // Runs a whole session; returns the process exit code.
 int run_main(int argc, char** argv);
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -34,4 +34,4 @@ void prepare_session() {
     shell::write_missing_stubs(names);
 }
 
-}  // namespace orv::session
+} // namespace orv::session

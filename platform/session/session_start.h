@@ -13,4 +13,4 @@ void install_shared_services();
 // every registered program whose file is missing there.
 void prepare_session();
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -32,7 +32,7 @@ void put_result(LPSTR result, const std::string& text) {
     if (result) lstrcpyn(result, text.c_str(), static_cast<int>(kResultSize));
 }
 
-}  // namespace
+} // namespace
 
 HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
     put_result(result, "");
@@ -45,7 +45,8 @@ HINSTANCE FindExecutable(LPCSTR file, LPCSTR directory, LPSTR result) {
     }
     OFSTRUCT of;
     if (OpenFile(path.c_str(), &of, OF_EXIST) == HFILE_ERROR)
-        return of.nErrCode == ERROR_PATH_NOT_FOUND || of.nErrCode == ERROR_INVALID_DRIVE ? SE_ERR_PNF : SE_ERR_FNF;
+        return of.nErrCode == ERROR_PATH_NOT_FOUND || of.nErrCode == ERROR_INVALID_DRIVE ? SE_ERR_PNF
+                                                                                         : SE_ERR_FNF;
     std::string ext = extension_of(path);
     if (is_program_extension(ext)) {
         std::string full(of.szPathName);

@@ -25,7 +25,8 @@ DosFileSource::~DosFileSource() {
 bool DosFileSource::read(std::uint64_t offset, void* out, std::size_t n) const {
     if (file_ == HFILE_ERROR || offset > size_ || n > size_ - offset) return false;
     std::int64_t at = 0;
-    if (DosSeek64(file_, static_cast<std::int64_t>(offset), 0, &at) != 0 || at != static_cast<std::int64_t>(offset))
+    if (DosSeek64(file_, static_cast<std::int64_t>(offset), 0, &at) != 0 ||
+        at != static_cast<std::int64_t>(offset))
         return false;
     auto* dest = static_cast<char*>(out);
     std::size_t done = 0;
@@ -38,4 +39,4 @@ bool DosFileSource::read(std::uint64_t offset, void* out, std::size_t n) const {
     return true;
 }
 
-}  // namespace orv::shell
+} // namespace orv::shell

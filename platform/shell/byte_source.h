@@ -12,7 +12,7 @@
 namespace orv::shell {
 
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual std::uint64_t size() const = 0;
     // False (and nothing read) unless all n bytes at offset lie inside the source.
@@ -35,7 +35,7 @@ public:
 };
 
 class MemorySource : public ByteSource {
-public:
+  public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::uint64_t size() const override { return bytes_.size(); }
     bool read(std::uint64_t offset, void* out, std::size_t n) const override {
@@ -44,14 +44,14 @@ public:
         return true;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
 };
 
 // A file opened through the DOS layer (ANSI name), read-only and shared for reading; closed with
 // the object.
 class DosFileSource : public ByteSource {
-public:
+  public:
     explicit DosFileSource(const std::string& ansi_path);
     ~DosFileSource() override;
     DosFileSource(const DosFileSource&) = delete;
@@ -62,10 +62,10 @@ public:
     std::uint64_t size() const override { return size_; }
     bool read(std::uint64_t offset, void* out, std::size_t n) const override;
 
-private:
+  private:
     HFILE file_ = HFILE_ERROR;
     WORD error_ = 0;
     std::uint64_t size_ = 0;
 };
 
-}  // namespace orv::shell
+} // namespace orv::shell

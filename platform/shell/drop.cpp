@@ -13,7 +13,9 @@ namespace orv::shell {
 
 namespace {
 
-WORD le16(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<WORD>(b[at] | (b[at + 1] << 8)); }
+WORD le16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<WORD>(b[at] | (b[at + 1] << 8));
+}
 
 void put16(std::uint8_t* p, WORD v) {
     p[0] = static_cast<std::uint8_t>(v & 0xFF);
@@ -22,7 +24,7 @@ void put16(std::uint8_t* p, WORD v) {
 
 // A locked view of a drop block for the duration of one call.
 class LockedDrop {
-public:
+  public:
     explicit LockedDrop(HDROP h) : handle_(h) {
         size_ = GlobalSize(h);
         data_ = size_ ? static_cast<const std::uint8_t*>(GlobalLock(h)) : nullptr;
@@ -37,17 +39,18 @@ public:
         return parse_drop_block(std::span<const std::uint8_t>(data_, size_));
     }
 
-private:
+  private:
     HDROP handle_;
     DWORD size_ = 0;
     const std::uint8_t* data_ = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 HDROP make_drop_block(const std::vector<std::string>& ansi_paths, POINT point, bool nonclient) {
     std::size_t size = kDropHeaderSize + 1;
-    for (const auto& p : ansi_paths) size += p.size() + 1;
+    for (const auto& p : ansi_paths)
+        size += p.size() + 1;
     if (size > 0xFFFFFFFFu) return 0;
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, static_cast<DWORD>(size));
     if (!h) return 0;
@@ -89,8 +92,8 @@ bool post_drop(HWND target, const std::vector<std::string>& ansi_paths, POINT cl
     if (!IsWindow(target)) return false;
     RECT client;
     GetClientRect(target, &client);
-    bool outside = client_point.x < client.left || client_point.x >= client.right || client_point.y < client.top ||
-                   client_point.y >= client.bottom;
+    bool outside = client_point.x < client.left || client_point.x >= client.right ||
+                   client_point.y < client.top || client_point.y >= client.bottom;
     HDROP block = make_drop_block(ansi_paths, client_point, outside);
     if (!block) return false;
     core::give_block(block, GetWindowTask(target));
@@ -101,7 +104,7 @@ bool post_drop(HWND target, const std::vector<std::string>& ansi_paths, POINT cl
     return true;
 }
 
-}  // namespace orv::shell
+} // namespace orv::shell
 
 using namespace orv::shell;
 

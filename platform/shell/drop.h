@@ -27,7 +27,7 @@ HDROP make_drop_block(const std::vector<std::string>& ansi_paths, POINT point, b
 struct DropContents {
     POINT point;
     bool nonclient = false;
-    std::vector<std::string_view> paths;  // views into the bytes given
+    std::vector<std::string_view> paths; // views into the bytes given
 };
 std::optional<DropContents> parse_drop_block(std::span<const std::uint8_t> bytes);
 
@@ -37,4 +37,4 @@ std::optional<DropContents> parse_drop_block(std::span<const std::uint8_t> bytes
 // fails.
 bool post_drop(HWND target, const std::vector<std::string>& ansi_paths, POINT client_point);
 
-}  // namespace orv::shell
+} // namespace orv::shell

@@ -20,7 +20,7 @@ constexpr HICON kNotAnExecutable = 1;
 // A built-in module's icons are its RT_ICON resources, in the order of its resource script.
 HICON module_icon(const std::string& module, UINT index) {
     auto blob = module_resource_blob(module);
-    if (!blob) return 0;  // no icons known for the module (and a count of 0)
+    if (!blob) return 0; // no icons known for the module (and a count of 0)
     auto directory = core::ResourceDirectory::parse(*blob);
     if (!directory) return 0;
     UINT n = 0;
@@ -45,9 +45,9 @@ HICON catalog_icon(const ByteSource& file, const IconCatalog& catalog, UINT inde
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::shell
+} // namespace orv::shell
 
 using namespace orv::shell;
 
@@ -58,11 +58,11 @@ HICON ExtractIcon(HINSTANCE, LPCSTR file, UINT index) {
     if (auto module = parse_stub(source)) return module_icon(*module, index);
     IconCatalog catalog = read_icon_catalog(source);
     switch (catalog.format) {
-    case FileFormat::Ne:
-    case FileFormat::Pe:
-    case FileFormat::IconFile: return catalog_icon(source, catalog, index);
-    case FileFormat::DosProgram:
-    case FileFormat::Other: break;
+        case FileFormat::Ne:
+        case FileFormat::Pe:
+        case FileFormat::IconFile: return catalog_icon(source, catalog, index);
+        case FileFormat::DosProgram:
+        case FileFormat::Other: break;
     }
     return kNotAnExecutable;
 }

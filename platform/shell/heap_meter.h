@@ -8,8 +8,8 @@ namespace orv::shell {
 inline constexpr long kSystemHeapBytes = 65535;
 
 struct HeapUse {
-    long user = 0;  // windows, menus, accelerator tables, icons and cursors
-    long gdi = 0;   // device contexts, pens, brushes, fonts, bitmaps, regions and palettes
+    long user = 0; // windows, menus, accelerator tables, icons and cursors
+    long gdi = 0;  // device contexts, pens, brushes, fonts, bitmaps, regions and palettes
 };
 
 HeapUse heap_use();
@@ -17,4 +17,4 @@ HeapUse heap_use();
 // Free bytes of a heap with `used` bytes charged, never below 0.
 long heap_free(long used);
 
-}  // namespace orv::shell
+} // namespace orv::shell

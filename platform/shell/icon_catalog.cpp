@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::uint16_t kRtIcon = 3;
 constexpr std::uint16_t kRtGroupIcon = 14;
-constexpr std::size_t kGroupEntrySize = 14;  // GRPICONDIRENTRY: the icon file entry with a WORD id
-constexpr std::size_t kIcoEntrySize = 16;    // ICONDIRENTRY: with a DWORD file offset
+constexpr std::size_t kGroupEntrySize = 14; // GRPICONDIRENTRY: the icon file entry with a WORD id
+constexpr std::size_t kIcoEntrySize = 16;   // ICONDIRENTRY: with a DWORD file offset
 
 struct Span {
     std::uint64_t offset = 0;
@@ -63,7 +63,7 @@ IconRef read_group(const ByteSource& file, Span group, const std::map<std::uint1
 void read_ne(const ByteSource& file, std::uint64_t header, IconCatalog& out) {
     std::uint16_t table_offset = 0, names_offset = 0;
     if (!file.u16(header + 0x24, &table_offset) || !file.u16(header + 0x26, &names_offset)) return;
-    if (table_offset == names_offset) return;  // no resources
+    if (table_offset == names_offset) return; // no resources
     std::uint64_t pos = header + table_offset;
     std::uint16_t shift = 0;
     if (!file.u16(pos, &shift) || shift > 24) return;
@@ -81,15 +81,18 @@ void read_ne(const ByteSource& file, std::uint64_t header, IconCatalog& out) {
         for (std::uint16_t i = 0; i < count; ++i) {
             std::uint16_t offset = 0, length = 0, id = 0;
             std::uint64_t entry = pos + i * 12ull;
-            if (!file.u16(entry, &offset) || !file.u16(entry + 2, &length) || !file.u16(entry + 6, &id)) return;
+            if (!file.u16(entry, &offset) || !file.u16(entry + 2, &length) || !file.u16(entry + 6, &id))
+                return;
             Span span = clamp_to_file(file, static_cast<std::uint64_t>(offset) << shift,
                                       static_cast<std::uint64_t>(length) << shift);
-            if (type == (0x8000 | kRtIcon) && (id & 0x8000)) icons.emplace(static_cast<std::uint16_t>(id & 0x7FFF), span);
+            if (type == (0x8000 | kRtIcon) && (id & 0x8000))
+                icons.emplace(static_cast<std::uint16_t>(id & 0x7FFF), span);
             if (type == (0x8000 | kRtGroupIcon)) groups.push_back(span);
         }
         pos += count * 12ull;
     }
-    for (const Span& g : groups) out.icons.push_back(read_group(file, g, icons));
+    for (const Span& g : groups)
+        out.icons.push_back(read_group(file, g, icons));
 }
 
 // ---- PE: the resource directory of a 32- or 64-bit Windows executable ----
@@ -102,8 +105,9 @@ struct Section {
 };
 
 class PeImage {
-public:
-    PeImage(const ByteSource& file, std::vector<Section> sections) : file_(file), sections_(std::move(sections)) {}
+  public:
+    PeImage(const ByteSource& file, std::vector<Section> sections)
+        : file_(file), sections_(std::move(sections)) {}
 
     // The file offset of an address of the loaded image, when the bytes there come from the file.
     std::optional<std::uint64_t> offset_of(std::uint32_t rva) const {
@@ -116,7 +120,7 @@ public:
     }
     const ByteSource& file() const { return file_; }
 
-private:
+  private:
     const ByteSource& file_;
     std::vector<Section> sections_;
 };
@@ -125,7 +129,7 @@ struct DirEntry {
     bool named = false;
     std::uint32_t id = 0;
     bool subdirectory = false;
-    std::uint32_t target = 0;  // offset from the start of the resource section
+    std::uint32_t target = 0; // offset from the start of the resource section
 };
 
 // The entries of one directory level: named entries first, then numbered ones, as stored.
@@ -133,7 +137,8 @@ std::vector<DirEntry> read_directory(const ByteSource& file, std::uint64_t root,
     std::vector<DirEntry> out;
     std::uint16_t named = 0, numbered = 0;
     if (!file.u16(root + at + 12, &named) || !file.u16(root + at + 14, &numbered)) return out;
-    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(named) + numbered, kMaxResourceEntries);
+    std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(named) + numbered, kMaxResourceEntries);
     for (std::size_t i = 0; i < count; ++i) {
         std::uint32_t name = 0, target = 0;
         std::uint64_t entry = root + at + 16 + i * 8ull;
@@ -160,7 +165,8 @@ std::optional<Span> resource_data(const PeImage& pe, std::uint64_t root, const D
 void read_pe(const ByteSource& file, std::uint64_t header, IconCatalog& out) {
     std::uint16_t section_count = 0, optional_size = 0, magic = 0;
     const std::uint64_t optional = header + 24;
-    if (!file.u16(header + 6, &section_count) || !file.u16(header + 20, &optional_size) || !file.u16(optional, &magic))
+    if (!file.u16(header + 6, &section_count) || !file.u16(header + 20, &optional_size) ||
+        !file.u16(optional, &magic))
         return;
     std::uint64_t directories = 0;
     std::uint32_t directory_count = 0;
@@ -178,12 +184,12 @@ void read_pe(const ByteSource& file, std::uint64_t header, IconCatalog& out) {
     if (!file.u32(directories + 16, &resource_rva) || resource_rva == 0) return;
 
     std::vector<Section> sections;
-    section_count = std::min<std::uint16_t>(section_count, 96);  // the format's own limit
+    section_count = std::min<std::uint16_t>(section_count, 96); // the format's own limit
     for (std::uint16_t i = 0; i < section_count; ++i) {
         std::uint64_t s = optional + optional_size + i * 40ull;
         Section sec;
-        if (!file.u32(s + 8, &sec.virtual_size) || !file.u32(s + 12, &sec.address) || !file.u32(s + 16, &sec.raw_size) ||
-            !file.u32(s + 20, &sec.raw_offset))
+        if (!file.u32(s + 8, &sec.virtual_size) || !file.u32(s + 12, &sec.address) ||
+            !file.u32(s + 16, &sec.raw_size) || !file.u32(s + 20, &sec.raw_offset))
             break;
         sections.push_back(sec);
     }
@@ -203,7 +209,8 @@ void read_pe(const ByteSource& file, std::uint64_t header, IconCatalog& out) {
             if (type.id == kRtGroupIcon) groups.push_back(*data);
         }
     }
-    for (const Span& g : groups) out.icons.push_back(read_group(file, g, icons));
+    for (const Span& g : groups)
+        out.icons.push_back(read_group(file, g, icons));
 }
 
 // ---- ICO: an icon file ----
@@ -217,7 +224,8 @@ bool read_ico(const ByteSource& file, IconCatalog& out) {
         std::uint8_t e[kIcoEntrySize];
         if (!file.read(6 + i * kIcoEntrySize, e, sizeof e)) break;
         std::uint32_t length = e[8] | (e[9] << 8) | (e[10] << 16) | (static_cast<std::uint32_t>(e[11]) << 24);
-        std::uint32_t offset = e[12] | (e[13] << 8) | (e[14] << 16) | (static_cast<std::uint32_t>(e[15]) << 24);
+        std::uint32_t offset =
+            e[12] | (e[13] << 8) | (e[14] << 16) | (static_cast<std::uint32_t>(e[15]) << 24);
         Span span = clamp_to_file(file, offset, length);
         if (span.length == 0) continue;
         IconImageRef image;
@@ -233,7 +241,7 @@ bool read_ico(const ByteSource& file, IconCatalog& out) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 IconCatalog read_icon_catalog(const ByteSource& file) {
     IconCatalog out;
@@ -247,7 +255,8 @@ IconCatalog read_icon_catalog(const ByteSource& file) {
         if (sig[0] == 'N' && sig[1] == 'E') {
             out.format = FileFormat::Ne;
             read_ne(file, header, out);
-        } else if (sig[0] == 'P' && sig[1] == 'E' && file.read(header, sig, 4) && sig[2] == 0 && sig[3] == 0) {
+        } else if (sig[0] == 'P' && sig[1] == 'E' && file.read(header, sig, 4) && sig[2] == 0 &&
+                   sig[3] == 0) {
             out.format = FileFormat::Pe;
             read_pe(file, header, out);
         }
@@ -266,8 +275,11 @@ std::optional<std::vector<std::uint8_t>> read_icon_image(const ByteSource& file,
 
 std::vector<std::size_t> ranked_images(const IconRef& icon, int want) {
     std::vector<std::size_t> order(icon.images.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    auto distance = [&](const IconImageRef& r) { return std::abs(r.width - want) + std::abs(r.height - want); };
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto distance = [&](const IconImageRef& r) {
+        return std::abs(r.width - want) + std::abs(r.height - want);
+    };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const IconImageRef& x = icon.images[a];
         const IconImageRef& y = icon.images[b];
@@ -277,4 +289,4 @@ std::vector<std::size_t> ranked_images(const IconRef& icon, int want) {
     return order;
 }
 
-}  // namespace orv::shell
+} // namespace orv::shell

@@ -15,8 +15,8 @@
 namespace orv::shell {
 
 enum class FileFormat {
-    Other,        // not an executable and not an icon file
-    DosProgram,   // an MZ program without a Windows header: no icons, and not a Windows program
+    Other,      // not an executable and not an icon file
+    DosProgram, // an MZ program without a Windows header: no icons, and not a Windows program
     Ne,
     Pe,
     IconFile,
@@ -24,9 +24,9 @@ enum class FileFormat {
 
 // One image of an icon as its directory describes it, and where its bytes are.
 struct IconImageRef {
-    int width = 0;   // 0 in a directory means 256
+    int width = 0; // 0 in a directory means 256
     int height = 0;
-    int bit_count = 0;  // 0 when the directory leaves it out (then it follows from the colour count)
+    int bit_count = 0; // 0 when the directory leaves it out (then it follows from the colour count)
     std::uint64_t offset = 0;
     std::uint32_t length = 0;
 };
@@ -38,11 +38,11 @@ struct IconRef {
 
 struct IconCatalog {
     FileFormat format = FileFormat::Other;
-    std::vector<IconRef> icons;  // in the order the file lists its icon groups
+    std::vector<IconRef> icons; // in the order the file lists its icon groups
 };
 
 // Limits on what a damaged or hostile file can make the parser do.
-inline constexpr std::size_t kMaxResourceEntries = 4096;  // per table or directory level
+inline constexpr std::size_t kMaxResourceEntries = 4096; // per table or directory level
 inline constexpr std::uint32_t kMaxIconImageBytes = 4u << 20;
 
 IconCatalog read_icon_catalog(const ByteSource& file);
@@ -55,4 +55,4 @@ std::optional<std::vector<std::uint8_t>> read_icon_image(const ByteSource& file,
 // screen: the nearest size first, then the most colours.
 std::vector<std::size_t> ranked_images(const IconRef& icon, int want);
 
-}  // namespace orv::shell
+} // namespace orv::shell

@@ -13,4 +13,4 @@ namespace orv::shell {
 // uncompressed (PNG-compressed images of later systems are not read).
 HICON icon_from_image(std::span<const std::uint8_t> image);
 
-}  // namespace orv::shell
+} // namespace orv::shell

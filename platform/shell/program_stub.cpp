@@ -16,13 +16,16 @@ ModuleResourceLookup& lookup() {
 
 std::string trim(std::string_view s) {
     std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
     return std::string(s.substr(a, b - a));
 }
 
 std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -33,7 +36,7 @@ bool valid_module_name(const std::string& name) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string stub_text(std::string_view module) {
     return std::string(kStubHeader) + "\r\nmodule=" + upper(std::string(module)) + "\r\n";
@@ -90,11 +93,13 @@ int write_missing_stubs(const std::vector<std::string>& modules) {
     return written;
 }
 
-void set_module_resource_lookup(ModuleResourceLookup l) { lookup() = std::move(l); }
+void set_module_resource_lookup(ModuleResourceLookup l) {
+    lookup() = std::move(l);
+}
 
 std::optional<std::span<const std::uint8_t>> module_resource_blob(std::string_view module) {
     if (!lookup()) return std::nullopt;
     return lookup()(module);
 }
 
-}  // namespace orv::shell
+} // namespace orv::shell

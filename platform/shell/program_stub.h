@@ -37,8 +37,9 @@ int write_missing_stubs(const std::vector<std::string>& modules);
 
 // Where the shell finds a built-in module's compiled resources: installed by the session, which
 // keeps the module registry. Without one, stubs have no icons.
-using ModuleResourceLookup = std::function<std::optional<std::span<const std::uint8_t>>(std::string_view module)>;
+using ModuleResourceLookup =
+    std::function<std::optional<std::span<const std::uint8_t>>(std::string_view module)>;
 void set_module_resource_lookup(ModuleResourceLookup lookup);
 std::optional<std::span<const std::uint8_t>> module_resource_blob(std::string_view module);
 
-}  // namespace orv::shell
+} // namespace orv::shell

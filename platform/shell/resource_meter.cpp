@@ -18,24 +18,24 @@ using orv::core::HandleKind;
 
 HeapUse charge_of(HandleKind kind) {
     switch (kind) {
-    case HandleKind::Window: return {100, 0};
-    case HandleKind::Menu: return {60, 0};
-    case HandleKind::Accel: return {20, 0};
-    case HandleKind::Icon:
-    case HandleKind::Cursor: return {30, 0};
-    case HandleKind::Dc:
-    case HandleKind::MetaDc: return {0, 180};
-    case HandleKind::Pen:
-    case HandleKind::Brush: return {0, 30};
-    case HandleKind::Font: return {0, 60};
-    case HandleKind::Bitmap: return {0, 40};
-    case HandleKind::Region: return {0, 50};
-    case HandleKind::Palette: return {0, 40};
-    default: return {};
+        case HandleKind::Window: return {100, 0};
+        case HandleKind::Menu: return {60, 0};
+        case HandleKind::Accel: return {20, 0};
+        case HandleKind::Icon:
+        case HandleKind::Cursor: return {30, 0};
+        case HandleKind::Dc:
+        case HandleKind::MetaDc: return {0, 180};
+        case HandleKind::Pen:
+        case HandleKind::Brush: return {0, 30};
+        case HandleKind::Font: return {0, 60};
+        case HandleKind::Bitmap: return {0, 40};
+        case HandleKind::Region: return {0, 50};
+        case HandleKind::Palette: return {0, 40};
+        default: return {};
     }
 }
 
-}  // namespace
+} // namespace
 
 HeapUse heap_use() {
     const auto& space = orv::core::HandleSpace::instance();
@@ -48,23 +48,27 @@ HeapUse heap_use() {
     return total;
 }
 
-long heap_free(long used) { return std::max(0L, kSystemHeapBytes - used); }
+long heap_free(long used) {
+    return std::max(0L, kSystemHeapBytes - used);
+}
 
-}  // namespace orv::shell
+} // namespace orv::shell
 
 namespace {
 
-UINT percent_free(long used) { return static_cast<UINT>(orv::shell::heap_free(used) * 100 / orv::shell::kSystemHeapBytes); }
+UINT percent_free(long used) {
+    return static_cast<UINT>(orv::shell::heap_free(used) * 100 / orv::shell::kSystemHeapBytes);
+}
 
-}  // namespace
+} // namespace
 
 UINT GetFreeSystemResources(UINT which) {
     orv::shell::HeapUse use = orv::shell::heap_use();
     UINT user = percent_free(use.user);
     UINT gdi = percent_free(use.gdi);
     switch (which) {
-    case GFSR_GDIRESOURCES: return gdi;
-    case GFSR_USERRESOURCES: return user;
-    default: return std::min(user, gdi);
+        case GFSR_GDIRESOURCES: return gdi;
+        case GFSR_USERRESOURCES: return user;
+        default: return std::min(user, gdi);
     }
 }

@@ -13,7 +13,7 @@ std::unique_ptr<ShellState>& slot() {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 ShellState& shell_state() {
     auto& s = slot();
@@ -26,7 +26,11 @@ void reset_module() {
     slot().reset();
 }
 
-const std::vector<HelpCall>& help_log() { return shell_state().help_log; }
-void set_help_handler(HelpHandler handler) { shell_state().help_handler = std::move(handler); }
+const std::vector<HelpCall>& help_log() {
+    return shell_state().help_log;
+}
+void set_help_handler(HelpHandler handler) {
+    shell_state().help_handler = std::move(handler);
+}
 
-}  // namespace orv::shell
+} // namespace orv::shell

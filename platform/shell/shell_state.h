@@ -16,7 +16,7 @@ struct HelpCall {
     std::string file;
     UINT command = 0;
     LPARAM data = 0;
-    std::string text;  // the keyword or command of HELP_KEY, HELP_PARTIALKEY and HELP_COMMAND
+    std::string text; // the keyword or command of HELP_KEY, HELP_PARTIALKEY and HELP_COMMAND
 };
 
 // Receives each help request once a help program exists; its answer is WinHelp's.
@@ -36,4 +36,4 @@ void reset_module();
 const std::vector<HelpCall>& help_log();
 void set_help_handler(HelpHandler handler);
 
-}  // namespace orv::shell
+} // namespace orv::shell

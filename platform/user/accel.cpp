@@ -20,7 +20,9 @@ std::unordered_map<HACCEL, core::AcceleratorTable>& tables() {
     return t;
 }
 
-bool down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+bool down(int vk) {
+    return (GetKeyState(vk) & 0x8000) != 0;
+}
 
 bool matches(const core::AcceleratorEntry& e, const MSG& m) {
     bool alt_msg = m.message == WM_SYSKEYDOWN || m.message == WM_SYSCHAR;
@@ -28,15 +30,15 @@ bool matches(const core::AcceleratorEntry& e, const MSG& m) {
     if (e.virtkey()) {
         if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return false;
         if (m.wParam != e.key) return false;
-        return down(VK_SHIFT) == ((e.flags & FSHIFT) != 0) && down(VK_CONTROL) == ((e.flags & FCONTROL) != 0) &&
-               (alt_msg && (m.lParam & (1 << 29))) == alt;
+        return down(VK_SHIFT) == ((e.flags & FSHIFT) != 0) &&
+               down(VK_CONTROL) == ((e.flags & FCONTROL) != 0) && (alt_msg && (m.lParam & (1 << 29))) == alt;
     }
     // A character entry: the exact character, under Alt as WM_SYSCHAR, else as WM_CHAR.
     if (m.message != (alt ? WM_SYSCHAR : WM_CHAR)) return false;
     return m.wParam == e.key;
 }
 
-}  // namespace
+} // namespace
 
 const core::AcceleratorTable* accelerator_table(HACCEL accel) {
     if (!accel || core::HandleSpace::instance().kind_of(accel) != core::HandleKind::Accel) return nullptr;
@@ -52,11 +54,12 @@ HACCEL add_accelerator_table(core::AcceleratorTable table) {
 
 void reset_accelerators() {
     for (auto& [h, t] : tables())
-        if (core::HandleSpace::instance().kind_of(h) == core::HandleKind::Accel) core::HandleSpace::instance().release(h);
+        if (core::HandleSpace::instance().kind_of(h) == core::HandleKind::Accel)
+            core::HandleSpace::instance().release(h);
     tables().clear();
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 

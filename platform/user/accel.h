@@ -10,4 +10,4 @@ const core::AcceleratorTable* accelerator_table(HACCEL accel);
 HACCEL add_accelerator_table(core::AcceleratorTable table);
 void reset_accelerators();
 
-}  // namespace orv::user
+} // namespace orv::user

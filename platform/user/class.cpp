@@ -27,11 +27,13 @@ WORD read_word(const std::vector<BYTE>& b, int index) {
     return static_cast<WORD>(b[index] | (b[index + 1] << 8));
 }
 
-}  // namespace
+} // namespace
 
 namespace orv::user {
 
-WORD extra_word(const std::vector<BYTE>& bytes, int index) { return read_word(bytes, index); }
+WORD extra_word(const std::vector<BYTE>& bytes, int index) {
+    return read_word(bytes, index);
+}
 
 bool set_extra_word(std::vector<BYTE>& bytes, int index, WORD value, WORD* old) {
     if (index < 0 || static_cast<std::size_t>(index) + 2 > bytes.size()) return false;
@@ -51,7 +53,8 @@ bool set_extra_long(std::vector<BYTE>& bytes, int index, LONG value, LONG* old) 
     if (index < 0 || static_cast<std::size_t>(index) + 4 > bytes.size()) return false;
     *old = extra_long(bytes, index);
     auto v = static_cast<DWORD>(value);
-    for (int i = 0; i < 4; ++i) bytes[index + i] = static_cast<BYTE>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[index + i] = static_cast<BYTE>(v >> (8 * i));
     return true;
 }
 
@@ -66,7 +69,7 @@ WindowClass* register_system_class(const WNDCLASS& wc) {
     return nullptr;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 ATOM RegisterClass(const WNDCLASS* wc) {
     if (!wc || !wc->lpfnWndProc || !wc->lpszClassName) return 0;
@@ -78,7 +81,8 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     // A second registration of the same name by the same program (or of a global class) fails.
     for (auto& c : s.classes) {
         if (c->is_system) continue;
-        bool clash = (c->style & CS_GLOBALCLASS) || (wc->style & CS_GLOBALCLASS) || c->module == module_of(wc->hInstance);
+        bool clash = (c->style & CS_GLOBALCLASS) || (wc->style & CS_GLOBALCLASS) ||
+                     c->module == module_of(wc->hInstance);
         if (clash && strcasecmp(c->name.c_str(), name.c_str()) == 0) return 0;
     }
     auto cls = std::make_unique<WindowClass>();
@@ -93,7 +97,9 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     cls->background = wc->hbrBackground;
     cls->menu_name = wc->lpszMenuName && reinterpret_cast<std::uintptr_t>(wc->lpszMenuName) >= 0x10000
                          ? std::string(wc->lpszMenuName)
-                         : (wc->lpszMenuName ? std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(wc->lpszMenuName))) : "");
+                         : (wc->lpszMenuName ? std::string("#").append(std::to_string(
+                                                   reinterpret_cast<std::uintptr_t>(wc->lpszMenuName)))
+                                             : "");
     cls->extra.assign(static_cast<std::size_t>(wc->cbClsExtra), 0);
     cls->window_extra = wc->cbWndExtra;
     ATOM atom = cls->atom;
@@ -141,15 +147,15 @@ WORD GetClassWord(HWND hwnd, int index) {
     WindowClass* c = class_of(hwnd);
     if (!c) return 0;
     switch (index) {
-    case GCW_HBRBACKGROUND: return c->background;
-    case GCW_HCURSOR: return c->cursor;
-    case GCW_HICON: return c->icon;
-    case GCW_HMODULE: return c->instance;
-    case GCW_CBWNDEXTRA: return static_cast<WORD>(c->window_extra);
-    case GCW_CBCLSEXTRA: return static_cast<WORD>(c->extra.size());
-    case GCW_STYLE: return c->style;
-    case GCW_ATOM: return c->atom;
-    default: return read_word(c->extra, index);
+        case GCW_HBRBACKGROUND: return c->background;
+        case GCW_HCURSOR: return c->cursor;
+        case GCW_HICON: return c->icon;
+        case GCW_HMODULE: return c->instance;
+        case GCW_CBWNDEXTRA: return static_cast<WORD>(c->window_extra);
+        case GCW_CBCLSEXTRA: return static_cast<WORD>(c->extra.size());
+        case GCW_STYLE: return c->style;
+        case GCW_ATOM: return c->atom;
+        default: return read_word(c->extra, index);
     }
 }
 
@@ -159,14 +165,29 @@ WORD SetClassWord(HWND hwnd, int index, WORD value) {
     if (!c) return 0;
     WORD old = 0;
     switch (index) {
-    case GCW_HBRBACKGROUND: old = c->background; c->background = value; return old;
-    case GCW_HCURSOR: old = c->cursor; c->cursor = value; return old;
-    case GCW_HICON: old = c->icon; c->icon = value; return old;
-    case GCW_STYLE: old = c->style; c->style = value; return old;
-    case GCW_HMODULE: old = c->instance; c->instance = value; return old;
-    default:
-        if (!set_extra_word(c->extra, index, value, &old)) return 0;
-        return old;
+        case GCW_HBRBACKGROUND:
+            old = c->background;
+            c->background = value;
+            return old;
+        case GCW_HCURSOR:
+            old = c->cursor;
+            c->cursor = value;
+            return old;
+        case GCW_HICON:
+            old = c->icon;
+            c->icon = value;
+            return old;
+        case GCW_STYLE:
+            old = c->style;
+            c->style = value;
+            return old;
+        case GCW_HMODULE:
+            old = c->instance;
+            c->instance = value;
+            return old;
+        default:
+            if (!set_extra_word(c->extra, index, value, &old)) return 0;
+            return old;
     }
 }
 

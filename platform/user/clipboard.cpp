@@ -20,28 +20,30 @@ namespace {
 
 // How the clipboard releases an entry's handle when it is emptied or replaced.
 enum class DataKind {
-    Block,         // a global memory block
-    MetafilePict,  // a block holding a METAFILEPICT whose metafile goes with it
-    GdiObject,     // bitmaps, palettes and the GDI object formats: DeleteObject
-    Unowned,       // owner-display and private formats: the owner frees its own data
+    Block,        // a global memory block
+    MetafilePict, // a block holding a METAFILEPICT whose metafile goes with it
+    GdiObject,    // bitmaps, palettes and the GDI object formats: DeleteObject
+    Unowned,      // owner-display and private formats: the owner frees its own data
 };
 
 DataKind kind_of(UINT format) {
     switch (format) {
-    case CF_BITMAP:
-    case CF_DSPBITMAP:
-    case CF_PALETTE: return DataKind::GdiObject;
-    case CF_METAFILEPICT:
-    case CF_DSPMETAFILEPICT: return DataKind::MetafilePict;
-    case CF_OWNERDISPLAY: return DataKind::Unowned;
-    default: break;
+        case CF_BITMAP:
+        case CF_DSPBITMAP:
+        case CF_PALETTE: return DataKind::GdiObject;
+        case CF_METAFILEPICT:
+        case CF_DSPMETAFILEPICT: return DataKind::MetafilePict;
+        case CF_OWNERDISPLAY: return DataKind::Unowned;
+        default: break;
     }
     if (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST) return DataKind::GdiObject;
     if (format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST) return DataKind::Unowned;
     return DataKind::Block;
 }
 
-bool is_block(HANDLE h) { return h != 0 && core::core_state().memory.global.block(h) != nullptr; }
+bool is_block(HANDLE h) {
+    return h != 0 && core::core_state().memory.global.block(h) != nullptr;
+}
 
 void free_block(HGLOBAL h) {
     if (!is_block(h)) return;
@@ -53,18 +55,18 @@ void free_block(HGLOBAL h) {
 void release_entry(const ClipboardEntry& e) {
     if (e.data == 0) return;
     switch (kind_of(e.format)) {
-    case DataKind::Block: free_block(e.data); break;
-    case DataKind::MetafilePict:
-        if (is_block(e.data) && GlobalSize(e.data) >= sizeof(METAFILEPICT)) {
-            METAFILEPICT mfp;
-            std::memcpy(&mfp, GlobalLock(e.data), sizeof mfp);
-            GlobalUnlock(e.data);
-            if (is_block(mfp.hMF)) DeleteMetaFile(mfp.hMF);
-        }
-        free_block(e.data);
-        break;
-    case DataKind::GdiObject: DeleteObject(e.data); break;
-    case DataKind::Unowned: break;
+        case DataKind::Block: free_block(e.data); break;
+        case DataKind::MetafilePict:
+            if (is_block(e.data) && GlobalSize(e.data) >= sizeof(METAFILEPICT)) {
+                METAFILEPICT mfp;
+                std::memcpy(&mfp, GlobalLock(e.data), sizeof mfp);
+                GlobalUnlock(e.data);
+                if (is_block(mfp.hMF)) DeleteMetaFile(mfp.hMF);
+            }
+            free_block(e.data);
+            break;
+        case DataKind::GdiObject: DeleteObject(e.data); break;
+        case DataKind::Unowned: break;
     }
 }
 
@@ -74,7 +76,8 @@ void take_ownership(UINT format, HANDLE data) {
     DataKind kind = kind_of(format);
     if (kind != DataKind::Block && kind != DataKind::MetafilePict) return;
     if (!core::give_block(data, 0))
-        core::debug_log("clip", "format " + std::to_string(format) + ": block is not shareable; it goes with its task");
+        core::debug_log("clip", "format " + std::to_string(format) +
+                                    ": block is not shareable; it goes with its task");
     if (kind == DataKind::MetafilePict && is_block(data) && GlobalSize(data) >= sizeof(METAFILEPICT)) {
         METAFILEPICT mfp;
         std::memcpy(&mfp, GlobalLock(data), sizeof mfp);
@@ -86,7 +89,8 @@ void take_ownership(UINT format, HANDLE data) {
 void clear_entries(ClipboardState& c) {
     auto entries = std::move(c.entries);
     c.entries.clear();
-    for (const auto& e : entries) release_entry(e);
+    for (const auto& e : entries)
+        release_entry(e);
 }
 
 ClipboardEntry* find_entry(UINT format) {
@@ -152,7 +156,8 @@ HANDLE convert_text(HANDLE source, UINT to) {
     const char* text = static_cast<const char*>(GlobalLock(source));
     if (!text) return 0;
     DWORD length = 0;
-    while (length < size && text[length] != '\0') ++length;
+    while (length < size && text[length] != '\0')
+        ++length;
     HGLOBAL out = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE | GMEM_ZEROINIT, length + 1);
     if (out) {
         char* dest = static_cast<char*>(GlobalLock(out));
@@ -198,7 +203,7 @@ HANDLE get_data(UINT format) {
     return made;
 }
 
-}  // namespace
+} // namespace
 
 ClipboardState& clipboard_state() {
     auto& s = state_slot();
@@ -207,7 +212,7 @@ ClipboardState& clipboard_state() {
         static bool listening = false;
         if (!listening) {
             listening = true;
-            state();  // the window layer's listener first: a task's windows go before its entries
+            state(); // the window layer's listener first: a task's windows go before its entries
             add_task_end_listener(on_task_end);
         }
     }
@@ -269,7 +274,7 @@ bool put_clipboard_text(const std::string& ansi_text) {
     return ok;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -357,7 +362,9 @@ UINT EnumClipboardFormats(UINT format) {
     return *(it + 1);
 }
 
-int CountClipboardFormats() { return static_cast<int>(clipboard_formats().size()); }
+int CountClipboardFormats() {
+    return static_cast<int>(clipboard_formats().size());
+}
 
 BOOL IsClipboardFormatAvailable(UINT format) {
     std::vector<UINT> all = clipboard_formats();
@@ -403,7 +410,9 @@ HWND SetClipboardViewer(HWND hwnd) {
     return previous;
 }
 
-HWND GetClipboardViewer() { return clipboard_state().viewer; }
+HWND GetClipboardViewer() {
+    return clipboard_state().viewer;
+}
 
 BOOL ChangeClipboardChain(HWND remove, HWND next) {
     ClipboardState& c = clipboard_state();

@@ -15,19 +15,19 @@ namespace orv::user {
 struct ClipboardEntry {
     UINT format = 0;
     HANDLE data = 0;          // 0: promised by the owner (delayed rendering)
-    bool synthesized = false;  // made by the clipboard from another format on request
+    bool synthesized = false; // made by the clipboard from another format on request
 };
 
 struct ClipboardState {
     bool open = false;
     HWND open_window = 0;
     HTASK open_task = 0;
-    bool changed = false;  // emptied or set since it was opened
+    bool changed = false; // emptied or set since it was opened
     HWND owner = 0;
     HTASK owner_task = 0;
-    std::vector<ClipboardEntry> entries;  // in the order they were set
-    HWND viewer = 0;                      // head of the viewer chain
-    UINT rendering = 0;                   // the format the owner is rendering now (WM_RENDERFORMAT)
+    std::vector<ClipboardEntry> entries; // in the order they were set
+    HWND viewer = 0;                     // head of the viewer chain
+    UINT rendering = 0;                  // the format the owner is rendering now (WM_RENDERFORMAT)
 };
 
 ClipboardState& clipboard_state();
@@ -51,4 +51,4 @@ std::optional<std::string> clipboard_text();
 // or memory fails.
 bool put_clipboard_text(const std::string& ansi_text);
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -16,12 +16,16 @@ constexpr int kBasicTop = 8, kLeft = 8;
 constexpr int kCustomTop = kBasicTop + 6 * (kCell + kGap) + 12;
 
 constexpr COLORREF kBasic[48] = {
-    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128), RGB(128, 255, 255), RGB(0, 128, 255), RGB(255, 128, 192), RGB(255, 128, 255),
-    RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(128, 255, 0),   RGB(0, 255, 64),  RGB(0, 255, 255),   RGB(0, 128, 192), RGB(128, 128, 192), RGB(255, 0, 255),
-    RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128), RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),  RGB(255, 0, 128),
-    RGB(128, 0, 0),     RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),  RGB(0, 0, 255),     RGB(0, 0, 160),   RGB(128, 0, 128),   RGB(128, 0, 255),
-    RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),      RGB(0, 64, 64),   RGB(0, 0, 128),     RGB(0, 0, 64),    RGB(64, 0, 64),     RGB(64, 0, 128),
-    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128), RGB(192, 192, 192), RGB(64, 0, 64),  RGB(255, 255, 255),
+    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),   RGB(128, 255, 255),
+    RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255), RGB(255, 0, 0),     RGB(255, 255, 0),
+    RGB(128, 255, 0),   RGB(0, 255, 64),    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192),
+    RGB(255, 0, 255),   RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
+    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),   RGB(128, 0, 0),
+    RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),    RGB(0, 0, 255),     RGB(0, 0, 160),
+    RGB(128, 0, 128),   RGB(128, 0, 255),   RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),
+    RGB(0, 64, 64),     RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
+    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128), RGB(64, 128, 128),
+    RGB(192, 192, 192), RGB(64, 0, 64),     RGB(255, 255, 255),
 };
 
 struct ColorDialog {
@@ -43,7 +47,7 @@ ColorDialog* dialog_of(HWND h) {
     return nullptr;
 }
 
-RECT cell_rect(int index) {  // 0..47 basic, 48..63 custom
+RECT cell_rect(int index) { // 0..47 basic, 48..63 custom
     bool custom = index >= 48;
     int i = custom ? index - 48 : index;
     int top = custom ? kCustomTop : kBasicTop;
@@ -94,49 +98,51 @@ BOOL color_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             d->record->lpfnHook(hwnd, msg, wParam, reinterpret_cast<LPARAM>(d->record));
         return TRUE;
     }
-    if (d && (d->record->Flags & CC_ENABLEHOOK) && d->record->lpfnHook && d->record->lpfnHook(hwnd, msg, wParam, lParam))
+    if (d && (d->record->Flags & CC_ENABLEHOOK) && d->record->lpfnHook &&
+        d->record->lpfnHook(hwnd, msg, wParam, lParam))
         return TRUE;
     if (!d) return FALSE;
     switch (msg) {
-    case WM_PAINT: paint(hwnd, *d); return TRUE;
-    case WM_LBUTTONDOWN: {
-        POINT p{static_cast<INT16>(LOWORD(lParam)), static_cast<INT16>(HIWORD(lParam))};
-        for (int i = 0; i < 64; ++i) {
-            RECT r = cell_rect(i);
-            if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
-                d->current = i < 48 ? kBasic[i] : d->custom[i - 48];
-                if (i >= 48) d->next_custom = i - 48;
-                show_components(hwnd, d->current);
-                InvalidateRect(hwnd, nullptr, TRUE);
+        case WM_PAINT: paint(hwnd, *d); return TRUE;
+        case WM_LBUTTONDOWN: {
+            POINT p{static_cast<INT16>(LOWORD(lParam)), static_cast<INT16>(HIWORD(lParam))};
+            for (int i = 0; i < 64; ++i) {
+                RECT r = cell_rect(i);
+                if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
+                    d->current = i < 48 ? kBasic[i] : d->custom[i - 48];
+                    if (i >= 48) d->next_custom = i - 48;
+                    show_components(hwnd, d->current);
+                    InvalidateRect(hwnd, nullptr, TRUE);
+                }
             }
+            return TRUE;
         }
-        return TRUE;
-    }
-    case WM_COMMAND:
-        switch (wParam) {
-        case IDOK:
-            if (d->full) d->current = read_components(hwnd, d->current);
-            EndDialog(hwnd, TRUE);
-            return TRUE;
-        case IDCANCEL: EndDialog(hwnd, FALSE); return TRUE;
-        case kIdAdd:
-            d->current = read_components(hwnd, d->current);
-            d->custom[d->next_custom] = d->current;
-            d->next_custom = (d->next_custom + 1) % 16;
-            InvalidateRect(hwnd, nullptr, TRUE);
-            return TRUE;
+        case WM_COMMAND:
+            switch (wParam) {
+                case IDOK:
+                    if (d->full) d->current = read_components(hwnd, d->current);
+                    EndDialog(hwnd, TRUE);
+                    return TRUE;
+                case IDCANCEL: EndDialog(hwnd, FALSE); return TRUE;
+                case kIdAdd:
+                    d->current = read_components(hwnd, d->current);
+                    d->custom[d->next_custom] = d->current;
+                    d->next_custom = (d->next_custom + 1) % 16;
+                    InvalidateRect(hwnd, nullptr, TRUE);
+                    return TRUE;
+                default: return FALSE;
+            }
+        case WM_DESTROY: {
+            auto& v = open_dialogs();
+            v.erase(std::remove_if(v.begin(), v.end(), [&](auto& e) { return e.first == hwnd; }), v.end());
+            return FALSE;
+        }
         default: return FALSE;
-        }
-    case WM_DESTROY: {
-        auto& v = open_dialogs();
-        v.erase(std::remove_if(v.begin(), v.end(), [&](auto& e) { return e.first == hwnd; }), v.end());
-        return FALSE;
-    }
-    default: return FALSE;
     }
 }
 
-core::DialogItemTemplate item(const char* cls, const char* text, int id, DWORD style, int x, int y, int cx, int cy) {
+core::DialogItemTemplate item(const char* cls, const char* text, int id, DWORD style, int x, int y, int cx,
+                              int cy) {
     core::DialogItemTemplate it;
     it.class_name = cls;
     it.predefined_class = true;
@@ -157,7 +163,8 @@ core::DialogTemplate color_template(bool full, bool prevent_full) {
     t.face = "Helv";
     t.cx = full ? 220 : 116;
     t.cy = 170;
-    t.items.push_back(item("button", "OK", IDOK, 0x01 /* BS_DEFPUSHBUTTON */ | WS_TABSTOP | WS_GROUP, 4, 150, 32, 14));
+    t.items.push_back(
+        item("button", "OK", IDOK, 0x01 /* BS_DEFPUSHBUTTON */ | WS_TABSTOP | WS_GROUP, 4, 150, 32, 14));
     t.items.push_back(item("button", "Cancel", IDCANCEL, WS_TABSTOP, 40, 150, 32, 14));
     t.items.push_back(item("button", "&Define Custom Colors...", kIdDefine,
                            WS_TABSTOP | (full || prevent_full ? WS_DISABLED : 0), 4, 132, 108, 14));
@@ -170,9 +177,9 @@ core::DialogTemplate color_template(bool full, bool prevent_full) {
     return t;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 

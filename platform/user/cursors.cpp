@@ -15,37 +15,48 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {IDC_ARROW, {0, 0}, {"#", "##", "#.#", "#..#", "#...#", "#....#", "#.....#", "#......#", "#.......#",
-                         "#........#", "#.....#####", "#..#..#", "#.# #..#", "##  #..#", "#    #..#", "     #..#",
-                         "      #..#", "      ##", nullptr}},
-    {IDC_IBEAM, {4, 8}, {"### ###", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #",
-                         "   #", "   #", "   #", "   #", "### ###", nullptr}},
-    {IDC_WAIT, {7, 10}, {"###############", "#.............#", " #...........#", "  #.........#", "   #.......#",
-                         "    #.....#", "     #...#", "      #.#", "      #.#", "     #...#", "    #.....#",
-                         "   #.......#", "  #.........#", " #...........#", "#.............#", "###############",
-                         nullptr}},
-    {IDC_SIZEWE, {9, 4}, {"    #        #", "   ##        ##", "  #.##########.#", " #..............#",
-                          "#................#", " #..............#", "  #.##########.#", "   ##        ##",
-                          "    #        #", nullptr}},
-    {IDC_SIZENS, {4, 9}, {"    #", "   #.#", "  #...#", " #.....#", "#########", "   #.#", "   #.#", "   #.#",
-                          "   #.#", "   #.#", "   #.#", "   #.#", "#########", " #.....#", "  #...#", "   #.#",
-                          "    #", nullptr}},
-    {IDC_SIZENWSE, {6, 6}, {"#######", "#....#", "#...#", "#....#", "#.#...#", "##  #...#", "     #...#",
-                            "      #...#.#", "       #....#", "        #...#", "       #....#", "      #######",
-                            nullptr}},
-    {IDC_SIZENESW, {6, 6}, {"      #######", "       #....#", "        #...#", "       #....#", "      #...#.#",
-                            "     #...#  ##", "    #...#", "#.#...#", "#....#", "#...#", "#....#", "#######",
-                            nullptr}},
-    {IDC_SIZE, {8, 8}, {"       #", "      #.#", "     #...#", "    ###.###", "  #   #.#   #", " ##   #.#   ##",
-                        "#.#####.#####.#", "#.............#", "#.#####.#####.#", " ##   #.#   ##", "  #   #.#   #",
-                        "    ###.###", "     #...#", "      #.#", "       #", nullptr}},
+    {IDC_ARROW,
+     {0, 0},
+     {"#", "##", "#.#", "#..#", "#...#", "#....#", "#.....#", "#......#", "#.......#", "#........#",
+      "#.....#####", "#..#..#", "#.# #..#", "##  #..#", "#    #..#", "     #..#", "      #..#", "      ##",
+      nullptr}},
+    {IDC_IBEAM,
+     {4, 8},
+     {"### ###", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #", "   #",
+      "   #", "   #", "   #", "### ###", nullptr}},
+    {IDC_WAIT,
+     {7, 10},
+     {"###############", "#.............#", " #...........#", "  #.........#", "   #.......#", "    #.....#",
+      "     #...#", "      #.#", "      #.#", "     #...#", "    #.....#", "   #.......#", "  #.........#",
+      " #...........#", "#.............#", "###############", nullptr}},
+    {IDC_SIZEWE,
+     {9, 4},
+     {"    #        #", "   ##        ##", "  #.##########.#", " #..............#", "#................#",
+      " #..............#", "  #.##########.#", "   ##        ##", "    #        #", nullptr}},
+    {IDC_SIZENS,
+     {4, 9},
+     {"    #", "   #.#", "  #...#", " #.....#", "#########", "   #.#", "   #.#", "   #.#", "   #.#", "   #.#",
+      "   #.#", "   #.#", "#########", " #.....#", "  #...#", "   #.#", "    #", nullptr}},
+    {IDC_SIZENWSE,
+     {6, 6},
+     {"#######", "#....#", "#...#", "#....#", "#.#...#", "##  #...#", "     #...#", "      #...#.#",
+      "       #....#", "        #...#", "       #....#", "      #######", nullptr}},
+    {IDC_SIZENESW,
+     {6, 6},
+     {"      #######", "       #....#", "        #...#", "       #....#", "      #...#.#", "     #...#  ##",
+      "    #...#", "#.#...#", "#....#", "#...#", "#....#", "#######", nullptr}},
+    {IDC_SIZE,
+     {8, 8},
+     {"       #", "      #.#", "     #...#", "    ###.###", "  #   #.#   #", " ##   #.#   ##",
+      "#.#####.#####.#", "#.............#", "#.#####.#####.#", " ##   #.#   ##", "  #   #.#   #",
+      "    ###.###", "     #...#", "      #.#", "       #", nullptr}},
 };
 
 HCURSOR make_cursor(const Picture& p) {
     gdi::IconImage img;
     img.and_mask = gdi::Bitmap(32, 32, 1);
     img.xor_image = gdi::Bitmap(32, 32, 32);
-    img.and_mask.fill(1);  // transparent everywhere first
+    img.and_mask.fill(1); // transparent everywhere first
     img.xor_image.fill(0);
     for (int y = 0; y < 20 && p.rows[y]; ++y) {
         const char* row = p.rows[y];
@@ -59,7 +70,7 @@ HCURSOR make_cursor(const Picture& p) {
     return gdi::add_cursor(std::move(img));
 }
 
-}  // namespace
+} // namespace
 
 HCURSOR system_cursor(WORD id) {
     auto& s = state();
@@ -76,12 +87,16 @@ HCURSOR system_cursor(WORD id) {
 
 HCURSOR system_cursor_for_hit(int hit) {
     switch (hit) {
-    case HTLEFT: case HTRIGHT: return system_cursor(IDC_SIZEWE);
-    case HTTOP: case HTBOTTOM: return system_cursor(IDC_SIZENS);
-    case HTTOPLEFT: case HTBOTTOMRIGHT: return system_cursor(IDC_SIZENWSE);
-    case HTTOPRIGHT: case HTBOTTOMLEFT: return system_cursor(IDC_SIZENESW);
-    default: return system_cursor(IDC_ARROW);
+        case HTLEFT:
+        case HTRIGHT: return system_cursor(IDC_SIZEWE);
+        case HTTOP:
+        case HTBOTTOM: return system_cursor(IDC_SIZENS);
+        case HTTOPLEFT:
+        case HTBOTTOMRIGHT: return system_cursor(IDC_SIZENWSE);
+        case HTTOPRIGHT:
+        case HTBOTTOMLEFT: return system_cursor(IDC_SIZENESW);
+        default: return system_cursor(IDC_ARROW);
     }
 }
 
-}  // namespace orv::user
+} // namespace orv::user

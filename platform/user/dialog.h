@@ -11,13 +11,13 @@ namespace orv::user {
 
 struct DialogInfo {
     DLGPROC proc = nullptr;
-    HFONT font = 0;      // the template's font (0: the system font)
+    HFONT font = 0; // the template's font (0: the system font)
     bool owns_font = false;
-    SIZE base{};         // average character width and height of the font: the dialog units
+    SIZE base{}; // average character width and height of the font: the dialog units
     bool modal = false;
     bool ended = false;
     int result = 0;
-    WORD default_id = 0;  // DM_SETDEFID; 0: the first default push button
+    WORD default_id = 0; // DM_SETDEFID; 0: the first default push button
     HWND saved_focus = 0;
 };
 
@@ -44,10 +44,10 @@ void click_control(HWND control);
 
 void reset_dialogs();
 
-}  // namespace orv::user
+} // namespace orv::user
 
 namespace orv::user {
 // Returns menus, accelerator tables, dialog records and the message-box log to a fresh state.
 // The window manager's own reset does not reach them: the session reset (and tests) call this.
 void reset_dialog_module();
-}  // namespace orv::user
+} // namespace orv::user

@@ -45,7 +45,7 @@ std::string class_text(const core::TextOrOrdinal& c) {
     return c.is_ordinal ? std::string("#").append(std::to_string(c.ordinal)) : c.text;
 }
 
-}  // namespace
+} // namespace
 
 DialogInfo* dialog_info(HWND hwnd) {
     auto& s = dialog_state();
@@ -105,7 +105,8 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
     if (style & DS_MODALFRAME) exstyle |= WS_EX_DLGMODALFRAME;
     HMENU menu = 0;
     if (!t.menu.empty()) {
-        std::string name = t.menu.is_ordinal ? std::string("#").append(std::to_string(t.menu.ordinal)) : t.menu.text;
+        std::string name =
+            t.menu.is_ordinal ? std::string("#").append(std::to_string(t.menu.ordinal)) : t.menu.text;
         menu = LoadMenu(instance, name.c_str());
     }
 
@@ -143,11 +144,13 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
 
     for (const auto& item : t.items) {
         RECT ir = dialog_units_to_pixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, info.base);
-        std::string text = item.text.is_ordinal ? std::string("#").append(std::to_string(item.text.ordinal)) : item.text.text;
+        std::string text = item.text.is_ordinal ? std::string("#").append(std::to_string(item.text.ordinal))
+                                                : item.text.text;
         const void* data = item.creation_data.empty() ? nullptr : item.creation_data.data();
-        HWND c = CreateWindowEx(item.exstyle | WS_EX_NOPARENTNOTIFY, item.class_name.c_str(), text.c_str(),
-                                item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top, hwnd,
-                                static_cast<HMENU>(item.id), instance, const_cast<void*>(data));
+        HWND c =
+            CreateWindowEx(item.exstyle | WS_EX_NOPARENTNOTIFY, item.class_name.c_str(), text.c_str(),
+                           item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top,
+                           hwnd, static_cast<HMENU>(item.id), instance, const_cast<void*>(data));
         if (!c) {
             core::debug_log("dlg", "control of class " + item.class_name + " could not be made");
             DestroyWindow(hwnd);
@@ -174,7 +177,7 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
     return IsWindow(hwnd) ? hwnd : 0;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -187,7 +190,7 @@ std::optional<orv::core::DialogTemplate> template_at(const void* bytes) {
     return orv::core::DialogTemplate::parse(std::span<const std::uint8_t>(p, 0x10000));
 }
 
-}  // namespace
+} // namespace
 
 HWND CreateDialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
     return CreateDialogParam(instance, name, owner, proc, 0);

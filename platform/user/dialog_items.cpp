@@ -12,7 +12,7 @@ namespace {
 
 // Button messages of the target; the button control answers them.
 
-}  // namespace
+} // namespace
 
 using namespace orv::user;
 
@@ -37,7 +37,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
     if (!GetDlgItem(dialog, id)) return 0;
     GetDlgItemText(dialog, id, text, sizeof text);
     const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     bool negative = false;
     if (isSigned && (*p == '-' || *p == '+')) negative = *p++ == '-';
     if (*p < '0' || *p > '9') return 0;
@@ -46,8 +47,9 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
         value = value * 10 + (*p - '0');
         if (value > 65535) return 0;
     }
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p) return 0;  // anything after the number makes it unreadable
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p) return 0; // anything after the number makes it unreadable
     if (negative) value = -value;
     if (isSigned ? (value < -32768 || value > 32767) : value > 65535) return 0;
     if (translated) *translated = TRUE;
@@ -59,7 +61,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM 
     return h ? SendMessage(h, msg, wParam, lParam) : 0;
 }
 
-void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
+void CheckDlgButton(HWND dialog, int id, UINT check) {
+    SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0);
+}
 
 UINT IsDlgButtonChecked(HWND dialog, int id) {
     HWND h = GetDlgItem(dialog, id);

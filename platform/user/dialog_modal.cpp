@@ -8,7 +8,7 @@ namespace {
 
 // Disables windows for the time of a modal loop and enables them again afterwards.
 class DisabledWindows {
-public:
+  public:
     void add(HWND h) {
         if (h && IsWindowEnabled(h)) {
             EnableWindow(h, FALSE);
@@ -26,11 +26,11 @@ public:
     DisabledWindows(const DisabledWindows&) = delete;
     DisabledWindows& operator=(const DisabledWindows&) = delete;
 
-private:
+  private:
     std::vector<HWND> windows_;
 };
 
-}  // namespace
+} // namespace
 
 int run_modal(HWND dialog, HWND owner, bool task_windows) {
     DisabledWindows disabled;
@@ -62,7 +62,7 @@ int run_modal(HWND dialog, HWND owner, bool task_windows) {
     int result = info && info->ended ? info->result : 0;
     disabled.restore();
     if (IsWindow(dialog)) {
-        ShowWindow(dialog, SW_HIDE);  // the activation returns to the owner, enabled again
+        ShowWindow(dialog, SW_HIDE); // the activation returns to the owner, enabled again
         DestroyWindow(dialog);
     }
     // A WM_QUIT taken by the dialog's loop is left for the program's own loop.
@@ -70,4 +70,4 @@ int run_modal(HWND dialog, HWND owner, bool task_windows) {
     return result;
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -9,9 +9,13 @@ namespace orv::user {
 
 namespace {
 
-DWORD style_of(HWND h) { return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)); }
+DWORD style_of(HWND h) {
+    return static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
+}
 // The control's own visible and enabled bits: a dialog that is not shown yet still has an order.
-bool usable(HWND h) { return (style_of(h) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE; }
+bool usable(HWND h) {
+    return (style_of(h) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
 
 std::vector<HWND> controls_of(HWND dialog) {
     Window* d = window(dialog);
@@ -82,67 +86,68 @@ HWND find_mnemonic(HWND dialog, HWND focus, char ch) {
 
 // The control of `focus` that is a direct child of the dialog (a combo box's edit reports its box).
 HWND dialog_child_of(HWND dialog, HWND h) {
-    while (h && GetParent(h) != dialog) h = GetParent(h);
+    while (h && GetParent(h) != dialog)
+        h = GetParent(h);
     return h;
 }
 
 bool on_keydown(HWND dialog, MSG* msg, HWND focus, UINT code) {
     bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     switch (msg->wParam) {
-    case VK_TAB:
-        if (code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) return false;
-        focus_control(dialog, GetNextDlgTabItem(dialog, focus, shift));
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN: {
-        if (code & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) return false;
-        bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-        HWND next = GetNextDlgGroupItem(dialog, focus, back);
-        if (!next || next == focus) return true;
-        focus_control(dialog, next);
-        // Arrows into a radio button choose it, as a click would.
-        if (dlg_code(next) & DLGC_RADIOBUTTON) click_control(next);
-        return true;
-    }
-    case VK_RETURN: {
-        if (code & DLGC_WANTMESSAGE) return false;
-        HWND target = 0;
-        int id = IDOK;
-        if (focus && (code & DLGC_DEFPUSHBUTTON)) {
-            target = focus;
-            id = GetDlgCtrlID(focus);
-        } else if (focus && (code & DLGC_UNDEFPUSHBUTTON)) {
-            target = focus;
-            id = GetDlgCtrlID(focus);
-        } else {
-            LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
-            if (HIWORD(def) == DC_HASDEFID) id = static_cast<INT16>(LOWORD(def));
-            target = GetDlgItem(dialog, id);
+        case VK_TAB:
+            if (code & (DLGC_WANTTAB | DLGC_WANTMESSAGE)) return false;
+            focus_control(dialog, GetNextDlgTabItem(dialog, focus, shift));
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            if (code & (DLGC_WANTARROWS | DLGC_WANTMESSAGE)) return false;
+            bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
+            HWND next = GetNextDlgGroupItem(dialog, focus, back);
+            if (!next || next == focus) return true;
+            focus_control(dialog, next);
+            // Arrows into a radio button choose it, as a click would.
+            if (dlg_code(next) & DLGC_RADIOBUTTON) click_control(next);
+            return true;
         }
-        // A disabled default button sends nothing.
-        if (target && !IsWindowEnabled(target)) return true;
-        SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(target, 0));
-        return true;
-    }
-    case VK_ESCAPE:
-        if (code & DLGC_WANTMESSAGE) return false;
-        // Sent even while the Cancel button is hidden or disabled, as the platform does.
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(dialog, IDCANCEL), 0));
-        return true;
-    default: return false;
+        case VK_RETURN: {
+            if (code & DLGC_WANTMESSAGE) return false;
+            HWND target = 0;
+            int id = IDOK;
+            if (focus && (code & DLGC_DEFPUSHBUTTON)) {
+                target = focus;
+                id = GetDlgCtrlID(focus);
+            } else if (focus && (code & DLGC_UNDEFPUSHBUTTON)) {
+                target = focus;
+                id = GetDlgCtrlID(focus);
+            } else {
+                LRESULT def = SendMessage(dialog, DM_GETDEFID, 0, 0);
+                if (HIWORD(def) == DC_HASDEFID) id = static_cast<INT16>(LOWORD(def));
+                target = GetDlgItem(dialog, id);
+            }
+            // A disabled default button sends nothing.
+            if (target && !IsWindowEnabled(target)) return true;
+            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(target, 0));
+            return true;
+        }
+        case VK_ESCAPE:
+            if (code & DLGC_WANTMESSAGE) return false;
+            // Sent even while the Cancel button is hidden or disabled, as the platform does.
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(dialog, IDCANCEL), 0));
+            return true;
+        default: return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 void click_control(HWND control) {
     SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     SendMessage(control, WM_LBUTTONUP, 0, 0);
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -176,9 +181,11 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
     if (pos < 0) return 0;
     // The group: from the last WS_GROUP at or before the control to the next WS_GROUP.
     int first = pos;
-    while (first > 0 && !(style_of(list[static_cast<std::size_t>(first)]) & WS_GROUP)) --first;
+    while (first > 0 && !(style_of(list[static_cast<std::size_t>(first)]) & WS_GROUP))
+        --first;
     int last = pos;
-    while (last + 1 < static_cast<int>(list.size()) && !(style_of(list[static_cast<std::size_t>(last + 1)]) & WS_GROUP))
+    while (last + 1 < static_cast<int>(list.size()) &&
+           !(style_of(list[static_cast<std::size_t>(last + 1)]) & WS_GROUP))
         ++last;
     int n = last - first + 1;
     for (int k = 1; k < n; ++k) {
@@ -195,27 +202,27 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     HWND focus = msg->hwnd;
     UINT code = focus != dialog ? dlg_code(focus, msg) : 0;
     switch (msg->message) {
-    case WM_KEYDOWN:
-        if (on_keydown(dialog, msg, focus != dialog ? focus : 0, code)) return TRUE;
-        break;
-    case WM_CHAR: {
-        if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
-        auto ch = static_cast<char>(msg->wParam);
-        if (static_cast<unsigned char>(ch) <= ' ') break;
-        // A plain letter presses a control by its mnemonic when the focus does not take letters.
-        if (HWND h = find_mnemonic(dialog, focus, ch)) {
-            activate_mnemonic(dialog, h);
-            return TRUE;
+        case WM_KEYDOWN:
+            if (on_keydown(dialog, msg, focus != dialog ? focus : 0, code)) return TRUE;
+            break;
+        case WM_CHAR: {
+            if (code & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) break;
+            auto ch = static_cast<char>(msg->wParam);
+            if (static_cast<unsigned char>(ch) <= ' ') break;
+            // A plain letter presses a control by its mnemonic when the focus does not take letters.
+            if (HWND h = find_mnemonic(dialog, focus, ch)) {
+                activate_mnemonic(dialog, h);
+                return TRUE;
+            }
+            break;
         }
-        break;
-    }
-    case WM_SYSCHAR:
-        if (HWND h = find_mnemonic(dialog, focus, static_cast<char>(msg->wParam))) {
-            activate_mnemonic(dialog, h);
-            return TRUE;
-        }
-        break;
-    default: break;
+        case WM_SYSCHAR:
+            if (HWND h = find_mnemonic(dialog, focus, static_cast<char>(msg->wParam))) {
+                activate_mnemonic(dialog, h);
+                return TRUE;
+            }
+            break;
+        default: break;
     }
     TranslateMessage(msg);
     DispatchMessage(msg);

@@ -28,7 +28,9 @@ HBRUSH face_brush() {
     return b;
 }
 
-HWND first_focusable(HWND dialog) { return GetNextDlgTabItem(dialog, 0, FALSE); }
+HWND first_focusable(HWND dialog) {
+    return GetNextDlgTabItem(dialog, 0, FALSE);
+}
 
 void focus_child(HWND dialog, HWND target) {
     if (!target || !IsChild(dialog, target)) target = first_focusable(dialog);
@@ -40,68 +42,68 @@ void focus_child(HWND dialog, HWND target) {
 
 LRESULT default_dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, DialogInfo* info) {
     switch (msg) {
-    case WM_ERASEBKGND: {
-        HDC dc = static_cast<HDC>(wParam);
-        auto brush = static_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, kCtlColorDlg)));
-        if (!brush) brush = face_brush();
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        FillRect(dc, &rc, brush);
-        return 1;
-    }
-    case WM_CTLCOLOR:
-        // The light-grey surface, which statics and buttons share.
-        if (HIWORD(lParam) == kCtlColorDlg || HIWORD(lParam) == kCtlColorStatic || HIWORD(lParam) == kCtlColorBtn) {
-            SetBkColor(static_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
-            SetTextColor(static_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
-            return face_brush();
+        case WM_ERASEBKGND: {
+            HDC dc = static_cast<HDC>(wParam);
+            auto brush =
+                static_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, dc, MAKELPARAM(hwnd, kCtlColorDlg)));
+            if (!brush) brush = face_brush();
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            FillRect(dc, &rc, brush);
+            return 1;
         }
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_CLOSE: {
-        // The close box is the Cancel button, unless that button is there and disabled.
-        HWND cancel = GetDlgItem(hwnd, IDCANCEL);
-        if (cancel && !IsWindowEnabled(cancel)) return 0;
-        PostMessage(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, 0));
-        return 0;
-    }
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND f = GetFocus();
-            if (info && f && IsChild(hwnd, f)) info->saved_focus = f;
+        case WM_CTLCOLOR:
+            // The light-grey surface, which statics and buttons share.
+            if (HIWORD(lParam) == kCtlColorDlg || HIWORD(lParam) == kCtlColorStatic ||
+                HIWORD(lParam) == kCtlColorBtn) {
+                SetBkColor(static_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+                SetTextColor(static_cast<HDC>(wParam), GetSysColor(COLOR_WINDOWTEXT));
+                return face_brush();
+            }
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_CLOSE: {
+            // The close box is the Cancel button, unless that button is there and disabled.
+            HWND cancel = GetDlgItem(hwnd, IDCANCEL);
+            if (cancel && !IsWindowEnabled(cancel)) return 0;
+            PostMessage(hwnd, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, 0));
             return 0;
         }
-        if (!IsIconic(hwnd)) focus_child(hwnd, info ? info->saved_focus : 0);
-        return 0;
-    case WM_SETFOCUS:
-        focus_child(hwnd, info ? info->saved_focus : 0);
-        return 0;
-    case WM_GETFONT: return info ? info->font : 0;
-    case DM_GETDEFID: {
-        if (!info) return 0;
-        if (info->default_id) return MAKELRESULT(info->default_id, DC_HASDEFID);
-        return 0;
-    }
-    case DM_SETDEFID:
-        if (info) info->default_id = wParam;
-        return TRUE;
-    case WM_NEXTDLGCTL: {
-        HWND target = LOWORD(lParam) ? static_cast<HWND>(wParam)
-                                     : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
-        focus_child(hwnd, target);
-        return 0;
-    }
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        forget_dialog(hwnd);
-        return r;
-    }
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND f = GetFocus();
+                if (info && f && IsChild(hwnd, f)) info->saved_focus = f;
+                return 0;
+            }
+            if (!IsIconic(hwnd)) focus_child(hwnd, info ? info->saved_focus : 0);
+            return 0;
+        case WM_SETFOCUS: focus_child(hwnd, info ? info->saved_focus : 0); return 0;
+        case WM_GETFONT: return info ? info->font : 0;
+        case DM_GETDEFID: {
+            if (!info) return 0;
+            if (info->default_id) return MAKELRESULT(info->default_id, DC_HASDEFID);
+            return 0;
+        }
+        case DM_SETDEFID:
+            if (info) info->default_id = wParam;
+            return TRUE;
+        case WM_NEXTDLGCTL: {
+            HWND target =
+                LOWORD(lParam) ? static_cast<HWND>(wParam) : GetNextDlgTabItem(hwnd, GetFocus(), wParam != 0);
+            focus_child(hwnd, target);
+            return 0;
+        }
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            forget_dialog(hwnd);
+            return r;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 

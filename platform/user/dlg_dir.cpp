@@ -16,7 +16,7 @@
 namespace {
 
 constexpr WORD kDirectoryBit = 0x10;
-constexpr std::size_t kSelectLimit = 128;  // DlgDirSelect writes at most 127 characters and a zero
+constexpr std::size_t kSelectLimit = 128; // DlgDirSelect writes at most 127 characters and a zero
 
 std::string ansi_to_oem(const std::string& ansi) {
     std::string oem(ansi.size() + 1, '\0');
@@ -33,12 +33,14 @@ std::string oem_to_lower_ansi(const std::string& oem) {
     return ansi;
 }
 
-bool has_wildcards(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+bool has_wildcards(const std::string& s) {
+    return s.find_first_of("*?") != std::string::npos;
+}
 
 // The spec split into its drive (-1: none), its directory part and its pattern.
 struct SpecParts {
     int drive = -1;
-    std::string directory;  // "" or "\WINDOWS\", "SYSTEM\", "..\"
+    std::string directory; // "" or "\WINDOWS\", "SYSTEM\", "..\"
     std::string pattern;
 };
 
@@ -48,7 +50,7 @@ SpecParts split_spec(const std::string& spec) {
     if (rest.size() >= 2 && rest[1] == ':') {
         char letter = rest[0];
         if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-        p.drive = (letter >= 'A' && letter <= 'Z') ? letter - 'A' : 26;  // 26: never a drive
+        p.drive = (letter >= 'A' && letter <= 'Z') ? letter - 'A' : 26; // 26: never a drive
         rest = rest.substr(2);
     }
     std::size_t slash = rest.find_last_of("\\/");
@@ -66,7 +68,8 @@ std::string chdir_form(const std::string& directory) {
     std::string d = directory;
     for (char& c : d)
         if (c == '/') c = '\\';
-    while (d.size() > 1 && d.back() == '\\') d.pop_back();
+    while (d.size() > 1 && d.back() == '\\')
+        d.pop_back();
     return d;
 }
 
@@ -89,7 +92,8 @@ bool enter_spec(const std::string& spec, std::string* pattern) {
     if (!pattern->empty() && !has_wildcards(*pattern)) {
         std::string oem = ansi_to_oem(*pattern);
         WORD attrib = 0;
-        if (DosGetFileAttr(oem.c_str(), &attrib) == 0 && (attrib & kDirectoryBit) && DosChDir(oem.c_str()) == 0)
+        if (DosGetFileAttr(oem.c_str(), &attrib) == 0 && (attrib & kDirectoryBit) &&
+            DosChDir(oem.c_str()) == 0)
             pattern->clear();
     }
     if (pattern->empty()) *pattern = "*.*";
@@ -106,7 +110,8 @@ std::string current_path_text() {
     return oem_to_lower_ansi(path);
 }
 
-int dir_list(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT file_type, UINT reset_msg, UINT dir_msg) {
+int dir_list(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT file_type, UINT reset_msg,
+             UINT dir_msg) {
     std::string spec = path_spec ? path_spec : "";
     std::string pattern;
     if (!enter_spec(spec, &pattern)) return 0;
@@ -116,7 +121,8 @@ int dir_list(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT file
         HWND list = GetDlgItem(dialog, list_id);
         if (!list) return 0;
         SendMessage(list, reset_msg, 0, 0);
-        const UINT kinds = file_type & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY | DDL_ARCHIVE | DDL_DRIVES | DDL_EXCLUSIVE);
+        const UINT kinds = file_type & (DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_DIRECTORY | DDL_ARCHIVE |
+                                        DDL_DRIVES | DDL_EXCLUSIVE);
         SendMessage(list, dir_msg, kinds, reinterpret_cast<LPARAM>(pattern.c_str()));
     }
     if (static_id != 0) SetDlgItemText(dialog, static_id, current_path_text().c_str());
@@ -154,7 +160,8 @@ BOOL dir_select(HWND dialog, LPSTR out, int list_id, bool combo) {
     LRESULT length = SendMessage(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, i, 0);
     if (length < 0) return FALSE;
     std::string item(static_cast<std::size_t>(length) + 1, '\0');
-    if (SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data())) < 0) return FALSE;
+    if (SendMessage(list, combo ? CB_GETLBTEXT : LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data())) < 0)
+        return FALSE;
     item.resize(std::strlen(item.c_str()));
     std::string text;
     bool directory = selection_text(item, &text);
@@ -164,7 +171,7 @@ BOOL dir_select(HWND dialog, LPSTR out, int list_id, bool combo) {
     return directory ? TRUE : FALSE;
 }
 
-}  // namespace
+} // namespace
 
 int DlgDirList(HWND dialog, LPSTR pathSpec, int listId, int staticPathId, UINT fileType) {
     return dir_list(dialog, pathSpec, listId, staticPathId, fileType, LB_RESETCONTENT, LB_DIR);
@@ -174,6 +181,10 @@ int DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboId, int staticPathI
     return dir_list(dialog, pathSpec, comboId, staticPathId, fileType, CB_RESETCONTENT, CB_DIR);
 }
 
-BOOL DlgDirSelect(HWND dialog, LPSTR out, int listId) { return dir_select(dialog, out, listId, false); }
+BOOL DlgDirSelect(HWND dialog, LPSTR out, int listId) {
+    return dir_select(dialog, out, listId, false);
+}
 
-BOOL DlgDirSelectComboBox(HWND dialog, LPSTR out, int comboId) { return dir_select(dialog, out, comboId, true); }
+BOOL DlgDirSelectComboBox(HWND dialog, LPSTR out, int comboId) {
+    return dir_select(dialog, out, comboId, true);
+}

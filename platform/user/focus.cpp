@@ -27,7 +27,8 @@ void bring_to_top(HWND hwnd) {
     // Topmost windows stay above everything else.
     auto pos = list.begin();
     if (!(w->exstyle & WS_EX_TOPMOST))
-        while (pos != list.end() && window(*pos) && (window(*pos)->exstyle & WS_EX_TOPMOST)) ++pos;
+        while (pos != list.end() && window(*pos) && (window(*pos)->exstyle & WS_EX_TOPMOST))
+            ++pos;
     pos = list.insert(pos, hwnd);
     // Owned windows float above their owner.
     std::vector<HWND> owned;
@@ -39,7 +40,8 @@ void bring_to_top(HWND hwnd) {
         list.insert(at, h);
     }
     gdi::Region gained = gdi::Region::combine(visible_region(*w, false), before, gdi::Region::Op::Diff);
-    for (const RECT& r : gained.rects()) invalidate_screen_area(r);
+    for (const RECT& r : gained.rects())
+        invalidate_screen_area(r);
 }
 
 void send_activate_app(HTASK task, bool active, HTASK other) {
@@ -49,7 +51,7 @@ void send_activate_app(HTASK task, bool active, HTASK other) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void set_active(HWND hwnd, WPARAM how) {
     auto& s = state();
@@ -74,8 +76,7 @@ void set_active(HWND hwnd, WPARAM how) {
     if (!window(hwnd)) return;
     bring_to_top(hwnd);
     send_message(hwnd, WM_NCACTIVATE, TRUE, 0);
-    if ((nw = window(hwnd)))
-        send_message(hwnd, WM_ACTIVATE, how, MAKELPARAM(old, nw->minimized ? 1 : 0));
+    if ((nw = window(hwnd))) send_message(hwnd, WM_ACTIVATE, how, MAKELPARAM(old, nw->minimized ? 1 : 0));
     // The focus never stays in a window that is no longer active (DefWindowProc's WM_ACTIVATE
     // has moved it into the new one unless the program chose otherwise).
     if (s.focus && top_level_of(s.focus) != hwnd) SetFocus(0);
@@ -101,7 +102,7 @@ void activate_next(HWND leaving) {
     set_active(next, WA_ACTIVE);
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -128,7 +129,9 @@ HWND SetFocus(HWND hwnd) {
     return window(old) ? old : 0;
 }
 
-HWND GetFocus() { return state().focus; }
+HWND GetFocus() {
+    return state().focus;
+}
 
 HWND SetActiveWindow(HWND hwnd) {
     auto& s = state();
@@ -140,7 +143,9 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return state().active; }
+HWND GetActiveWindow() {
+    return state().active;
+}
 
 HWND SetCapture(HWND hwnd) {
     auto& s = state();
@@ -150,9 +155,13 @@ HWND SetCapture(HWND hwnd) {
     return old;
 }
 
-void ReleaseCapture() { state().capture = 0; }
+void ReleaseCapture() {
+    state().capture = 0;
+}
 
-HWND GetCapture() { return state().capture; }
+HWND GetCapture() {
+    return state().capture;
+}
 
 HWND GetLastActivePopup(HWND hwnd) {
     auto& s = state();

@@ -15,17 +15,21 @@ FrameKind frame_kind(DWORD style, DWORD exstyle) {
 
 int frame_width(FrameKind kind) {
     switch (kind) {
-    case FrameKind::None: return 0;
-    case FrameKind::Border: return kBorder;
-    case FrameKind::Dialog: return kDlgFrame;
-    case FrameKind::Sizing: return kFrame;
+        case FrameKind::None: return 0;
+        case FrameKind::Border: return kBorder;
+        case FrameKind::Dialog: return kDlgFrame;
+        case FrameKind::Sizing: return kFrame;
     }
     return 0;
 }
 
-bool has_caption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
+bool has_caption(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
 
-bool has_menu_bar(const Window& w) { return is_top_level(w) && !(w.style & WS_CHILD) && w.menu != 0; }
+bool has_menu_bar(const Window& w) {
+    return is_top_level(w) && !(w.style & WS_CHILD) && w.menu != 0;
+}
 
 RECT default_client_rect(const Window& w, const RECT& r) {
     RECT c = r;
@@ -137,4 +141,4 @@ POINT next_icon_slot() {
     }
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -8,16 +8,16 @@ namespace orv::user {
 
 // Window metrics of the target on a VGA screen.
 inline constexpr int kBorder = 1;
-inline constexpr int kFrame = 4;      // sizing frame, outer line included
+inline constexpr int kFrame = 4; // sizing frame, outer line included
 inline constexpr int kDlgFrame = 4;
-inline constexpr int kCaption = 20;   // caption bar and its lower line
+inline constexpr int kCaption = 20; // caption bar and its lower line
 inline constexpr int kMenuBar = 18;
 inline constexpr int kScrollBar = 17;
-inline constexpr int kSizeBox = 18;   // caption buttons
+inline constexpr int kSizeBox = 18; // caption buttons
 inline constexpr int kIcon = 32;
 inline constexpr int kIconSpacingX = 76;
 inline constexpr int kIconSpacingY = 72;
-inline constexpr int kIconTitleHeight = 28;  // two lines of the icon-title font
+inline constexpr int kIconTitleHeight = 28; // two lines of the icon-title font
 
 enum class FrameKind { None, Border, Dialog, Sizing };
 FrameKind frame_kind(DWORD style, DWORD exstyle);
@@ -40,8 +40,8 @@ RECT min_box_rect(const Window& w);
 RECT max_box_rect(const Window& w);
 
 // A minimized top-level window shows as its icon on the desktop with its title below.
-RECT icon_rect_screen(const Window& w);        // the icon picture
-RECT icon_title_rect_screen(const Window& w);  // the title below the picture
+RECT icon_rect_screen(const Window& w);       // the icon picture
+RECT icon_title_rect_screen(const Window& w); // the title below the picture
 POINT next_icon_slot();
 
 // The next message of a mouse-tracking loop (defwnd.cpp): any message of the task; when the queue
@@ -57,4 +57,4 @@ void activate_next(HWND leaving);
 void invalidate_below(const Window& w);
 void invalidate_screen_area(const RECT& area);
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -15,7 +15,9 @@ namespace orv::user {
 
 namespace {
 
-bool down(const std::array<BYTE, 256>& keys, int vk) { return (keys[static_cast<std::size_t>(vk)] & 0x80) != 0; }
+bool down(const std::array<BYTE, 256>& keys, int vk) {
+    return (keys[static_cast<std::size_t>(vk)] & 0x80) != 0;
+}
 
 WPARAM mouse_key_flags() {
     auto& k = state().async_keys;
@@ -49,7 +51,9 @@ LPARAM client_point(HWND hwnd, POINT screen) {
     return MAKELPARAM(static_cast<WORD>(static_cast<INT16>(p.x)), static_cast<WORD>(static_cast<INT16>(p.y)));
 }
 
-LPARAM screen_point(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+LPARAM screen_point(POINT p) {
+    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
 
 struct Hit {
     HWND hwnd = 0;
@@ -72,22 +76,27 @@ Hit mouse_target(POINT pt) {
 }
 
 UINT button_message(MouseButton b, bool press, bool client) {
-    UINT base = b == MouseButton::Left ? WM_LBUTTONDOWN : b == MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    UINT base = b == MouseButton::Left    ? WM_LBUTTONDOWN
+                : b == MouseButton::Right ? WM_RBUTTONDOWN
+                                          : WM_MBUTTONDOWN;
     UINT m = press ? base : base + 1;
     return client ? m : m - (WM_LBUTTONDOWN - WM_NCLBUTTONDOWN);
 }
 
-int button_vk(MouseButton b) { return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON; }
+int button_vk(MouseButton b) {
+    return b == MouseButton::Left ? VK_LBUTTON : b == MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+}
 
-}  // namespace
+} // namespace
 
 void mouse_move(int x, int y) {
     auto& s = state();
     s.mouse.pos = POINT{x, y};
-    mark_dirty(RECT{x - 32, y - 32, x + 32, y + 32});  // the cursor moves
+    mark_dirty(RECT{x - 32, y - 32, x + 32, y + 32}); // the cursor moves
     Hit hit = mouse_target(s.mouse.pos);
     if (!hit.hwnd || !window(hit.hwnd)) return;
-    if (!s.capture) send_message(hit.hwnd, WM_SETCURSOR, hit.hwnd, MAKELPARAM(static_cast<WORD>(hit.code), WM_MOUSEMOVE));
+    if (!s.capture)
+        send_message(hit.hwnd, WM_SETCURSOR, hit.hwnd, MAKELPARAM(static_cast<WORD>(hit.code), WM_MOUSEMOVE));
     if (!window(hit.hwnd)) return;
     if (hit.code == HTCLIENT)
         post_input(hit.hwnd, WM_MOUSEMOVE, mouse_key_flags(), client_point(hit.hwnd, s.mouse.pos));
@@ -120,7 +129,8 @@ void mouse_button(MouseButton button, bool press) {
         }
         if ((w->style & WS_DISABLED)) return;
         if (top != s.active && tw) {
-            LRESULT r = send_message(hit.hwnd, WM_MOUSEACTIVATE, top, MAKELPARAM(static_cast<WORD>(hit.code), client_msg));
+            LRESULT r = send_message(hit.hwnd, WM_MOUSEACTIVATE, top,
+                                     MAKELPARAM(static_cast<WORD>(hit.code), client_msg));
             if (r != MA_NOACTIVATE && r != 4 /* no activate, eat */) set_active(top, WA_CLICKACTIVE);
             if (r == MA_ACTIVATEANDEAT || r == 4) return;
         }
@@ -141,7 +151,7 @@ void mouse_button(MouseButton button, bool press) {
         if (dbl && client && !(window(hit.hwnd)->cls->style & CS_DBLCLKS)) dbl = false;
         if (dbl) {
             m.last_click_hwnd = 0;
-            msg += 2;  // xBUTTONDOWN -> xBUTTONDBLCLK
+            msg += 2; // xBUTTONDOWN -> xBUTTONDBLCLK
         } else {
             m.last_click_hwnd = hit.hwnd;
             m.last_click_msg = msg;
@@ -161,7 +171,7 @@ void key_event(int vk, bool press) {
     auto i = static_cast<std::size_t>(vk & 0xFF);
     bool was_down = (k[i] & 0x80) != 0;
     if (press) {
-        if (!was_down) k[i] ^= 0x01;  // toggle state (Caps Lock, Num Lock)
+        if (!was_down) k[i] ^= 0x01; // toggle state (Caps Lock, Num Lock)
         k[i] |= 0x80;
     } else {
         k[i] &= 0x7F;
@@ -190,10 +200,10 @@ int scan_code(int vk) {
     // Set 1 scan codes of the keys programs look at; 0 for the rest.
     static const struct {
         int vk, sc;
-    } table[] = {{VK_ESCAPE, 0x01}, {VK_BACK, 0x0E}, {VK_TAB, 0x0F}, {VK_RETURN, 0x1C}, {VK_CONTROL, 0x1D},
-                 {VK_SHIFT, 0x2A}, {VK_MENU, 0x38}, {VK_SPACE, 0x39}, {VK_CAPITAL, 0x3A}, {VK_F1, 0x3B},
-                 {VK_HOME, 0x47}, {VK_UP, 0x48}, {VK_PRIOR, 0x49}, {VK_LEFT, 0x4B}, {VK_RIGHT, 0x4D},
-                 {VK_END, 0x4F}, {VK_DOWN, 0x50}, {VK_NEXT, 0x51}, {VK_INSERT, 0x52}, {VK_DELETE, 0x53}};
+    } table[] = {{VK_ESCAPE, 0x01}, {VK_BACK, 0x0E}, {VK_TAB, 0x0F},   {VK_RETURN, 0x1C},  {VK_CONTROL, 0x1D},
+                 {VK_SHIFT, 0x2A},  {VK_MENU, 0x38}, {VK_SPACE, 0x39}, {VK_CAPITAL, 0x3A}, {VK_F1, 0x3B},
+                 {VK_HOME, 0x47},   {VK_UP, 0x48},   {VK_PRIOR, 0x49}, {VK_LEFT, 0x4B},    {VK_RIGHT, 0x4D},
+                 {VK_END, 0x4F},    {VK_DOWN, 0x50}, {VK_NEXT, 0x51},  {VK_INSERT, 0x52},  {VK_DELETE, 0x53}};
     for (auto& e : table)
         if (e.vk == vk) return e.sc;
     if (vk > VK_F1 && vk <= VK_F10) return 0x3B + (vk - VK_F1);
@@ -213,7 +223,7 @@ int char_for_key(int vk, const std::array<BYTE, 256>& keys) {
     if (ctrl) {
         if (vk == VK_BACK) return 0x7F;
         if (vk == VK_RETURN) return 0x0A;
-        if (vk == 0xDB) return 0x1B;  // Ctrl+[
+        if (vk == 0xDB) return 0x1B; // Ctrl+[
         if (vk == 0xDD) return 0x1D;
         if (vk == 0xDC) return 0x1C;
         return -1;
@@ -224,28 +234,28 @@ int char_for_key(int vk, const std::array<BYTE, 256>& keys) {
     }
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9) return '0' + (vk - VK_NUMPAD0);
     switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_BACK: return 0x08;
-    case VK_TAB: return 0x09;
-    case VK_ESCAPE: return 0x1B;
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    case 0xBA: return shift ? ':' : ';';
-    case 0xBB: return shift ? '+' : '=';
-    case 0xBC: return shift ? '<' : ',';
-    case 0xBD: return shift ? '_' : '-';
-    case 0xBE: return shift ? '>' : '.';
-    case 0xBF: return shift ? '?' : '/';
-    case 0xC0: return shift ? '~' : '`';
-    case 0xDB: return shift ? '{' : '[';
-    case 0xDC: return shift ? '|' : '\\';
-    case 0xDD: return shift ? '}' : ']';
-    case 0xDE: return shift ? '"' : '\'';
-    default: return -1;
+        case VK_SPACE: return ' ';
+        case VK_RETURN: return '\r';
+        case VK_BACK: return 0x08;
+        case VK_TAB: return 0x09;
+        case VK_ESCAPE: return 0x1B;
+        case VK_MULTIPLY: return '*';
+        case VK_ADD: return '+';
+        case VK_SUBTRACT: return '-';
+        case VK_DECIMAL: return '.';
+        case VK_DIVIDE: return '/';
+        case 0xBA: return shift ? ':' : ';';
+        case 0xBB: return shift ? '+' : '=';
+        case 0xBC: return shift ? '<' : ',';
+        case 0xBD: return shift ? '_' : '-';
+        case 0xBE: return shift ? '>' : '.';
+        case 0xBF: return shift ? '?' : '/';
+        case 0xC0: return shift ? '~' : '`';
+        case 0xDB: return shift ? '{' : '[';
+        case 0xDC: return shift ? '|' : '\\';
+        case 0xDD: return shift ? '}' : ']';
+        case 0xDE: return shift ? '"' : '\'';
+        default: return -1;
     }
 }
 
@@ -266,7 +276,7 @@ bool key_for_char(unsigned char ch, int* vk, bool* shift) {
     return false;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -277,7 +287,7 @@ BOOL TranslateMessage(const MSG* msg) {
     auto& keys = state().keys;
     std::array<BYTE, 256> k = keys;
     bool alt = (msg->lParam & (1 << 29)) != 0;
-    if (msg->message == WM_SYSKEYDOWN && alt) k[VK_CONTROL] = 0;  // Alt+letter is the plain letter
+    if (msg->message == WM_SYSKEYDOWN && alt) k[VK_CONTROL] = 0; // Alt+letter is the plain letter
     int ch = char_for_key(msg->wParam, k);
     if (ch < 0) return FALSE;
     MSG c = *msg;
@@ -321,17 +331,22 @@ BOOL GetCursorPos(POINT* pt) {
     return TRUE;
 }
 
-void SetCursorPos(int x, int y) { mouse_move(x, y); }
+void SetCursorPos(int x, int y) {
+    mouse_move(x, y);
+}
 
 HCURSOR SetCursor(HCURSOR cursor) {
     auto& s = state();
     HCURSOR old = s.cursor;
-    if (old != cursor) mark_dirty(RECT{s.mouse.pos.x - 32, s.mouse.pos.y - 32, s.mouse.pos.x + 32, s.mouse.pos.y + 32});
+    if (old != cursor)
+        mark_dirty(RECT{s.mouse.pos.x - 32, s.mouse.pos.y - 32, s.mouse.pos.x + 32, s.mouse.pos.y + 32});
     s.cursor = cursor;
     return old;
 }
 
-HCURSOR GetCursor() { return state().cursor; }
+HCURSOR GetCursor() {
+    return state().cursor;
+}
 
 int ShowCursor(BOOL show) {
     auto& s = state();
@@ -346,5 +361,9 @@ BOOL SwapMouseButton(BOOL swap) {
     return old ? TRUE : FALSE;
 }
 
-UINT GetDoubleClickTime() { return state().double_click_ms; }
-void SetDoubleClickTime(UINT ms) { state().double_click_ms = ms ? ms : 500; }
+UINT GetDoubleClickTime() {
+    return state().double_click_ms;
+}
+void SetDoubleClickTime(UINT ms) {
+    state().double_click_ms = ms ? ms : 500;
+}

@@ -14,4 +14,4 @@ int char_for_key(int vk, const std::array<BYTE, 256>& keys);
 // The key (and whether Shift is needed) that types a character; false when no key does.
 bool key_for_char(unsigned char ch, int* vk, bool* shift);
 
-}  // namespace orv::user
+} // namespace orv::user

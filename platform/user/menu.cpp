@@ -25,7 +25,9 @@ MenuState& menu_state() {
     return s;
 }
 
-bool live(HMENU h) { return h && core::HandleSpace::instance().kind_of(h) == core::HandleKind::Menu; }
+bool live(HMENU h) {
+    return h && core::HandleSpace::instance().kind_of(h) == core::HandleKind::Menu;
+}
 
 void destroy_menu_tree(HMENU h) {
     Menu* m = menu_object(h);
@@ -35,7 +37,8 @@ void destroy_menu_tree(HMENU h) {
         if (it.is_popup()) popups.push_back(it.popup);
     menu_state().menus.erase(h);
     core::HandleSpace::instance().release(h);
-    for (HMENU p : popups) destroy_menu_tree(p);
+    for (HMENU p : popups)
+        destroy_menu_tree(p);
 }
 
 MenuItem make_item(UINT flags, UINT newItem, LPCSTR text) {
@@ -55,7 +58,7 @@ MenuItem make_item(UINT flags, UINT newItem, LPCSTR text) {
 }
 
 // Windows whose bar shows `menu`: repaint after a change only when the program asks (DrawMenuBar).
-}  // namespace
+} // namespace
 
 Menu* menu_object(HMENU menu) {
     if (!live(menu)) return nullptr;
@@ -140,7 +143,7 @@ void reset_menus() {
     s.system_menus.clear();
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -168,7 +171,9 @@ BOOL DestroyMenu(HMENU menu) {
     return TRUE;
 }
 
-BOOL IsMenu(HMENU menu) { return menu_object(menu) != nullptr; }
+BOOL IsMenu(HMENU menu) {
+    return menu_object(menu) != nullptr;
+}
 
 BOOL AppendMenu(HMENU menu, UINT flags, UINT newItem, LPCSTR text) {
     Menu* m = menu_object(menu);
@@ -218,10 +223,14 @@ BOOL take_item(HMENU menu, UINT item, UINT flags, bool destroy_popup) {
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
-BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) { return take_item(menu, item, flags, true); }
-BOOL RemoveMenu(HMENU menu, UINT item, UINT flags) { return take_item(menu, item, flags, false); }
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
+    return take_item(menu, item, flags, true);
+}
+BOOL RemoveMenu(HMENU menu, UINT item, UINT flags) {
+    return take_item(menu, item, flags, false);
+}
 
 int CheckMenuItem(HMENU menu, UINT item, UINT flags) {
     MenuItem* it = find_menu_item(menu, item, flags);
@@ -260,7 +269,8 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
     install_menu_hooks();
     w->menu = menu;
     // The bar takes or gives back client area: the frame is calculated again.
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     return TRUE;
 }
 
@@ -286,8 +296,8 @@ UINT GetMenuItemID(HMENU menu, int position) {
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
     MenuItem* it = find_menu_item(menu, item, flags);
     if (!it) return 0xFFFF;
-    UINT state = it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK |
-                              MF_SEPARATOR | MF_HILITE | MF_BITMAP | MF_OWNERDRAW | MF_HELP);
+    UINT state = it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK |
+                              MF_MENUBREAK | MF_SEPARATOR | MF_HILITE | MF_BITMAP | MF_OWNERDRAW | MF_HELP);
     if (it->is_popup()) {
         Menu* p = menu_object(it->popup);
         UINT count = p ? static_cast<UINT>(p->items.size()) : 0;
@@ -308,7 +318,8 @@ int GetMenuString(HMENU menu, UINT item, LPSTR out, int max, UINT flags) {
 void DrawMenuBar(HWND hwnd) {
     Window* w = window(hwnd);
     if (!w || !has_menu_bar(*w)) return;
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {

@@ -12,11 +12,11 @@
 namespace orv::user {
 
 struct MenuItem {
-    UINT flags = 0;   // MF_ bits as the API takes them (MF_POPUP, MF_SEPARATOR, MF_CHECKED, ...)
-    UINT id = 0;      // the command id; 0 for popups and separators
-    HMENU popup = 0;  // with MF_POPUP
+    UINT flags = 0;  // MF_ bits as the API takes them (MF_POPUP, MF_SEPARATOR, MF_CHECKED, ...)
+    UINT id = 0;     // the command id; 0 for popups and separators
+    HMENU popup = 0; // with MF_POPUP
     std::string text;
-    RECT rect;        // laid out by the bar or the popup window (its own coordinates)
+    RECT rect; // laid out by the bar or the popup window (its own coordinates)
 
     bool is_popup() const { return (flags & MF_POPUP) != 0; }
     bool is_separator() const { return (flags & MF_SEPARATOR) != 0; }
@@ -47,4 +47,4 @@ void install_menu_hooks();
 // Forgets every menu (tests and the session reset call it).
 void reset_menus();
 
-}  // namespace orv::user
+} // namespace orv::user

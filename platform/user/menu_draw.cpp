@@ -43,7 +43,7 @@ void set_item_colours(HDC dc, const MenuItem& it) {
         SetTextColor(dc, GetSysColor(hilite ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
 }
 
-}  // namespace
+} // namespace
 
 RECT menu_bar_rect(const Window& w) {
     if (!has_menu_bar(w)) return RECT{};
@@ -87,8 +87,8 @@ void draw_menu_bar(HWND hwnd, HDC dc, const RECT& bar) {
         if (it.flags & MF_HILITE) fill(dc, it.rect, GetSysColor(COLOR_HIGHLIGHT));
         set_item_colours(dc, it);
         int th = gdi::prefixed_text_extent(dc, it.text).cy;
-        gdi::draw_prefixed_text(dc, it.rect.left + kMenuItemPad, it.rect.top + (it.rect.bottom - it.rect.top - th) / 2,
-                                it.text);
+        gdi::draw_prefixed_text(dc, it.rect.left + kMenuItemPad,
+                                it.rect.top + (it.rect.bottom - it.rect.top - th) / 2, it.text);
     }
     SelectObject(dc, old);
 }
@@ -111,7 +111,7 @@ SIZE layout_popup(Menu& menu) {
         it.rect = RECT{0, y, width, y + h};
         y += h;
     }
-    return SIZE{width + 2, y + 2};  // one-pixel border
+    return SIZE{width + 2, y + 2}; // one-pixel border
 }
 
 void draw_popup(HDC dc, Menu& menu, const RECT& client) {
@@ -147,4 +147,4 @@ void draw_popup(HDC dc, Menu& menu, const RECT& client) {
     SelectObject(dc, old);
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -6,8 +6,8 @@
 
 namespace orv::user {
 
-inline constexpr int kMenuItemPad = 8;       // each side of a bar item's text
-inline constexpr int kPopupCheckWidth = 16;  // the check-mark column of a popup
+inline constexpr int kMenuItemPad = 8;      // each side of a bar item's text
+inline constexpr int kPopupCheckWidth = 16; // the check-mark column of a popup
 inline constexpr int kSeparatorHeight = 8;
 
 // The bar's rectangle in window coordinates (empty when the window shows no bar).
@@ -19,4 +19,4 @@ void draw_menu_bar(HWND hwnd, HDC dc, const RECT& bar);
 SIZE layout_popup(Menu& menu);
 void draw_popup(HDC dc, Menu& menu, const RECT& client);
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -21,4 +21,4 @@ struct MenuHooks {
 // Lives outside the module state: the menu code registers once and a reset keeps it.
 MenuHooks& menu_hooks();
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -12,7 +12,8 @@ HMENU build(const std::vector<core::MenuItemTemplate>& items, bool popup) {
     HMENU h = popup ? CreatePopupMenu() : CreateMenu();
     if (!h) return 0;
     for (const auto& t : items) {
-        UINT flags = t.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBARBREAK | MF_MENUBREAK | MF_HELP);
+        UINT flags =
+            t.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBARBREAK | MF_MENUBREAK | MF_HELP);
         if (t.is_popup()) {
             HMENU sub = build(t.children, true);
             if (!sub) {
@@ -29,9 +30,9 @@ HMENU build(const std::vector<core::MenuItemTemplate>& items, bool popup) {
     return h;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::user
+} // namespace orv::user
 
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
     auto t = orv::core::find_menu_template(instance, name);

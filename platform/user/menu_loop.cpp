@@ -18,38 +18,40 @@ constexpr const char* kPopupClass = "#32768";
 
 struct Level {
     HMENU menu = 0;
-    HWND wnd = 0;      // the popup window; 0 for the bar
-    RECT screen;       // the bar or the popup client area, in screen coordinates
+    HWND wnd = 0; // the popup window; 0 for the bar
+    RECT screen;  // the bar or the popup client area, in screen coordinates
     bool bar = false;
     int index_in_parent = 0;
 };
 
 struct Loop {
     HWND owner = 0;
-    bool system = false;   // commands go out as WM_SYSCOMMAND
+    bool system = false; // commands go out as WM_SYSCOMMAND
     std::vector<Level> levels;
     bool done = false;
     bool has_command = false;
     UINT command = 0;
 };
 
-bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 LRESULT popup_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Menu* m = menu_object(GetWindowWord(hwnd, 0));
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        if (m) draw_popup(dc, *m, rc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_ERASEBKGND: return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            Menu* m = menu_object(GetWindowWord(hwnd, 0));
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            if (m) draw_popup(dc, *m, rc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -63,7 +65,9 @@ void ensure_popup_class() {
     register_system_class(wc);
 }
 
-Menu& menu_of(const Level& l) { return *menu_object(l.menu); }
+Menu& menu_of(const Level& l) {
+    return *menu_object(l.menu);
+}
 
 int selected(const Level& l) {
     Menu* m = menu_object(l.menu);
@@ -87,7 +91,8 @@ void send_select(Loop& loop, const Level& l, int index) {
     if (index < 0) return;
     const MenuItem& it = m.items[static_cast<std::size_t>(index)];
     WPARAM w = it.is_popup() ? it.popup : static_cast<WPARAM>(it.id);
-    WORD flags = static_cast<WORD>((it.flags & 0x3FFF & ~MF_HILITE) | MF_HILITE | (loop.system ? MF_SYSMENU : 0));
+    WORD flags =
+        static_cast<WORD>((it.flags & 0x3FFF & ~MF_HILITE) | MF_HILITE | (loop.system ? MF_SYSMENU : 0));
     SendMessage(loop.owner, WM_MENUSELECT, w, MAKELPARAM(flags, l.menu));
 }
 
@@ -95,7 +100,8 @@ void select(Loop& loop, std::size_t level, int index) {
     Level& l = loop.levels[level];
     Menu* m = menu_object(l.menu);
     if (!m || selected(l) == index) return;
-    for (auto& it : m->items) it.flags &= ~MF_HILITE;
+    for (auto& it : m->items)
+        it.flags &= ~MF_HILITE;
     if (index >= 0) m->items[static_cast<std::size_t>(index)].flags |= MF_HILITE;
     repaint(loop, l);
     send_select(loop, l, index);
@@ -106,7 +112,8 @@ void close_above(Loop& loop, std::size_t level) {
         Level l = loop.levels.back();
         loop.levels.pop_back();
         if (Menu* m = menu_object(l.menu))
-            for (auto& it : m->items) it.flags &= ~MF_HILITE;
+            for (auto& it : m->items)
+                it.flags &= ~MF_HILITE;
         if (l.wnd) DestroyWindow(l.wnd);
     }
 }
@@ -119,7 +126,8 @@ HWND open_window(Loop& loop, HMENU menu, int x, int y, RECT* client_screen) {
     int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     x = std::max(0, std::min(x, sw - size.cx));
     y = std::max(0, std::min(y, sh - size.cy));
-    HWND h = CreateWindow(kPopupClass, "", WS_POPUP | WS_BORDER, x, y, size.cx, size.cy, loop.owner, 0, 0, nullptr);
+    HWND h = CreateWindow(kPopupClass, "", WS_POPUP | WS_BORDER, x, y, size.cx, size.cy, loop.owner, 0, 0,
+                          nullptr);
     if (!h) return 0;
     SetWindowWord(h, 0, menu);
     SetWindowPos(h, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -216,48 +224,48 @@ void on_key(Loop& loop, int vk) {
     std::size_t top = loop.levels.size() - 1;
     bool bar_based = loop.levels[0].bar;
     switch (vk) {
-    case VK_ESCAPE:
-        if (top == 0)
-            loop.done = true;
-        else
-            close_above(loop, top - 1);
-        break;
-    case VK_MENU:
-    case VK_F10: loop.done = true; break;
-    case VK_LEFT:
-    case VK_RIGHT: {
-        int d = vk == VK_RIGHT ? 1 : -1;
-        if (top == 0 && bar_based) {
-            step(loop, 0, d);
+        case VK_ESCAPE:
+            if (top == 0)
+                loop.done = true;
+            else
+                close_above(loop, top - 1);
+            break;
+        case VK_MENU:
+        case VK_F10: loop.done = true; break;
+        case VK_LEFT:
+        case VK_RIGHT: {
+            int d = vk == VK_RIGHT ? 1 : -1;
+            if (top == 0 && bar_based) {
+                step(loop, 0, d);
+                break;
+            }
+            if (top == 0) break;
+            int i = selected(loop.levels[top]);
+            const Menu& m = menu_of(loop.levels[top]);
+            if (d > 0 && i >= 0 && m.items[static_cast<std::size_t>(i)].is_popup()) {
+                open_selected(loop, top, true);
+            } else if (d < 0 && top > 1) {
+                close_above(loop, top - 1);
+            } else if (bar_based) {
+                close_above(loop, 0);
+                step(loop, 0, d);
+                open_selected(loop, 0, true);
+            }
             break;
         }
-        if (top == 0) break;
-        int i = selected(loop.levels[top]);
-        const Menu& m = menu_of(loop.levels[top]);
-        if (d > 0 && i >= 0 && m.items[static_cast<std::size_t>(i)].is_popup()) {
-            open_selected(loop, top, true);
-        } else if (d < 0 && top > 1) {
-            close_above(loop, top - 1);
-        } else if (bar_based) {
-            close_above(loop, 0);
-            step(loop, 0, d);
-            open_selected(loop, 0, true);
+        case VK_UP:
+        case VK_DOWN:
+            if (loop.levels[top].bar)
+                open_selected(loop, top, true);
+            else
+                step(loop, top, vk == VK_DOWN ? 1 : -1);
+            break;
+        case VK_RETURN: {
+            int i = selected(loop.levels[top]);
+            if (i >= 0) activate(loop, top, i);
+            break;
         }
-        break;
-    }
-    case VK_UP:
-    case VK_DOWN:
-        if (loop.levels[top].bar)
-            open_selected(loop, top, true);
-        else
-            step(loop, top, vk == VK_DOWN ? 1 : -1);
-        break;
-    case VK_RETURN: {
-        int i = selected(loop.levels[top]);
-        if (i >= 0) activate(loop, top, i);
-        break;
-    }
-    default: break;
+        default: break;
     }
 }
 
@@ -282,8 +290,10 @@ void on_mouse(Loop& loop, UINT msg, POINT p, bool button_down) {
     std::size_t level = 0;
     int index = -1;
     bool on_menu = hit(loop, p, &level, &index);
-    bool press = msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_NCRBUTTONDOWN;
-    bool release = msg == WM_LBUTTONUP || msg == WM_NCLBUTTONUP || msg == WM_RBUTTONUP || msg == WM_NCRBUTTONUP;
+    bool press =
+        msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_NCRBUTTONDOWN;
+    bool release =
+        msg == WM_LBUTTONUP || msg == WM_NCLBUTTONUP || msg == WM_RBUTTONUP || msg == WM_NCRBUTTONUP;
     if (!on_menu) {
         if (press) loop.done = true;
         return;
@@ -293,12 +303,14 @@ void on_mouse(Loop& loop, UINT msg, POINT p, bool button_down) {
     const MenuItem& it = menu_of(l).items[static_cast<std::size_t>(index)];
     if (press || (button_down && selected(l) != index)) {
         if (l.bar && press && selected(l) == index && loop.levels.size() > 1) {
-            close_above(loop, 0);  // a second press on the open title closes its popup
+            close_above(loop, 0); // a second press on the open title closes its popup
             return;
         }
         select(loop, level, index);
-        if (it.is_popup()) open_selected(loop, level, false);
-        else close_above(loop, level);
+        if (it.is_popup())
+            open_selected(loop, level, false);
+        else
+            close_above(loop, level);
     } else if (release && !l.bar && !it.is_popup()) {
         choose(loop, it);
     }
@@ -313,26 +325,26 @@ void run(Loop& loop) {
             break;
         }
         switch (m.message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            TranslateMessage(&m);
-            on_key(loop, m.wParam);
-            break;
-        case WM_CHAR:
-        case WM_SYSCHAR:
-            if (m.wParam > ' ') on_char(loop, static_cast<char>(m.wParam));
-            break;
-        case WM_KEYUP:
-        case WM_SYSKEYUP: break;
-        default:
-            if ((m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) ||
-                (m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCRBUTTONDBLCLK)) {
-                bool down = (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON)) ||
-                            (GetKeyState(VK_LBUTTON) & 0x8000);
-                on_mouse(loop, m.message, m.pt, down);
-            } else {
-                DispatchMessage(&m);
-            }
+            case WM_KEYDOWN:
+            case WM_SYSKEYDOWN:
+                TranslateMessage(&m);
+                on_key(loop, m.wParam);
+                break;
+            case WM_CHAR:
+            case WM_SYSCHAR:
+                if (m.wParam > ' ') on_char(loop, static_cast<char>(m.wParam));
+                break;
+            case WM_KEYUP:
+            case WM_SYSKEYUP: break;
+            default:
+                if ((m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) ||
+                    (m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCRBUTTONDBLCLK)) {
+                    bool down = (m.message == WM_MOUSEMOVE && (m.wParam & MK_LBUTTON)) ||
+                                (GetKeyState(VK_LBUTTON) & 0x8000);
+                    on_mouse(loop, m.message, m.pt, down);
+                } else {
+                    DispatchMessage(&m);
+                }
         }
         if (!loop.done && loop.levels.empty()) loop.done = true;
     }
@@ -341,14 +353,18 @@ void run(Loop& loop) {
     if (!loop.levels.empty()) {
         Level& l = loop.levels[0];
         if (Menu* m = menu_object(l.menu))
-            for (auto& it : m->items) it.flags &= ~MF_HILITE;
-        if (l.wnd) DestroyWindow(l.wnd);
-        else DrawMenuBar(loop.owner);
+            for (auto& it : m->items)
+                it.flags &= ~MF_HILITE;
+        if (l.wnd)
+            DestroyWindow(l.wnd);
+        else
+            DrawMenuBar(loop.owner);
     }
     if (!IsWindow(loop.owner)) return;
     SendMessage(loop.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     if (loop.has_command)
-        PostMessage(loop.owner, loop.system ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(loop.command), 0);
+        PostMessage(loop.owner, loop.system ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(loop.command),
+                    0);
 }
 
 bool start_popup(Loop& loop, HMENU menu, int x, int y) {
@@ -442,10 +458,11 @@ void track_menu(HWND hwnd, WPARAM command, LPARAM lParam) {
             }
             return;
         }
-    SendMessage(hwnd, WM_MENUCHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), MAKELPARAM(0, w->menu));
+    SendMessage(hwnd, WM_MENUCHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)),
+                MAKELPARAM(0, w->menu));
 }
 
-}  // namespace
+} // namespace
 
 void install_menu_hooks() {
     MenuHooks& h = menu_hooks();
@@ -454,15 +471,17 @@ void install_menu_hooks() {
     h.track_menu = track_menu;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
     if (!menu_object(menu) || !IsWindow(owner)) return FALSE;
     SIZE size = layout_popup(*menu_object(menu));
-    if (flags & TPM_CENTERALIGN) x -= size.cx / 2;
-    else if (flags & TPM_RIGHTALIGN) x -= size.cx;
+    if (flags & TPM_CENTERALIGN)
+        x -= size.cx / 2;
+    else if (flags & TPM_RIGHTALIGN)
+        x -= size.cx;
     Loop loop;
     loop.owner = owner;
     if (!start_popup(loop, menu, x, y)) return FALSE;
@@ -473,4 +492,4 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
 namespace {
 // The bar and the system menu work as soon as the menu code is linked in.
 const bool kHooksInstalled = (orv::user::install_menu_hooks(), true);
-}  // namespace
+} // namespace

@@ -39,4 +39,4 @@ void paint_desktop();
 // Screen areas that changed since the last call, which clears them.
 std::vector<RECT> take_dirty();
 
-}  // namespace orv::user
+} // namespace orv::user

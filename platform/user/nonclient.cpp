@@ -48,8 +48,10 @@ void draw_caption(HDC dc, const Window& w) {
     RECT tr = inner;
     RECT sys = sysmenu_box_rect(w), mn = min_box_rect(w), mx = max_box_rect(w);
     if (sys.right > sys.left) tr.left = sys.right + 1;
-    if (mn.right > mn.left) tr.right = mn.left - 1;
-    else if (mx.right > mx.left) tr.right = mx.left - 1;
+    if (mn.right > mn.left)
+        tr.right = mn.left - 1;
+    else if (mx.right > mx.left)
+        tr.right = mx.left - 1;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, text);
     DrawText(dc, w.text.c_str(), static_cast<int>(w.text.size()), &tr,
@@ -61,39 +63,49 @@ void draw_frame(HDC dc, const Window& w) {
     COLORREF black = GetSysColor(COLOR_WINDOWFRAME);
     bool active = w.active_caption != w.flashed;
     switch (frame_kind(w.style, w.exstyle)) {
-    case FrameKind::None: return;
-    case FrameKind::Border: frame_rect(dc, r, black); return;
-    case FrameKind::Dialog: {
-        // The dialog frame takes the caption colour, between black lines.
-        frame_rect(dc, r, black);
-        COLORREF band = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-        for (int i = 1; i < kDlgFrame - 1; ++i) frame_rect(dc, RECT{r.left + i, r.top + i, r.right - i, r.bottom - i}, band);
-        frame_rect(dc, RECT{r.left + kDlgFrame - 1, r.top + kDlgFrame - 1, r.right - kDlgFrame + 1, r.bottom - kDlgFrame + 1}, black);
-        return;
-    }
-    case FrameKind::Sizing: {
-        COLORREF band = GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
-        frame_rect(dc, r, black);
-        for (int i = 1; i < kFrame - 1; ++i) frame_rect(dc, RECT{r.left + i, r.top + i, r.right - i, r.bottom - i}, band);
-        frame_rect(dc, RECT{r.left + kFrame - 1, r.top + kFrame - 1, r.right - kFrame + 1, r.bottom - kFrame + 1}, black);
-        // The notches that mark the sizing corners.
-        int n = kCaption + kFrame - 1;
-        fill(dc, RECT{r.left, r.top + n, r.left + kFrame, r.top + n + 1}, black);
-        fill(dc, RECT{r.right - kFrame, r.top + n, r.right, r.top + n + 1}, black);
-        fill(dc, RECT{r.left, r.bottom - n - 1, r.left + kFrame, r.bottom - n}, black);
-        fill(dc, RECT{r.right - kFrame, r.bottom - n - 1, r.right, r.bottom - n}, black);
-        fill(dc, RECT{r.left + n, r.top, r.left + n + 1, r.top + kFrame}, black);
-        fill(dc, RECT{r.right - n - 1, r.top, r.right - n, r.top + kFrame}, black);
-        fill(dc, RECT{r.left + n, r.bottom - kFrame, r.left + n + 1, r.bottom}, black);
-        fill(dc, RECT{r.right - n - 1, r.bottom - kFrame, r.right - n, r.bottom}, black);
-        return;
-    }
+        case FrameKind::None: return;
+        case FrameKind::Border: frame_rect(dc, r, black); return;
+        case FrameKind::Dialog: {
+            // The dialog frame takes the caption colour, between black lines.
+            frame_rect(dc, r, black);
+            COLORREF band = GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+            for (int i = 1; i < kDlgFrame - 1; ++i)
+                frame_rect(dc, RECT{r.left + i, r.top + i, r.right - i, r.bottom - i}, band);
+            frame_rect(dc,
+                       RECT{r.left + kDlgFrame - 1, r.top + kDlgFrame - 1, r.right - kDlgFrame + 1,
+                            r.bottom - kDlgFrame + 1},
+                       black);
+            return;
+        }
+        case FrameKind::Sizing: {
+            COLORREF band = GetSysColor(active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER);
+            frame_rect(dc, r, black);
+            for (int i = 1; i < kFrame - 1; ++i)
+                frame_rect(dc, RECT{r.left + i, r.top + i, r.right - i, r.bottom - i}, band);
+            frame_rect(
+                dc,
+                RECT{r.left + kFrame - 1, r.top + kFrame - 1, r.right - kFrame + 1, r.bottom - kFrame + 1},
+                black);
+            // The notches that mark the sizing corners.
+            int n = kCaption + kFrame - 1;
+            fill(dc, RECT{r.left, r.top + n, r.left + kFrame, r.top + n + 1}, black);
+            fill(dc, RECT{r.right - kFrame, r.top + n, r.right, r.top + n + 1}, black);
+            fill(dc, RECT{r.left, r.bottom - n - 1, r.left + kFrame, r.bottom - n}, black);
+            fill(dc, RECT{r.right - kFrame, r.bottom - n - 1, r.right, r.bottom - n}, black);
+            fill(dc, RECT{r.left + n, r.top, r.left + n + 1, r.top + kFrame}, black);
+            fill(dc, RECT{r.right - n - 1, r.top, r.right - n, r.top + kFrame}, black);
+            fill(dc, RECT{r.left + n, r.bottom - kFrame, r.left + n + 1, r.bottom}, black);
+            fill(dc, RECT{r.right - n - 1, r.bottom - kFrame, r.right - n, r.bottom}, black);
+            return;
+        }
     }
 }
 
-bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool inside(const RECT& r, int x, int y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
-}  // namespace
+} // namespace
 
 void paint_nonclient(HWND hwnd) {
     Window* w = window(hwnd);
@@ -166,7 +178,8 @@ void draw_desktop_icon(const Window& w) {
         // No class icon: a small window picture, so the icon is never blank.
         fill(dc, pic, RGB(255, 255, 255));
         frame_rect(dc, pic, RGB(0, 0, 0));
-        fill(dc, RECT{pic.left + 1, pic.top + 1, pic.right - 1, pic.top + 8}, GetSysColor(COLOR_ACTIVECAPTION));
+        fill(dc, RECT{pic.left + 1, pic.top + 1, pic.right - 1, pic.top + 8},
+             GetSysColor(COLOR_ACTIVECAPTION));
         fill(dc, RECT{pic.left + 1, pic.top + 8, pic.right - 1, pic.top + 9}, RGB(0, 0, 0));
     }
     RECT title = icon_title_rect_screen(w);
@@ -181,8 +194,9 @@ void draw_desktop_icon(const Window& w) {
     int cx = (title.left + title.right) / 2;
     RECT tr{cx - tw / 2 - 1, title.top, cx + (tw + 1) / 2 + 1, std::min(title.bottom, measure.bottom)};
     if (active) fill(dc, tr, GetSysColor(COLOR_ACTIVECAPTION));
-    DrawText(dc, w.text.c_str(), static_cast<int>(w.text.size()), &tr, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(dc, w.text.c_str(), static_cast<int>(w.text.size()), &tr,
+             DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     DeleteDC(dc);
 }
 
-}  // namespace orv::user
+} // namespace orv::user

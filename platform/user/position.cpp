@@ -36,11 +36,13 @@ void show_owned_popups(HWND owner, bool show) {
         if (!show && (w->style & WS_VISIBLE)) {
             w->hidden_by_owner = true;
             send_message(h, WM_SHOWWINDOW, FALSE, 1 /* the owner is being minimized */);
-            SetWindowPos(h, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(h, 0, 0, 0, 0, 0,
+                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         } else if (show && w->hidden_by_owner) {
             w->hidden_by_owner = false;
             send_message(h, WM_SHOWWINDOW, TRUE, 3 /* the owner is being restored */);
-            SetWindowPos(h, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(h, 0, 0, 0, 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
 }
@@ -54,7 +56,7 @@ void minimize(HWND hwnd) {
         w->icon_pos = slot;
         w->has_icon_pos = true;
     }
-    RECT icon = icon_rect_screen(*w);  // from the slot, before the window becomes its icon
+    RECT icon = icon_rect_screen(*w); // from the slot, before the window becomes its icon
     w->minimized = true;
     w->style |= WS_MINIMIZE;
     w->style &= ~WS_MAXIMIZE;
@@ -94,9 +96,9 @@ void maximize(HWND hwnd) {
     if (was_min && window(hwnd)) show_owned_popups(hwnd, true);
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -183,7 +185,9 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     return SetWindowPos(hwnd, 0, x, y, width, height, flags);
 }
 
-BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 // Returns whether the window was visible before the call.
 BOOL ShowWindow(HWND hwnd, int cmd) {
@@ -201,44 +205,44 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (!(w = window(hwnd))) return was_visible;
 
     switch (cmd) {
-    case SW_HIDE:
-        if (was_visible)
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return was_visible;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMINNOACTIVE:
-        if (!was_visible)
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (window(hwnd)) minimize(hwnd);
-        if (cmd == SW_MINIMIZE && window(hwnd) && s.active == hwnd) activate_next(hwnd);
-        if (cmd == SW_SHOWMINIMIZED && window(hwnd)) {
-            set_active(hwnd, WA_ACTIVE);
-            // A minimized window keeps no keyboard focus in its children.
-            if (s.focus && IsChild(hwnd, s.focus)) SetFocus(0);
-        }
-        return was_visible;
-    case SW_MAXIMIZE:
-        if (!was_visible)
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (window(hwnd)) maximize(hwnd);
-        break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-    case SW_SHOWNOACTIVATE:
-        if (!was_visible)
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (window(hwnd)) restore(hwnd);
-        break;
-    default:  // SW_SHOW, SW_SHOWNA and unknown values show the window as it is
-        if (!was_visible)
-            SetWindowPos(hwnd, 0, 0, 0, 0, 0,
-                         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        break;
+        case SW_HIDE:
+            if (was_visible)
+                SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                             SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return was_visible;
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED:
+        case SW_SHOWMINNOACTIVE:
+            if (!was_visible)
+                SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (window(hwnd)) minimize(hwnd);
+            if (cmd == SW_MINIMIZE && window(hwnd) && s.active == hwnd) activate_next(hwnd);
+            if (cmd == SW_SHOWMINIMIZED && window(hwnd)) {
+                set_active(hwnd, WA_ACTIVE);
+                // A minimized window keeps no keyboard focus in its children.
+                if (s.focus && IsChild(hwnd, s.focus)) SetFocus(0);
+            }
+            return was_visible;
+        case SW_MAXIMIZE:
+            if (!was_visible)
+                SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (window(hwnd)) maximize(hwnd);
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+        case SW_SHOWNOACTIVATE:
+            if (!was_visible)
+                SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (window(hwnd)) restore(hwnd);
+            break;
+        default: // SW_SHOW, SW_SHOWNA and unknown values show the window as it is
+            if (!was_visible)
+                SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
     }
     if (activate && window(hwnd) && !(window(hwnd)->style & WS_DISABLED)) set_active(hwnd, WA_ACTIVE);
     return was_visible;
@@ -306,7 +310,9 @@ void AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD exStyle) {
     rect->bottom += big.bottom - c.bottom;
 }
 
-void AdjustWindowRect(RECT* rect, DWORD style, BOOL menu) { AdjustWindowRectEx(rect, style, menu, 0); }
+void AdjustWindowRect(RECT* rect, DWORD style, BOOL menu) {
+    AdjustWindowRectEx(rect, style, menu, 0);
+}
 
 BOOL IsIconic(HWND hwnd) {
     Window* w = window(hwnd);

@@ -5,8 +5,8 @@
 // window that needs painting, then WM_TIMER for a timer that is due. WM_PAINT and WM_TIMER are
 // made only when nothing else is there, so a busy queue delays them, and a timer that fell
 // behind gives one WM_TIMER, not one per missed period.
-#include "core/clock.h"
 #include "user/queue.h"
+#include "core/clock.h"
 
 namespace orv::user {
 
@@ -89,11 +89,13 @@ bool has_message_filtered(const Task& t, HWND filter, UINT first, UINT last) {
     return due_timer(t, filter, first, last) != nullptr;
 }
 
-}  // namespace
+} // namespace
 
-bool has_message(const Task& t) { return has_message_filtered(t, t.filter_hwnd, t.filter_first, t.filter_last); }
+bool has_message(const Task& t) {
+    return has_message_filtered(t, t.filter_hwnd, t.filter_first, t.filter_last);
+}
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -172,7 +174,9 @@ LONG DispatchMessage(const MSG* msg) {
     return static_cast<LONG>(call_proc(*w, msg->message, msg->wParam, msg->lParam));
 }
 
-DWORD GetMessageTime() { return current_task().last.time; }
+DWORD GetMessageTime() {
+    return current_task().last.time;
+}
 
 DWORD GetMessagePos() {
     const POINT& p = current_task().last.pt;

@@ -35,4 +35,4 @@ HWND window_to_paint(const Task& t, HWND filter);
 // True when `hwnd` is `filter` or one of its descendants (the window filter of Get/PeekMessage).
 bool matches_window_filter(HWND hwnd, HWND filter);
 
-}  // namespace orv::user
+} // namespace orv::user

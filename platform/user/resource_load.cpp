@@ -9,8 +9,8 @@
 #include "gdi/objects.h"
 #include "user/system_pictures.h"
 #include "user/window.h"
-#include "win16/windows.h"
 #include "win16/resource.h"
+#include "win16/windows.h"
 
 namespace orv::user {
 
@@ -22,10 +22,12 @@ gdi::Bitmap bitmap_of(const core::Picture& p) {
     if (p.bpp <= 8) {
         b.set_colour_table(p.palette);
         for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x) b.set_value(x, y, static_cast<std::uint32_t>(p.index_at(x, y)));
+            for (int x = 0; x < p.width; ++x)
+                b.set_value(x, y, static_cast<std::uint32_t>(p.index_at(x, y)));
     } else {
         for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x) b.set_pixel(x, y, p.color_at(x, y));
+            for (int x = 0; x < p.width; ++x)
+                b.set_pixel(x, y, p.color_at(x, y));
     }
     return b;
 }
@@ -44,11 +46,23 @@ gdi::IconImage standard_icon(WORD id) {
     };
     COLORREF face = RGB(255, 255, 255), mark = RGB(0, 0, 0);
     switch (id) {
-    case IDI_HAND: face = RGB(255, 0, 0); mark = RGB(255, 255, 255); break;
-    case IDI_QUESTION: face = RGB(255, 255, 255); mark = RGB(0, 0, 128); break;
-    case IDI_EXCLAMATION: face = RGB(255, 255, 0); mark = RGB(0, 0, 0); break;
-    case IDI_ASTERISK: face = RGB(255, 255, 255); mark = RGB(0, 0, 255); break;
-    default: break;
+        case IDI_HAND:
+            face = RGB(255, 0, 0);
+            mark = RGB(255, 255, 255);
+            break;
+        case IDI_QUESTION:
+            face = RGB(255, 255, 255);
+            mark = RGB(0, 0, 128);
+            break;
+        case IDI_EXCLAMATION:
+            face = RGB(255, 255, 0);
+            mark = RGB(0, 0, 0);
+            break;
+        case IDI_ASTERISK:
+            face = RGB(255, 255, 255);
+            mark = RGB(0, 0, 255);
+            break;
+        default: break;
     }
     if (id == IDI_APPLICATION) {
         // A window: frame, blue caption, white client.
@@ -65,8 +79,10 @@ gdi::IconImage standard_icon(WORD id) {
             for (int x = 16 - half - 1; x <= 16 + half; ++x)
                 put(x, y, (x == 16 - half - 1 || x == 16 + half || y == 29) ? RGB(0, 0, 0) : face);
         }
-        for (int y = 10; y < 22; ++y) put(15, y, mark), put(16, y, mark);
-        for (int y = 24; y < 27; ++y) put(15, y, mark), put(16, y, mark);
+        for (int y = 10; y < 22; ++y)
+            put(15, y, mark), put(16, y, mark);
+        for (int y = 24; y < 27; ++y)
+            put(15, y, mark), put(16, y, mark);
         return img;
     }
     for (int y = 0; y < 32; ++y)
@@ -76,17 +92,21 @@ gdi::IconImage standard_icon(WORD id) {
         }
     if (id == IDI_HAND) {
         for (int i = 9; i < 23; ++i)
-            for (int t = 0; t < 3; ++t) put(i + t - 1, i, mark), put(31 - i - t + 1, i, mark);
+            for (int t = 0; t < 3; ++t)
+                put(i + t - 1, i, mark), put(31 - i - t + 1, i, mark);
     } else if (id == IDI_ASTERISK) {
-        for (int y = 8; y < 11; ++y) put(15, y, mark), put(16, y, mark);
-        for (int y = 13; y < 25; ++y) put(15, y, mark), put(16, y, mark);
+        for (int y = 8; y < 11; ++y)
+            put(15, y, mark), put(16, y, mark);
+        for (int y = 13; y < 25; ++y)
+            put(15, y, mark), put(16, y, mark);
     } else if (id == IDI_QUESTION) {
         const char* rows[] = {" #### ", "##  ##", "    ##", "   ## ", "  ##  ", "  ##  ", "      ", "  ##  "};
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 6; ++c)
                 if (rows[r][c] == '#')
                     for (int dy = 0; dy < 2; ++dy)
-                        for (int dx = 0; dx < 2; ++dx) put(10 + 2 * c + dx, 8 + 2 * r + dy, mark);
+                        for (int dx = 0; dx < 2; ++dx)
+                            put(10 + 2 * c + dx, 8 + 2 * r + dy, mark);
     }
     return img;
 }
@@ -102,7 +122,7 @@ bool is_ordinal(LPCSTR name, WORD* id) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 HICON system_icon(WORD id) {
     auto& icons = standard_icons();
@@ -114,7 +134,7 @@ HICON system_icon(WORD id) {
     return h;
 }
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 

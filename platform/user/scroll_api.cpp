@@ -11,7 +11,9 @@ namespace orv::user {
 
 namespace {
 
-DWORD bar_style(int bar) { return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
+DWORD bar_style(int bar) {
+    return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+}
 
 ScrollBarInfo* info_of(HWND hwnd, int bar) {
     Window* w = window(hwnd);
@@ -20,7 +22,8 @@ ScrollBarInfo* info_of(HWND hwnd, int bar) {
 }
 
 void recompute_frame(HWND hwnd) {
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 // Adds or removes the bar's style bit; true when it changed (the frame has then been recomputed).
@@ -33,9 +36,9 @@ bool show_bar(HWND hwnd, int bar, bool show) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -76,7 +79,8 @@ void GetScrollRange(HWND hwnd, int bar, int* min, int* max) {
 
 // Returns the previous position; the thumb moves at once when `redraw` is set.
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
-    if (bar == SB_CTL) return static_cast<int>(SendMessage(hwnd, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
+    if (bar == SB_CTL)
+        return static_cast<int>(SendMessage(hwnd, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
     ScrollBarInfo* info = info_of(hwnd, bar);
     if (!info) return 0;
     int old = info->pos;

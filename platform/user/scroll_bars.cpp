@@ -19,7 +19,9 @@ namespace orv::user {
 
 namespace {
 
-int index_of(int bar) { return bar == SB_VERT ? 1 : 0; }
+int index_of(int bar) {
+    return bar == SB_VERT ? 1 : 0;
+}
 
 // The timer of a held arrow or page area, on the bar's own window: an id programs do not use.
 constexpr UINT kRepeatTimer = 0xFFFE;
@@ -94,7 +96,7 @@ bool is_mouse(UINT m) {
     return (m >= WM_MOUSEFIRST && m <= WM_MOUSELAST) || (m >= WM_NCMOUSEMOVE && m <= WM_NCRBUTTONDBLCLK);
 }
 
-}  // namespace
+} // namespace
 
 bool bar_layout(const Window& w, int bar, BarLayout* out) {
     bool vertical = bar == SB_VERT;
@@ -124,7 +126,7 @@ bool bar_layout(const Window& w, int bar, BarLayout* out) {
 }
 
 int thumb_offset(const BarLayout& l, const ScrollBarInfo& info, int pos) {
-    int room = std::max(0, l.length - 3 * l.arrow);  // where the thumb's first pixel may go
+    int room = std::max(0, l.length - 3 * l.arrow); // where the thumb's first pixel may go
     int span = info.max - info.min;
     if (span <= 0) return l.arrow;
     pos = std::clamp(pos, info.min, info.max);
@@ -168,7 +170,9 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
     int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
     BarLayout l;
     if (!w || !bar_layout(*w, bar, &l) || (w->style & WS_DISABLED)) return;
-    auto info = [&]() -> ScrollBarInfo& { return window(hwnd)->scroll[static_cast<std::size_t>(index_of(bar))]; };
+    auto info = [&]() -> ScrollBarInfo& {
+        return window(hwnd)->scroll[static_cast<std::size_t>(index_of(bar))];
+    };
     int at = along(*w, l, screen);
     Part part = part_at(l, at);
     int grab = at - l.thumb;
@@ -176,8 +180,10 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
         info().tracking = true;
         info().track_pos = info().pos;
     }
-    WPARAM code = part == Part::LineUp ? SB_LINEUP : part == Part::LineDown ? SB_LINEDOWN
-                : part == Part::PageUp ? SB_PAGEUP : SB_PAGEDOWN;
+    WPARAM code = part == Part::LineUp     ? SB_LINEUP
+                  : part == Part::LineDown ? SB_LINEDOWN
+                  : part == Part::PageUp   ? SB_PAGEUP
+                                           : SB_PAGEDOWN;
     bool repeating = false;
     // An arrow looks pushed in while it is held with the pointer on it.
     int arrow = part == Part::LineUp ? 1 : part == Part::LineDown ? 2 : 0;
@@ -218,8 +224,9 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
             continue;
         }
         if (arrow && bar_layout(*window(hwnd), bar, &l))
-            show_pressed(over_bar(*window(hwnd), l, msg.pt) && part_at(l, along(*window(hwnd), l, msg.pt)) == part &&
-                         msg.message != WM_LBUTTONUP && msg.message != WM_NCLBUTTONUP);
+            show_pressed(over_bar(*window(hwnd), l, msg.pt) &&
+                         part_at(l, along(*window(hwnd), l, msg.pt)) == part && msg.message != WM_LBUTTONUP &&
+                         msg.message != WM_NCLBUTTONUP);
         if (part == Part::Thumb && bar_layout(*window(hwnd), bar, &l)) {
             int pos = position_for_offset(l, info(), along(*window(hwnd), l, msg.pt) - grab);
             if (pos != info().track_pos) {
@@ -245,4 +252,4 @@ void track_scroll_bar(HWND hwnd, int hit, POINT screen) {
     send_scroll(hwnd, l.vertical, SB_ENDSCROLL, info().pos);
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -9,13 +9,13 @@ namespace orv::user {
 
 // One bar's parts along its length, in window coordinates.
 struct BarLayout {
-    RECT bar;            // the whole bar, separating black line included
+    RECT bar; // the whole bar, separating black line included
     bool vertical = true;
-    int start = 0;       // first pixel along the bar (top or left)
-    int length = 0;      // pixels along the bar
-    int arrow = 0;       // length of each arrow button
+    int start = 0;  // first pixel along the bar (top or left)
+    int length = 0; // pixels along the bar
+    int arrow = 0;  // length of each arrow button
     bool has_thumb = false;
-    int thumb = 0;       // first pixel of the thumb along the bar, counted from `start`
+    int thumb = 0; // first pixel of the thumb along the bar, counted from `start`
 };
 
 // The layout of bar SB_HORZ or SB_VERT of a window that shows it; false when it has no such bar.
@@ -36,4 +36,4 @@ void redraw_scroll_bars_later(HWND hwnd);
 // (SB_THUMBPOSITION), and every action ends with SB_ENDSCROLL.
 void track_scroll_bar(HWND hwnd, int hit, POINT screen);
 
-}  // namespace orv::user
+} // namespace orv::user

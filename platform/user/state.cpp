@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "gdi/bitmap.h"
+#include "user/clipboard.h"
 #include "user/dialog.h"
 #include "user/frame.h"
 #include "user/module.h"
 #include "user/queue.h"
-#include "user/clipboard.h"
 #include "user/window.h"
 
 namespace orv::user {
@@ -25,7 +25,7 @@ LRESULT desktop_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void create_desktop(UserState& s) {
     auto cls = std::make_unique<WindowClass>();
-    cls->atom = 0x8001;  // the target's desktop class is #32769
+    cls->atom = 0x8001; // the target's desktop class is #32769
     cls->name = "#32769";
     cls->proc = desktop_proc;
     cls->is_system = true;
@@ -37,7 +37,7 @@ void create_desktop(UserState& s) {
     w->rect = RECT{0, 0, s.screen_width, s.screen_height};
     w->client = w->rect;
     w->created = true;
-    w->needs_paint = true;  // the whole desktop is painted first
+    w->needs_paint = true; // the whole desktop is painted first
     w->update = UpdateArea(w->rect);
     cls->windows = 1;
     s.classes.push_back(std::move(cls));
@@ -48,27 +48,27 @@ void create_desktop(UserState& s) {
 void init_sys_colors(UserState& s) {
     // The default colour scheme of Windows 3.1.
     s.sys_colors = {
-        RGB(192, 192, 192),  // scroll bar
-        RGB(192, 192, 192),  // desktop
-        RGB(0, 0, 128),      // active caption
-        RGB(255, 255, 255),  // inactive caption
-        RGB(255, 255, 255),  // menu
-        RGB(255, 255, 255),  // window
-        RGB(0, 0, 0),        // window frame
-        RGB(0, 0, 0),        // menu text
-        RGB(0, 0, 0),        // window text
-        RGB(255, 255, 255),  // caption text
-        RGB(192, 192, 192),  // active border
-        RGB(192, 192, 192),  // inactive border
-        RGB(255, 255, 255),  // application workspace
-        RGB(0, 0, 128),      // highlight
-        RGB(255, 255, 255),  // highlight text
-        RGB(192, 192, 192),  // button face
-        RGB(128, 128, 128),  // button shadow
-        RGB(128, 128, 128),  // gray text
-        RGB(0, 0, 0),        // button text
-        RGB(0, 0, 0),        // inactive caption text
-        RGB(255, 255, 255),  // button highlight
+        RGB(192, 192, 192), // scroll bar
+        RGB(192, 192, 192), // desktop
+        RGB(0, 0, 128),     // active caption
+        RGB(255, 255, 255), // inactive caption
+        RGB(255, 255, 255), // menu
+        RGB(255, 255, 255), // window
+        RGB(0, 0, 0),       // window frame
+        RGB(0, 0, 0),       // menu text
+        RGB(0, 0, 0),       // window text
+        RGB(255, 255, 255), // caption text
+        RGB(192, 192, 192), // active border
+        RGB(192, 192, 192), // inactive border
+        RGB(255, 255, 255), // application workspace
+        RGB(0, 0, 128),     // highlight
+        RGB(255, 255, 255), // highlight text
+        RGB(192, 192, 192), // button face
+        RGB(128, 128, 128), // button shadow
+        RGB(128, 128, 128), // gray text
+        RGB(0, 0, 0),       // button text
+        RGB(0, 0, 0),       // inactive caption text
+        RGB(255, 255, 255), // button highlight
     };
 }
 
@@ -98,13 +98,14 @@ void on_task_end(Task& t) {
         for (Task* other : all_tasks())
             if (other != &t && other->module == t.module) return;
         auto& v = state().classes;
-        v.erase(std::remove_if(v.begin(), v.end(),
-                               [&](auto& c) { return !c->is_system && c->module == t.module && c->windows == 0; }),
+        v.erase(std::remove_if(
+                    v.begin(), v.end(),
+                    [&](auto& c) { return !c->is_system && c->module == t.module && c->windows == 0; }),
                 v.end());
     }
 }
 
-}  // namespace
+} // namespace
 
 UserState& state() {
     auto& p = state_ptr();
@@ -149,8 +150,7 @@ Window* window(HWND hwnd) {
 
 WindowClass* find_class(const std::string& name, HINSTANCE instance) {
     auto same = [&](const std::string& a) {
-        return a.size() == name.size() &&
-               std::equal(a.begin(), a.end(), name.begin(), [](char x, char y) {
+        return a.size() == name.size() && std::equal(a.begin(), a.end(), name.begin(), [](char x, char y) {
                    return std::tolower(static_cast<unsigned char>(x)) ==
                           std::tolower(static_cast<unsigned char>(y));
                });
@@ -158,7 +158,8 @@ WindowClass* find_class(const std::string& name, HINSTANCE instance) {
     auto& classes = state().classes;
     // The program's own classes first, then global classes, then the system's.
     for (auto& c : classes)
-        if (!c->is_system && !(c->style & CS_GLOBALCLASS) && c->module == module_of(instance) && same(c->name))
+        if (!c->is_system && !(c->style & CS_GLOBALCLASS) && c->module == module_of(instance) &&
+            same(c->name))
             return c.get();
     for (auto& c : classes)
         if (!c->is_system && (c->style & CS_GLOBALCLASS) && same(c->name)) return c.get();
@@ -196,7 +197,9 @@ RECT client_rect_screen(const Window& w) {
     return RECT{w.client.left + o.x, w.client.top + o.y, w.client.right + o.x, w.client.bottom + o.y};
 }
 
-bool is_top_level(const Window& w) { return w.parent == state().desktop; }
+bool is_top_level(const Window& w) {
+    return w.parent == state().desktop;
+}
 
 bool is_shown(const Window& w) {
     const Window* p = &w;
@@ -211,15 +214,18 @@ bool is_shown(const Window& w) {
 
 HWND top_level_of(HWND hwnd) {
     Window* w = window(hwnd);
-    while (w && w->parent != state().desktop) w = window(w->parent);
+    while (w && w->parent != state().desktop)
+        w = window(w->parent);
     return w ? w->hwnd : 0;
 }
 
-std::vector<HWND>& top_level_list() { return window(state().desktop)->children; }
+std::vector<HWND>& top_level_list() {
+    return window(state().desktop)->children;
+}
 
 void mark_dirty(const RECT& r) {
     if (r.right <= r.left || r.bottom <= r.top) return;
     state().dirty.push_back(r);
 }
 
-}  // namespace orv::user
+} // namespace orv::user

@@ -9,4 +9,4 @@ namespace orv::user {
 HICON system_icon(WORD id);
 HBITMAP system_bitmap(WORD id);
 
-}  // namespace orv::user
+} // namespace orv::user

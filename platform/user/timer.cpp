@@ -19,7 +19,7 @@ Timer* find_timer(HWND hwnd, UINT id, HTASK task) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const Timer* due_timer(const Task& task, HWND filter, UINT first, UINT last) {
     if (!(first == 0 && last == 0) && (WM_TIMER < first || WM_TIMER > last)) return nullptr;
@@ -40,7 +40,8 @@ void rearm_timer(HWND hwnd, UINT id) {
 
 std::uint64_t next_timer_due() {
     std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
-    for (auto& t : state().timers) best = std::min(best, t.due);
+    for (auto& t : state().timers)
+        best = std::min(best, t.due);
     return best;
 }
 
@@ -54,9 +55,11 @@ void kill_timers_of_task(HTASK task) {
     v.erase(std::remove_if(v.begin(), v.end(), [&](const Timer& t) { return t.task == task; }), v.end());
 }
 
-void set_timer_limit(int limit) { state().timer_limit = limit; }
+void set_timer_limit(int limit) {
+    state().timer_limit = limit;
+}
 
-}  // namespace orv::user
+} // namespace orv::user
 
 using namespace orv::user;
 
@@ -67,7 +70,7 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc) {
     if (hwnd != 0) {
         Window* w = window(hwnd);
         if (!w) return 0;
-        if (Timer* t = find_timer(hwnd, id, w->task)) {  // same id again: reset its period
+        if (Timer* t = find_timer(hwnd, id, w->task)) { // same id again: reset its period
             t->elapse = elapseMs;
             t->proc = proc;
             t->due = orv::core::now_ms() + std::max<UINT>(elapseMs, 1);
@@ -86,7 +89,8 @@ UINT SetTimer(HWND hwnd, UINT id, UINT elapseMs, TIMERPROC proc) {
     } else {
         // Timers without a window get an id of their own.
         UINT next = 1;
-        while (find_timer(0, next, me.htask)) ++next;
+        while (find_timer(0, next, me.htask))
+            ++next;
         t.id = next;
         t.task = me.htask;
     }

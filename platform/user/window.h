@@ -16,20 +16,20 @@
 namespace orv::user {
 
 struct WindowClass {
-    ATOM atom = 0;  // identifies the class record; not a global atom
+    ATOM atom = 0; // identifies the class record; not a global atom
     std::string name;
     UINT style = 0;
     WNDPROC proc = nullptr;
     HINSTANCE instance = 0;
-    HMODULE module = 0;  // classes belong to the module: every instance of a program finds them
+    HMODULE module = 0; // classes belong to the module: every instance of a program finds them
     HICON icon = 0;
     HCURSOR cursor = 0;
     HBRUSH background = 0;
     std::string menu_name;
-    std::vector<BYTE> extra;  // class extra bytes
+    std::vector<BYTE> extra; // class extra bytes
     int window_extra = 0;
-    bool is_system = false;   // the layer's own classes (desktop, later the controls)
-    int windows = 0;          // live windows of the class: unregistering fails while any exist
+    bool is_system = false; // the layer's own classes (desktop, later the controls)
+    int windows = 0;        // live windows of the class: unregistering fails while any exist
 };
 
 // A window's own scroll bar: its range and position, and the thumb's place while it is dragged.
@@ -39,7 +39,7 @@ struct ScrollBarInfo {
     int pos = 0;
     bool tracking = false;
     int track_pos = 0;
-    int pressed_arrow = 0;  // held down under the pointer: 1 the top or left arrow, 2 the other
+    int pressed_arrow = 0; // held down under the pointer: 1 the top or left arrow, 2 the other
 };
 
 struct Window {
@@ -48,37 +48,37 @@ struct Window {
     std::string text;
     DWORD style = 0;
     DWORD exstyle = 0;
-    HWND parent = 0;  // the desktop for top-level windows
+    HWND parent = 0; // the desktop for top-level windows
     HWND owner = 0;
-    WORD id = 0;      // child id, or the menu handle of a top-level window
+    WORD id = 0; // child id, or the menu handle of a top-level window
     HMENU menu = 0;
     HINSTANCE instance = 0;
     HTASK task = 0;
     WNDPROC proc = nullptr;
-    RECT rect;    // window rectangle in the parent's client coordinates (screen for top-level)
-    RECT client;  // client rectangle in the same coordinates
+    RECT rect;   // window rectangle in the parent's client coordinates (screen for top-level)
+    RECT client; // client rectangle in the same coordinates
     std::vector<BYTE> extra;
-    std::vector<HWND> children;  // stacking order, topmost first
-    std::array<ScrollBarInfo, 2> scroll;  // [SB_HORZ], [SB_VERT]
+    std::vector<HWND> children;          // stacking order, topmost first
+    std::array<ScrollBarInfo, 2> scroll; // [SB_HORZ], [SB_VERT]
 
     bool minimized = false;
     bool maximized = false;
-    RECT normal_rect;       // rectangle to restore to
+    RECT normal_rect; // rectangle to restore to
     bool has_icon_pos = false;
-    POINT icon_pos;         // top-left of the desktop icon of a minimized top-level window
-    bool hidden_by_owner = false;  // owned popup hidden while its owner is minimized
-    bool created = false;   // WM_NCCREATE passed: destruction sends WM_DESTROY/WM_NCDESTROY
+    POINT icon_pos;               // top-left of the desktop icon of a minimized top-level window
+    bool hidden_by_owner = false; // owned popup hidden while its owner is minimized
+    bool created = false;         // WM_NCCREATE passed: destruction sends WM_DESTROY/WM_NCDESTROY
     bool destroying = false;
     bool active_caption = false;
     bool flashed = false;
 
     // Painting
-    bool redraw = true;     // WM_SETREDRAW
+    bool redraw = true; // WM_SETREDRAW
     bool needs_paint = false;
     bool needs_erase = false;
     bool needs_ncpaint = false;
     bool in_paint = false;
-    UpdateArea update;      // the update region, client coordinates
+    UpdateArea update; // the update region, client coordinates
 };
 
 struct Timer {
@@ -87,12 +87,12 @@ struct Timer {
     HTASK task = 0;
     UINT elapse = 0;
     TIMERPROC proc = nullptr;
-    std::uint64_t due = 0;  // session clock milliseconds
+    std::uint64_t due = 0; // session clock milliseconds
 };
 
 struct MouseState {
     POINT pos;
-    bool buttons[3] = {};  // left, right, middle
+    bool buttons[3] = {}; // left, right, middle
     HWND last_click_hwnd = 0;
     UINT last_click_msg = 0;
     std::uint64_t last_click_time = 0;
@@ -104,36 +104,36 @@ struct UserState {
     std::vector<std::unique_ptr<WindowClass>> classes;
     ATOM next_class_atom = 0xC000;
     HWND desktop = 0;
-    std::vector<WNDPROC> procs;  // procedure values of GWL_WNDPROC: index + base
+    std::vector<WNDPROC> procs; // procedure values of GWL_WNDPROC: index + base
 
     std::vector<Timer> timers;
-    int timer_limit = 32;  // the target had a small fixed number; tests lower it to make SetTimer fail
+    int timer_limit = 32; // the target had a small fixed number; tests lower it to make SetTimer fail
     HWND focus = 0;
     HWND active = 0;
     HWND capture = 0;
-    HWND focus_requested = 0;  // SetFocus activating a window: its WM_ACTIVATE must not take the focus
-    int next_default_pos = 0;  // CW_USEDEFAULT cascade
-    int fail_window_creation = 0;  // > 0: the Nth CreateWindow from now fails (tests)
+    HWND focus_requested = 0;     // SetFocus activating a window: its WM_ACTIVATE must not take the focus
+    int next_default_pos = 0;     // CW_USEDEFAULT cascade
+    int fail_window_creation = 0; // > 0: the Nth CreateWindow from now fails (tests)
     HTASK active_task = 0;
-    std::array<BYTE, 256> keys{};        // state of the current message (GetKeyState)
-    std::array<BYTE, 256> async_keys{};  // physical state now (GetAsyncKeyState)
+    std::array<BYTE, 256> keys{};       // state of the current message (GetKeyState)
+    std::array<BYTE, 256> async_keys{}; // physical state now (GetAsyncKeyState)
     MouseState mouse;
     Caret caret;
     UINT caret_blink_ms = 530;
-    WORD menu_key = 0;  // VK_MENU or VK_F10 pressed with no other key since: its release opens the menu
+    WORD menu_key = 0; // VK_MENU or VK_F10 pressed with no other key since: its release opens the menu
     HCURSOR cursor = 0;
-    int cursor_count = 0;  // ShowCursor counter: shown while >= 0
+    int cursor_count = 0; // ShowCursor counter: shown while >= 0
     UINT double_click_ms = 500;
     bool swap_buttons = false;
 
     int screen_width = 800;
     int screen_height = 600;
     std::array<COLORREF, 21> sys_colors{};
-    std::array<HBRUSH, 21> sys_brushes{};  // DefWindowProc's WM_CTLCOLOR answers, made on first use
+    std::array<HBRUSH, 21> sys_brushes{}; // DefWindowProc's WM_CTLCOLOR answers, made on first use
     std::vector<std::pair<WORD, HCURSOR>> sys_cursors;
-    std::vector<UINT> beeps;  // MessageBeep values, for tests and dumps
+    std::vector<UINT> beeps; // MessageBeep values, for tests and dumps
 
-    std::vector<RECT> dirty;  // screen areas changed since the compositor last looked
+    std::vector<RECT> dirty; // screen areas changed since the compositor last looked
 };
 
 UserState& state();
@@ -176,4 +176,4 @@ void mark_dirty(const RECT& screen_rect);
 // scheduler).
 LRESULT call_proc(Window& w, UINT msg, WPARAM wParam, LPARAM lParam);
 
-}  // namespace orv::user
+} // namespace orv::user

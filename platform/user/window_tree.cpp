@@ -10,7 +10,9 @@ using namespace orv::user;
 
 namespace {
 
-bool text_matches(LPCSTR want, const std::string& have) { return !want || have == want; }
+bool text_matches(LPCSTR want, const std::string& have) {
+    return !want || have == want;
+}
 
 HWND deepest_child_at(HWND parent, POINT screen) {
     Window* p = window(parent);
@@ -25,9 +27,11 @@ HWND deepest_child_at(HWND parent, POINT screen) {
     return parent;
 }
 
-}  // namespace
+} // namespace
 
-BOOL IsWindow(HWND hwnd) { return window(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) {
+    return window(hwnd) != nullptr;
+}
 
 BOOL IsWindowVisible(HWND hwnd) {
     Window* w = window(hwnd);
@@ -64,14 +68,17 @@ HWND SetParent(HWND child, HWND newParent) {
     if (!window(target)) return 0;
     HWND old = w->parent;
     Window* op = window(old);
-    if (op) op->children.erase(std::remove(op->children.begin(), op->children.end(), child), op->children.end());
+    if (op)
+        op->children.erase(std::remove(op->children.begin(), op->children.end(), child), op->children.end());
     w->parent = target;
     window(target)->children.insert(window(target)->children.begin(), child);
     invalidate_screen_area(window_rect_screen(*w));
     return old == state().desktop ? 0 : old;
 }
 
-HWND GetDesktopWindow() { return state().desktop; }
+HWND GetDesktopWindow() {
+    return state().desktop;
+}
 
 HWND GetWindow(HWND hwnd, UINT cmd) {
     Window* w = window(hwnd);
@@ -84,11 +91,11 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
     auto it = std::find(sib.begin(), sib.end(), hwnd);
     if (it == sib.end()) return 0;
     switch (cmd) {
-    case GW_HWNDFIRST: return sib.front();
-    case GW_HWNDLAST: return sib.back();
-    case GW_HWNDNEXT: return it + 1 == sib.end() ? 0 : *(it + 1);
-    case GW_HWNDPREV: return it == sib.begin() ? 0 : *(it - 1);
-    default: return 0;
+        case GW_HWNDFIRST: return sib.front();
+        case GW_HWNDLAST: return sib.back();
+        case GW_HWNDNEXT: return it + 1 == sib.end() ? 0 : *(it + 1);
+        case GW_HWNDPREV: return it == sib.begin() ? 0 : *(it - 1);
+        default: return 0;
     }
 }
 
@@ -97,7 +104,9 @@ HWND GetTopWindow(HWND hwnd) {
     return (!w || w->children.empty()) ? 0 : w->children.front();
 }
 
-HWND GetNextWindow(HWND hwnd, UINT cmd) { return GetWindow(hwnd, cmd); }
+HWND GetNextWindow(HWND hwnd, UINT cmd) {
+    return GetWindow(hwnd, cmd);
+}
 
 // Class names compare without case, titles exactly; either may be absent.
 HWND FindWindow(LPCSTR className, LPCSTR windowName) {
@@ -165,7 +174,8 @@ HWND GetDlgItem(HWND dialog, int id) {
 int GetWindowText(HWND hwnd, LPSTR out, int max) {
     if (!out || max <= 0 || !window(hwnd)) return 0;
     out[0] = '\0';
-    return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(out)));
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(out)));
 }
 
 int GetWindowTextLength(HWND hwnd) {
@@ -182,10 +192,10 @@ WORD GetWindowWord(HWND hwnd, int index) {
     Window* w = window(hwnd);
     if (!w) return 0;
     switch (index) {
-    case GWW_HINSTANCE: return w->instance;
-    case GWW_HWNDPARENT: return GetParent(hwnd);
-    case GWW_ID: return (w->style & WS_CHILD) ? w->id : w->menu;
-    default: return extra_word(w->extra, index);
+        case GWW_HINSTANCE: return w->instance;
+        case GWW_HWNDPARENT: return GetParent(hwnd);
+        case GWW_ID: return (w->style & WS_CHILD) ? w->id : w->menu;
+        default: return extra_word(w->extra, index);
     }
 }
 
@@ -194,24 +204,27 @@ WORD SetWindowWord(HWND hwnd, int index, WORD value) {
     if (!w) return 0;
     WORD old = 0;
     switch (index) {
-    case GWW_HINSTANCE: old = w->instance; w->instance = value; return old;
-    case GWW_ID:
-        if (w->style & WS_CHILD) {
-            old = w->id;
-            w->id = value;
-        } else {
-            old = w->menu;
-            w->menu = value;
-        }
-        return old;
-    case GWW_HWNDPARENT:
-        if (w->style & WS_CHILD) return 0;
-        old = w->owner;
-        w->owner = window(value) ? top_level_of(value) : 0;
-        return old;
-    default:
-        if (!set_extra_word(w->extra, index, value, &old)) return 0;
-        return old;
+        case GWW_HINSTANCE:
+            old = w->instance;
+            w->instance = value;
+            return old;
+        case GWW_ID:
+            if (w->style & WS_CHILD) {
+                old = w->id;
+                w->id = value;
+            } else {
+                old = w->menu;
+                w->menu = value;
+            }
+            return old;
+        case GWW_HWNDPARENT:
+            if (w->style & WS_CHILD) return 0;
+            old = w->owner;
+            w->owner = window(value) ? top_level_of(value) : 0;
+            return old;
+        default:
+            if (!set_extra_word(w->extra, index, value, &old)) return 0;
+            return old;
     }
 }
 
@@ -219,12 +232,12 @@ LONG GetWindowLong(HWND hwnd, int index) {
     Window* w = window(hwnd);
     if (!w) return 0;
     switch (index) {
-    case GWL_WNDPROC: return ProcToLong(w->proc);
-    case GWL_STYLE: return static_cast<LONG>(w->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(w->exstyle);
-    default:
-        if (index < 0) return GetWindowWord(hwnd, index);
-        return extra_long(w->extra, index);
+        case GWL_WNDPROC: return ProcToLong(w->proc);
+        case GWL_STYLE: return static_cast<LONG>(w->style);
+        case GWL_EXSTYLE: return static_cast<LONG>(w->exstyle);
+        default:
+            if (index < 0) return GetWindowWord(hwnd, index);
+            return extra_long(w->extra, index);
     }
 }
 
@@ -233,25 +246,25 @@ LONG SetWindowLong(HWND hwnd, int index, LONG value) {
     if (!w) return 0;
     LONG old = 0;
     switch (index) {
-    case GWL_WNDPROC: {
-        WNDPROC p = LongToProc(value);
-        if (!p) return 0;
-        old = ProcToLong(w->proc);
-        w->proc = p;
-        return old;
-    }
-    case GWL_STYLE:
-        old = static_cast<LONG>(w->style);
-        w->style = static_cast<DWORD>(value);
-        return old;
-    case GWL_EXSTYLE:
-        old = static_cast<LONG>(w->exstyle);
-        w->exstyle = static_cast<DWORD>(value);
-        return old;
-    default:
-        if (index < 0) return SetWindowWord(hwnd, index, static_cast<WORD>(value));
-        if (!set_extra_long(w->extra, index, value, &old)) return 0;
-        return old;
+        case GWL_WNDPROC: {
+            WNDPROC p = LongToProc(value);
+            if (!p) return 0;
+            old = ProcToLong(w->proc);
+            w->proc = p;
+            return old;
+        }
+        case GWL_STYLE:
+            old = static_cast<LONG>(w->style);
+            w->style = static_cast<DWORD>(value);
+            return old;
+        case GWL_EXSTYLE:
+            old = static_cast<LONG>(w->exstyle);
+            w->exstyle = static_cast<DWORD>(value);
+            return old;
+        default:
+            if (index < 0) return SetWindowWord(hwnd, index, static_cast<WORD>(value));
+            if (!set_extra_long(w->extra, index, value, &old)) return 0;
+            return old;
     }
 }
 

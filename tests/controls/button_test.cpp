@@ -13,16 +13,17 @@ TEST_F(ButtonTest, ClicksChangeTheCheckOnlyOfAutomaticStyles) {
         LRESULT check;
     };
     const Row rows[] = {
-        {BS_PUSHBUTTON, 1, 0},    {BS_DEFPUSHBUTTON, 1, 0}, {BS_CHECKBOX, 1, 0},
-        {BS_AUTOCHECKBOX, 1, 1},  {BS_AUTOCHECKBOX, 2, 0},  {BS_3STATE, 1, 0},
-        {BS_AUTO3STATE, 1, 1},    {BS_AUTO3STATE, 2, 2},    {BS_AUTO3STATE, 3, 0},
-        {BS_RADIOBUTTON, 1, 0},   {BS_AUTORADIOBUTTON, 1, 1}, {BS_AUTORADIOBUTTON, 2, 1},
+        {BS_PUSHBUTTON, 1, 0},   {BS_DEFPUSHBUTTON, 1, 0},   {BS_CHECKBOX, 1, 0},
+        {BS_AUTOCHECKBOX, 1, 1}, {BS_AUTOCHECKBOX, 2, 0},    {BS_3STATE, 1, 0},
+        {BS_AUTO3STATE, 1, 1},   {BS_AUTO3STATE, 2, 2},      {BS_AUTO3STATE, 3, 0},
+        {BS_RADIOBUTTON, 1, 0},  {BS_AUTORADIOBUTTON, 1, 1}, {BS_AUTORADIOBUTTON, 2, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "style " << row.style << " clicks " << row.clicks);
         HWND b = make("Button", "&Go", row.style, 7, RECT{10, 10, 110, 40});
         notices().clear();
-        for (int i = 0; i < row.clicks; ++i) click(b, 5, 5);
+        for (int i = 0; i < row.clicks; ++i)
+            click(b, 5, 5);
         EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), row.check);
         ASSERT_EQ(notices().size(), static_cast<std::size_t>(row.clicks));
         // The 16-bit layout: id in wParam, the control in the low word, the code in the high word.
@@ -127,10 +128,10 @@ TEST_F(ButtonTest, PushButtonHasThe31Bevel) {
     HWND b = make("Button", "", BS_PUSHBUTTON, 1, RECT{10, 10, 70, 34});
     pump();
     HDC dc = GetDC(b);
-    EXPECT_EQ(GetPixel(dc, 5, 0), GetSysColor(COLOR_WINDOWFRAME));   // outline
-    EXPECT_EQ(GetPixel(dc, 5, 1), GetSysColor(COLOR_BTNHIGHLIGHT));  // raised edge
-    EXPECT_EQ(GetPixel(dc, 5, 22), GetSysColor(COLOR_BTNSHADOW));    // shadow
-    EXPECT_EQ(GetPixel(dc, 30, 12), GetSysColor(COLOR_BTNFACE));     // face
+    EXPECT_EQ(GetPixel(dc, 5, 0), GetSysColor(COLOR_WINDOWFRAME));  // outline
+    EXPECT_EQ(GetPixel(dc, 5, 1), GetSysColor(COLOR_BTNHIGHLIGHT)); // raised edge
+    EXPECT_EQ(GetPixel(dc, 5, 22), GetSysColor(COLOR_BTNSHADOW));   // shadow
+    EXPECT_EQ(GetPixel(dc, 30, 12), GetSysColor(COLOR_BTNFACE));    // face
     ReleaseDC(b, dc);
 }
 
@@ -162,4 +163,4 @@ TEST_F(ButtonTest, StaticsAreTransparentToClicks) {
     EXPECT_EQ(SendMessage(s, WM_GETDLGCODE, 0, 0), 0x0100);
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 class ComboBoxTest : public ControlsTest {
-protected:
+  protected:
     static std::string text_of(HWND h) {
         char buf[128] = {};
         GetWindowText(h, buf, sizeof buf);
@@ -15,16 +15,18 @@ protected:
 
 TEST_F(ComboBoxTest, DropDownListMirrorsTheListAndShowsTheSelection) {
     HWND c = make("ComboBox", "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, 316, RECT{10, 10, 150, 110});
-    for (const char* s : {"[-c-]", "[-a-]", "[-d-]"}) SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    for (const char* s : {"[-c-]", "[-a-]", "[-d-]"})
+        SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     EXPECT_EQ(SendMessage(c, CB_GETCOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessage(c, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[-C")), 1);
-    EXPECT_EQ(SendMessage(c, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[-d-]")), 2);
+    EXPECT_EQ(SendMessage(c, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[-d-]")),
+              2);
     EXPECT_EQ(SendMessage(c, CB_GETLBTEXTLEN, 5, 0), CB_ERR);
     EXPECT_EQ(SendMessage(c, CB_SETCURSEL, 1, 0), 1);
     EXPECT_EQ(text_of(c), "[-c-]");
     EXPECT_EQ(SendMessage(c, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[-d")), 2);
     EXPECT_EQ(text_of(c), "[-d-]");
-    EXPECT_TRUE(notices().empty());  // the program's changes send nothing
+    EXPECT_TRUE(notices().empty()); // the program's changes send nothing
     // The field is one line high; the rest is the dropped list's.
     RECT r;
     GetWindowRect(c, &r);
@@ -38,7 +40,8 @@ TEST_F(ComboBoxTest, DropDownListMirrorsTheListAndShowsTheSelection) {
 
 TEST_F(ComboBoxTest, KeysInTheClosedFieldChangeTheSelection) {
     HWND c = make("ComboBox", "", CBS_DROPDOWNLIST, 102, RECT{10, 10, 150, 110});
-    for (const char* s : {"one", "two", "three"}) SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    for (const char* s : {"one", "two", "three"})
+        SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     SetFocus(c);
     notices().clear();
     press(VK_DOWN);
@@ -46,12 +49,14 @@ TEST_F(ComboBoxTest, KeysInTheClosedFieldChangeTheSelection) {
     EXPECT_EQ(SendMessage(c, CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(text_of(c), "two");
     EXPECT_EQ(codes(), (std::vector<WORD>{CBN_SELCHANGE, CBN_SELCHANGE}));
-    for (auto& n : notices()) EXPECT_EQ(n.id, 102);
+    for (auto& n : notices())
+        EXPECT_EQ(n.id, 102);
 }
 
 TEST_F(ComboBoxTest, ClickDropsTheListAndAClickInItChooses) {
     HWND c = make("ComboBox", "", CBS_DROPDOWNLIST, 306, RECT{10, 10, 150, 110});
-    for (const char* s : {"one", "two", "three"}) SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    for (const char* s : {"one", "two", "three"})
+        SendMessage(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     click(c, 5, 5);
     EXPECT_EQ(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0), TRUE);
     int h = static_cast<int>(SendMessage(c, CB_GETITEMHEIGHT, 0, 0));
@@ -98,4 +103,4 @@ TEST_F(ComboBoxTest, OwnerDrawnComboAsksForTheFieldAndTheItems) {
     EXPECT_EQ(text_of(c), "b");
 }
 
-}  // namespace
+} // namespace

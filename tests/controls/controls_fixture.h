@@ -19,7 +19,7 @@
 struct Notice {
     UINT msg;
     WPARAM id;
-    WORD code;  // WM_COMMAND: the notification code
+    WORD code; // WM_COMMAND: the notification code
     HWND control;
 };
 
@@ -33,7 +33,7 @@ struct OwnerLog {
     UINT item_height = 16;
     std::vector<DRAWITEMSTRUCT> drawn;
     std::vector<DELETEITEMSTRUCT> deleted;
-    std::vector<UINT> measured;  // item ids asked
+    std::vector<UINT> measured; // item ids asked
     int compares = 0;
 };
 inline OwnerLog& owner_log() {
@@ -43,42 +43,42 @@ inline OwnerLog& owner_log() {
 
 inline LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_COMMAND:
-        notices().push_back(Notice{msg, wParam, HIWORD(lParam), static_cast<HWND>(LOWORD(lParam))});
-        return 0;
-    case WM_DRAWITEM: {
-        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        owner_log().drawn.push_back(*di);
-        return TRUE;
-    }
-    case WM_MEASUREITEM: {
-        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        owner_log().measured.push_back(mi->itemID);
-        mi->itemHeight = owner_log().item_height;
-        return TRUE;
-    }
-    case WM_DELETEITEM:
-        owner_log().deleted.push_back(*reinterpret_cast<DELETEITEMSTRUCT*>(lParam));
-        return TRUE;
-    case WM_COMPAREITEM: {
-        // Items without strings are numbers in their data; ties keep the protocol's order.
-        auto* ci = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
-        ++owner_log().compares;
-        return ci->itemData1 < ci->itemData2 ? -1 : ci->itemData1 > ci->itemData2 ? 1 : 0;
-    }
-    case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-        notices().push_back(Notice{msg, wParam, 0, static_cast<HWND>(LOWORD(lParam))});
-        return -1;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_COMMAND:
+            notices().push_back(Notice{msg, wParam, HIWORD(lParam), static_cast<HWND>(LOWORD(lParam))});
+            return 0;
+        case WM_DRAWITEM: {
+            auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            owner_log().drawn.push_back(*di);
+            return TRUE;
+        }
+        case WM_MEASUREITEM: {
+            auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            owner_log().measured.push_back(mi->itemID);
+            mi->itemHeight = owner_log().item_height;
+            return TRUE;
+        }
+        case WM_DELETEITEM:
+            owner_log().deleted.push_back(*reinterpret_cast<DELETEITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_COMPAREITEM: {
+            // Items without strings are numbers in their data; ties keep the protocol's order.
+            auto* ci = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
+            ++owner_log().compares;
+            return ci->itemData1 < ci->itemData2 ? -1 : ci->itemData1 > ci->itemData2 ? 1 : 0;
+        }
+        case WM_VKEYTOITEM:
+        case WM_CHARTOITEM:
+            notices().push_back(Notice{msg, wParam, 0, static_cast<HWND>(LOWORD(lParam))});
+            return -1;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
 class ControlsTest : public ::testing::Test {
-public:
+  public:
     static constexpr HINSTANCE kInstance = 0x4321;
 
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         orv::core::set_virtual_clock(orv::core::LocalTime{2024, 5, 1, 12, 0, 0, 0, 0});
@@ -89,8 +89,8 @@ protected:
         wc.hInstance = kInstance;
         wc.lpszClassName = "Parent";
         RegisterClass(&wc);
-        parent = CreateWindow("Parent", "Parent", WS_OVERLAPPED | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400, 300, 0,
-                              0, kInstance, nullptr);
+        parent = CreateWindow("Parent", "Parent", WS_OVERLAPPED | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400,
+                              300, 0, 0, kInstance, nullptr);
         notices().clear();
         owner_log() = OwnerLog{};
     }

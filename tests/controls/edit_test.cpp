@@ -7,7 +7,7 @@
 namespace {
 
 class EditTest : public ControlsTest {
-protected:
+  protected:
     static std::string text_of(HWND h) {
         char buf[512] = {};
         GetWindowText(h, buf, sizeof buf);
@@ -30,7 +30,7 @@ TEST_F(EditTest, SettingTheTextNotifiesAsTheTargetDid) {
     EXPECT_EQ(notices()[1].code, EN_CHANGE);
     EXPECT_EQ(notices()[1].id, 307);
     EXPECT_EQ(notices()[1].control, single);
-    EXPECT_EQ(notices()[2].code, EN_UPDATE);  // a multi-line edit sends no EN_CHANGE here
+    EXPECT_EQ(notices()[2].code, EN_UPDATE); // a multi-line edit sends no EN_CHANGE here
     EXPECT_EQ(notices()[2].control, multi);
     EXPECT_EQ(SendMessage(single, EM_GETMODIFY, 0, 0), FALSE);
 }
@@ -42,7 +42,7 @@ TEST_F(EditTest, TypingAndEditingKeys) {
     type("hello");
     EXPECT_EQ(text_of(h), "hello");
     EXPECT_EQ(sel(h), std::make_pair(5, 5));
-    EXPECT_EQ(codes().size(), 10u);  // EN_UPDATE and EN_CHANGE per character
+    EXPECT_EQ(codes().size(), 10u); // EN_UPDATE and EN_CHANGE per character
     press(VK_LEFT);
     press(VK_LEFT);
     press(VK_BACK);
@@ -110,7 +110,8 @@ TEST_F(EditTest, MultiLineEditShowsItsFirstVisibleLineOnItsBar) {
     EXPECT_EQ(hi, 0) << "every line fits";
     EXPECT_NE(GetWindowLong(h, GWL_STYLE) & static_cast<LONG>(WS_VSCROLL), 0) << "the bar stays";
     std::string text;
-    for (int i = 0; i < 20; ++i) text += "line " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 20; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
     text += "last";
     SetWindowText(h, text.c_str());
     pump();
@@ -118,7 +119,7 @@ TEST_F(EditTest, MultiLineEditShowsItsFirstVisibleLineOnItsBar) {
     EXPECT_EQ(lo, 0);
     EXPECT_GT(hi, 10);
     EXPECT_LT(hi, 21) << "the range ends at the last page, not the last line";
-    SendMessage(h, EM_LINESCROLL, 0, MAKELPARAM(3, 0));  // lines in the low word
+    SendMessage(h, EM_LINESCROLL, 0, MAKELPARAM(3, 0)); // lines in the low word
     pump();
     EXPECT_EQ(GetScrollPos(h, SB_VERT), 3);
     // The thumb dragged by the user scrolls the text.
@@ -133,9 +134,9 @@ TEST_F(EditTest, MultiLineEditShowsItsFirstVisibleLineOnItsBar) {
 TEST_F(EditTest, SetSelAndReplaceSel) {
     HWND h = make("Edit", "c:\\windows", ES_AUTOHSCROLL, 1, RECT{0, 0, 200, 20});
     SendMessage(h, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
-    EXPECT_EQ(sel(h), std::make_pair(0, 10));  // select all
+    EXPECT_EQ(sel(h), std::make_pair(0, 10)); // select all
     SendMessage(h, EM_SETSEL, 0, MAKELPARAM(static_cast<WORD>(-1), 0));
-    EXPECT_EQ(sel(h).first, sel(h).second);  // selection removed
+    EXPECT_EQ(sel(h).first, sel(h).second); // selection removed
     SendMessage(h, EM_SETSEL, 0, MAKELPARAM(3, 10));
     SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("dos"));
     EXPECT_EQ(text_of(h), "c:\\dos");
@@ -204,11 +205,11 @@ TEST_F(EditTest, CutAndPasteThroughTheClipboard) {
     EXPECT_EQ(text_of(b), "copy");
     HWND pw = make("Edit", "secret", ES_PASSWORD, 3, RECT{0, 60, 200, 80});
     SendMessage(pw, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
-    SendMessage(pw, WM_COPY, 0, 0);  // passwords are never copied
+    SendMessage(pw, WM_COPY, 0, 0); // passwords are never copied
     SendMessage(b, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
     SendMessage(b, WM_PASTE, 0, 0);
     EXPECT_EQ(text_of(b), "copy");
     EXPECT_EQ(SendMessage(pw, EM_GETPASSWORDCHAR, 0, 0), '*');
 }
 
-}  // namespace
+} // namespace

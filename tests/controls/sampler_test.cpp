@@ -15,15 +15,17 @@
 
 namespace {
 
-BOOL sampler_proc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+BOOL sampler_proc(HWND, UINT msg, WPARAM, LPARAM) {
+    return msg == WM_INITDIALOG;
+}
 
 class SamplerTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         orv::core::reset_resources();
         ASSERT_TRUE(orv::core::attach_resources(kInstance, orv::resources::controls()));
-        BWCCGetVersion();  // the toolkit's classes
+        BWCCGetVersion(); // the toolkit's classes
         ShowWindow(parent, SW_HIDE);
     }
     void TearDown() override {
@@ -40,7 +42,8 @@ protected:
         for (int id : {140, 141, 142})
             for (const char* s : {"*.txt", "*.ini", "*.*"})
                 SendDlgItemMessage(dlg, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
-        for (int id : {140, 141, 142}) SendDlgItemMessage(dlg, id, CB_SETCURSEL, 1, 0);
+        for (int id : {140, 141, 142})
+            SendDlgItemMessage(dlg, id, CB_SETCURSEL, 1, 0);
         CheckDlgButton(dlg, 111, 1);
         CheckDlgButton(dlg, 112, 2);
         CheckRadioButton(dlg, 113, 114, 113);
@@ -67,7 +70,8 @@ protected:
         GetWindowRect(dlg, &wr);
         orv::gdi::Bitmap shot(wr.right - wr.left, wr.bottom - wr.top, 24);
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) shot.set_pixel(x, y, orv::gdi::screen().pixel(wr.left + x, wr.top + y));
+            for (int x = 0; x < shot.width(); ++x)
+                shot.set_pixel(x, y, orv::gdi::screen().pixel(wr.left + x, wr.top + y));
         DestroyWindow(dlg);
         return shot;
     }
@@ -77,7 +81,8 @@ protected:
         GetClassName(h, cls, sizeof cls);
         DWORD style = static_cast<DWORD>(GetWindowLong(h, GWL_STYLE));
         std::string c = cls;
-        return (c == "Button" && (style & 0x0F) == BS_GROUPBOX) || (c == "BorShade" && (style & 0x0F) == BSS_GROUP);
+        return (c == "Button" && (style & 0x0F) == BS_GROUPBOX) ||
+               (c == "BorShade" && (style & 0x0F) == BSS_GROUP);
     }
 
     static void check_layout(HWND dlg, int id) {
@@ -100,7 +105,8 @@ protected:
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 RECT a = items[i].second, b = items[j].second;
                 bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-                EXPECT_FALSE(overlap) << GetDlgCtrlID(items[i].first) << " and " << GetDlgCtrlID(items[j].first);
+                EXPECT_FALSE(overlap)
+                    << GetDlgCtrlID(items[i].first) << " and " << GetDlgCtrlID(items[j].first);
             }
         // The default button wears the heavy outline: two black lines on its left.
         HWND ok = GetDlgItem(dlg, IDOK);
@@ -127,14 +133,16 @@ TEST_F(SamplerTest, BothLooksLayOutEveryControlAndCanBeSaved) {
     int height = std::max(standard.height(), toolkit.height()) + 2 * kMargin;
     orv::gdi::Bitmap sheet(width, height, 24);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) sheet.set_pixel(x, y, GetSysColor(COLOR_BACKGROUND));
+        for (int x = 0; x < width; ++x)
+            sheet.set_pixel(x, y, GetSysColor(COLOR_BACKGROUND));
     auto place = [&](const orv::gdi::Bitmap& b, int left) {
         for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < b.width(); ++x) sheet.set_pixel(left + x, kMargin + y, b.pixel(x, y));
+            for (int x = 0; x < b.width(); ++x)
+                sheet.set_pixel(left + x, kMargin + y, b.pixel(x, y));
     };
     place(standard, kMargin);
     place(toolkit, 2 * kMargin + standard.width());
     EXPECT_TRUE(orv::gdi::write_png(sheet, out));
 }
 
-}  // namespace
+} // namespace

@@ -7,10 +7,12 @@
 
 namespace {
 
-BOOL quiet_dialog(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+BOOL quiet_dialog(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
 
 class StaticIconTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         orv::core::reset_resources();
@@ -43,4 +45,4 @@ TEST_F(StaticIconTest, TemplateIconsAreLoadedByNumberAndByName) {
     DestroyWindow(dlg);
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 class ToolkitTest : public ControlsTest {
-protected:
+  protected:
     // How many pixels of the button are mostly `channel` (0 red, 1 green).
     static int count_tinted(HWND h, int channel) {
         pump();
@@ -31,9 +31,9 @@ TEST_F(ToolkitTest, PictureFacesFollowTheButtonId) {
     HWND ok = make("BorBtn", "OK", BS_DEFPUSHBUTTON, 1, RECT{10, 10, 90, 40});
     HWND cancel = make("BorBtn", "Cancel", BS_PUSHBUTTON, 2, RECT{100, 10, 180, 40});
     HWND plain = make("BorBtn", "Other", BS_PUSHBUTTON, 52, RECT{190, 10, 270, 40});
-    EXPECT_GT(count_tinted(ok, 1), 10);  // a green check mark
+    EXPECT_GT(count_tinted(ok, 1), 10); // a green check mark
     EXPECT_EQ(count_tinted(ok, 0), 0);
-    EXPECT_GT(count_tinted(cancel, 0), 10);  // a red cross
+    EXPECT_GT(count_tinted(cancel, 0), 10); // a red cross
     EXPECT_EQ(count_tinted(plain, 0) + count_tinted(plain, 1), 0);
     click(cancel, 5, 5);
     ASSERT_EQ(notices().size(), 1u);
@@ -51,7 +51,7 @@ TEST_F(ToolkitTest, CheckAndRadioBehaveAsTheStandardOnes) {
     SendMessage(manual, BM_SETCHECK, 1, 0);
     EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), 1);
     click(manual, 3, 5);
-    EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), 1);  // not automatic
+    EXPECT_EQ(SendMessage(manual, BM_GETCHECK, 0, 0), 1); // not automatic
     HWND a = make("BorRadio", "A", BS_AUTORADIOBUTTON | WS_GROUP, 5, RECT{10, 70, 150, 90});
     HWND b = make("BorRadio", "B", BS_AUTORADIOBUTTON, 6, RECT{10, 90, 150, 110});
     click(a, 3, 5);
@@ -76,7 +76,7 @@ TEST_F(ToolkitTest, ShadesDrawChiselledLinesAndPassClicks) {
     ReleaseDC(bump, dc);
     dc = GetDC(frame);
     EXPECT_EQ(GetPixel(dc, 0, 60), GetSysColor(COLOR_BTNSHADOW));      // recessed: dark left edge
-    EXPECT_EQ(GetPixel(dc, 179, 60), GetSysColor(COLOR_BTNHIGHLIGHT));  // light right edge
+    EXPECT_EQ(GetPixel(dc, 179, 60), GetSysColor(COLOR_BTNHIGHLIGHT)); // light right edge
     ReleaseDC(frame, dc);
     POINT p{50, 50};
     ClientToScreen(frame, &p);
@@ -129,7 +129,7 @@ TEST_F(ToolkitTest, CaptionedShadeDrawsItsCaptionInsideTheFrame) {
         EXPECT_GT(top, 0);
         EXPECT_LT(right, rc.right - 1);
         EXPECT_LT(bottom, rc.bottom - 1);
-        EXPECT_LT(bottom, top + 2 * orv::controls::font_height(0));  // one line, at the top
+        EXPECT_LT(bottom, top + 2 * orv::controls::font_height(0)); // one line, at the top
         if (c.style & BSS_RTEXT)
             EXPECT_GT(left, rc.right / 2);
         else
@@ -138,4 +138,4 @@ TEST_F(ToolkitTest, CaptionedShadeDrawsItsCaptionInsideTheFrame) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,7 @@ using namespace orv::core;
 
 namespace {
 class Atoms : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_module(); }
     void TearDown() override { reset_module(); }
 };
@@ -21,7 +21,7 @@ std::string global_name(ATOM a, int size = 101) {
     EXPECT_EQ(buf[n], '\0');
     return buf.substr(0, n);
 }
-}  // namespace
+} // namespace
 
 TEST_F(Atoms, CaseInsensitiveAndCounted) {
     ATOM a = GlobalAddAtom("Progman");
@@ -29,7 +29,7 @@ TEST_F(Atoms, CaseInsensitiveAndCounted) {
     EXPECT_EQ(GlobalAddAtom("PROGMAN"), a);
     EXPECT_EQ(GlobalFindAtom("progman"), a);
     EXPECT_EQ(global_name(a), "Progman") << "the first spelling is kept";
-    ATOM accented = GlobalAddAtom("\xC9t\xE9");  // "Été"
+    ATOM accented = GlobalAddAtom("\xC9t\xE9"); // "Été"
     EXPECT_EQ(GlobalFindAtom("\xE9T\xC9"), accented);
     EXPECT_NE(accented, a);
 
@@ -42,8 +42,12 @@ TEST_F(Atoms, CaseInsensitiveAndCounted) {
 }
 
 TEST_F(Atoms, IntegerAtoms) {
-    struct Row { const char* name; ATOM expected; };
-    const Row rows[] = {{"#123", 123}, {"#00042", 42}, {"#49151", 0xBFFF}, {"#49152", 0}, {"#0", 0}, {"#", 0}};
+    struct Row {
+        const char* name;
+        ATOM expected;
+    };
+    const Row rows[] = {{"#123", 123}, {"#00042", 42}, {"#49151", 0xBFFF},
+                        {"#49152", 0}, {"#0", 0},      {"#", 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(GlobalAddAtom(r.name), r.expected) << r.name;
         EXPECT_EQ(AddAtom(r.name), r.expected) << r.name;

@@ -9,11 +9,11 @@ using namespace orv::core;
 
 namespace {
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_module(); }
     void TearDown() override { reset_module(); }
 };
-}  // namespace
+} // namespace
 
 TEST_F(ClockTest, VirtualClockStandsStillAndAdvancesOnRequest) {
     set_virtual_clock({1994, 2, 28, 23, 59, 59, 500, 0});
@@ -25,9 +25,9 @@ TEST_F(ClockTest, VirtualClockStandsStillAndAdvancesOnRequest) {
     EXPECT_EQ(a.year, 1994);
     EXPECT_EQ(a.hour, 23);
     EXPECT_EQ(a.millisecond, 500);
-    EXPECT_EQ(a.day_of_week, 1);  // a Monday
+    EXPECT_EQ(a.day_of_week, 1); // a Monday
 
-    advance_virtual_clock(600);  // across midnight into March (1994 is not a leap year)
+    advance_virtual_clock(600); // across midnight into March (1994 is not a leap year)
     EXPECT_EQ(now_ms(), t0 + 600);
     EXPECT_EQ(GetTickCount(), tick0 + 600);
     EXPECT_EQ(GetCurrentTime(), GetTickCount());
@@ -41,7 +41,7 @@ TEST_F(ClockTest, VirtualClockStandsStillAndAdvancesOnRequest) {
 
     set_virtual_clock({2000, 2, 28, 12, 0, 0, 0, 0});
     advance_virtual_clock(86400000);
-    EXPECT_EQ(now_local().day, 29);  // 2000 is a leap year
+    EXPECT_EQ(now_local().day, 29); // 2000 is a leap year
 }
 
 TEST_F(ClockTest, TickCountNeverGoesBackAcrossModes) {
@@ -61,7 +61,7 @@ TEST_F(ClockTest, CalendarHelpers) {
     EXPECT_EQ(days_in_month(1900, 2), 28);
     EXPECT_EQ(days_in_month(2000, 2), 29);
     EXPECT_EQ(days_in_month(2023, 13), 0);
-    set_virtual_clock({2023, 2, 31, 25, 61, 0, 0, 0});  // clamped to a valid time
+    set_virtual_clock({2023, 2, 31, 25, 61, 0, 0, 0}); // clamped to a valid time
     LocalTime t = now_local();
     EXPECT_EQ(t.day, 28);
     EXPECT_EQ(t.hour, 23);

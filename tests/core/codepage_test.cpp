@@ -15,17 +15,20 @@ TEST(CodePage, EveryByteRoundTripsThroughUnicode) {
         seen437.insert(cp437_to_unicode(b));
         seen1252.insert(cp1252_to_unicode(b));
     }
-    EXPECT_EQ(seen437.size(), 256u);  // no two bytes share a character
+    EXPECT_EQ(seen437.size(), 256u); // no two bytes share a character
     EXPECT_EQ(seen1252.size(), 256u);
 }
 
 TEST(CodePage, KnownCharacters) {
-    struct Row { std::uint8_t byte; char32_t cp437; char32_t cp1252; };
+    struct Row {
+        std::uint8_t byte;
+        char32_t cp437;
+        char32_t cp1252;
+    };
     const Row rows[] = {
-        {0x09, U'\t', U'\t'},       {0x41, U'A', U'A'},         {0x80, U'Ç', U'€'},
-        {0x81, U'ü', U'\u0081'},   {0x8D, U'ì', U'\u008D'},   {0x8F, U'Å', U'\u008F'},
-        {0x90, U'É', U'\u0090'},   {0x9D, U'¥', U'\u009D'},   {0x9F, U'ƒ', U'Ÿ'},
-        {0xB3, U'│', U'³'},         {0xE1, U'ß', U'á'},         {0xFF, U'\u00A0', U'ÿ'},
+        {0x09, U'\t', U'\t'},    {0x41, U'A', U'A'},      {0x80, U'Ç', U'€'},      {0x81, U'ü', U'\u0081'},
+        {0x8D, U'ì', U'\u008D'}, {0x8F, U'Å', U'\u008F'}, {0x90, U'É', U'\u0090'}, {0x9D, U'¥', U'\u009D'},
+        {0x9F, U'ƒ', U'Ÿ'},      {0xB3, U'│', U'³'},      {0xE1, U'ß', U'á'},      {0xFF, U'\u00A0', U'ÿ'},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(cp437_to_unicode(r.byte), r.cp437) << int(r.byte);
@@ -47,8 +50,8 @@ TEST(CodePage, Utf8DecodeAndEncode) {
         EXPECT_EQ(d[0], U'\uFFFD') << b;
         EXPECT_FALSE(utf8_is_valid(b)) << b;
     }
-    EXPECT_EQ(utf8_decode("x\xC3y"), std::u32string(U"x\uFFFDy"));  // recovery after a bad byte
-    EXPECT_TRUE(utf8_is_valid("ok \xEF\xBF\xBD"));  // a real U+FFFD is valid
+    EXPECT_EQ(utf8_decode("x\xC3y"), std::u32string(U"x\uFFFDy")); // recovery after a bad byte
+    EXPECT_TRUE(utf8_is_valid("ok \xEF\xBF\xBD"));                 // a real U+FFFD is valid
 }
 
 TEST(CodePage, StringConversionsReportWhatWasLost) {
@@ -75,13 +78,18 @@ TEST(CodePage, OemAnsiLookAlikes) {
         EXPECT_EQ(oem_char_to_ansi(static_cast<std::uint8_t>(c)), c);
         EXPECT_EQ(ansi_char_to_oem(static_cast<std::uint8_t>(c)), c);
     }
-    struct Row { std::uint8_t from; std::uint8_t to; };
-    const Row oem_to_ansi[] = {{0x82, 0xE9}, {0x8E, 0xC4}, {0xE1, 0xDF}, {0xB3, '|'}, {0xC4, '-'},
+    struct Row {
+        std::uint8_t from;
+        std::uint8_t to;
+    };
+    const Row oem_to_ansi[] = {{0x82, 0xE9}, {0x8E, 0xC4}, {0xE1, 0xDF}, {0xB3, '|'},  {0xC4, '-'},
                                {0xDA, '+'},  {0xDB, '#'},  {0xE0, 'a'},  {0xF8, 0xB0}, {0xFF, 0xA0}};
-    for (const Row& r : oem_to_ansi) EXPECT_EQ(oem_char_to_ansi(r.from), r.to) << int(r.from);
-    const Row ansi_to_oem[] = {{0xE9, 0x82}, {0xC0, 'A'},  {0xC3, 'A'},  {0xD5, 'O'}, {0xFD, 'y'},
-                               {0x80, 'E'},  {0x9B, '>'},  {0xA7, 0x15}, {0xA9, 'c'}, {0x81, '?'}};
-    for (const Row& r : ansi_to_oem) EXPECT_EQ(ansi_char_to_oem(r.from), r.to) << int(r.from);
+    for (const Row& r : oem_to_ansi)
+        EXPECT_EQ(oem_char_to_ansi(r.from), r.to) << int(r.from);
+    const Row ansi_to_oem[] = {{0xE9, 0x82}, {0xC0, 'A'}, {0xC3, 'A'},  {0xD5, 'O'}, {0xFD, 'y'},
+                               {0x80, 'E'},  {0x9B, '>'}, {0xA7, 0x15}, {0xA9, 'c'}, {0x81, '?'}};
+    for (const Row& r : ansi_to_oem)
+        EXPECT_EQ(ansi_char_to_oem(r.from), r.to) << int(r.from);
     // Characters both code pages have survive a round trip.
     for (int c = 0x80; c < 0x100; ++c) {
         auto b = static_cast<std::uint8_t>(c);

@@ -11,7 +11,7 @@ using namespace orv::core;
 
 namespace {
 class Memory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_module(); }
     void TearDown() override { reset_module(); }
 };
@@ -23,7 +23,7 @@ bool all_bytes(const void* p, std::size_t from, std::size_t to, unsigned char va
     }
     return true;
 }
-}  // namespace
+} // namespace
 
 TEST_F(Memory, SizesAreExactAndLargeBlocksWork) {
     for (DWORD size : {1u, 7u, 65535u, 65582u, 3u * 1024 * 1024 + 1}) {
@@ -33,7 +33,7 @@ TEST_F(Memory, SizesAreExactAndLargeBlocksWork) {
         auto* p = static_cast<unsigned char*>(GlobalLock(h));
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(all_bytes(p, 0, size, 0));
-        p[size - 1] = 0x5A;  // the last byte is ours
+        p[size - 1] = 0x5A; // the last byte is ours
         EXPECT_EQ(GlobalHandle(p + size - 1), MAKELONG(h, h));
         GlobalUnlock(h);
         EXPECT_EQ(GlobalFree(h), 0);
@@ -75,7 +75,7 @@ TEST_F(Memory, BadHandlesFailQuietly) {
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 16);
     HLOCAL l = LocalAlloc(LMEM_MOVEABLE, 16);
     EXPECT_EQ(GlobalFree(h), 0);
-    for (HGLOBAL bad : {HGLOBAL(0), h, HGLOBAL(l)}) {  // null, stale, and a local handle
+    for (HGLOBAL bad : {HGLOBAL(0), h, HGLOBAL(l)}) { // null, stale, and a local handle
         EXPECT_EQ(GlobalLock(bad), nullptr);
         EXPECT_EQ(GlobalSize(bad), 0u);
         EXPECT_EQ(GlobalReAlloc(bad, 32, 0), 0);
@@ -101,9 +101,11 @@ TEST_F(Memory, ReAllocKeepsContentAndZeroFillsOnRequest) {
         ASSERT_EQ(GlobalReAlloc(h, next, zero ? GMEM_MOVEABLE | GMEM_ZEROINIT : GMEM_MOVEABLE), h);
         auto* p = static_cast<unsigned char*>(GlobalLock(h));
         ASSERT_EQ(std::memcmp(p, "abcd", 4), 0) << step;
-        if (zero) EXPECT_TRUE(all_bytes(p, size, next, 0)) << step;
-        else EXPECT_FALSE(all_bytes(p, size, next, 0)) << "no zero fill unless asked";
-        std::memset(p + size, 0x77, next - size);  // dirty the new part
+        if (zero)
+            EXPECT_TRUE(all_bytes(p, size, next, 0)) << step;
+        else
+            EXPECT_FALSE(all_bytes(p, size, next, 0)) << "no zero fill unless asked";
+        std::memset(p + size, 0x77, next - size); // dirty the new part
         GlobalUnlock(h);
         size = next;
     }
@@ -159,7 +161,7 @@ TEST_F(Memory, TaskEndFreesBlocksExceptSharedOnesTaken) {
     HGLOBAL taken = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 10);
     HGLOBAL shared_not_taken = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 10);
     HGLOBAL not_shared = GlobalAlloc(GMEM_MOVEABLE, 10);
-    GlobalLock(own);  // left locked: freed all the same
+    GlobalLock(own); // left locked: freed all the same
     set_current_task(0x30);
     HGLOBAL other = GlobalAlloc(GHND, 10);
 
@@ -175,7 +177,8 @@ TEST_F(Memory, TaskEndFreesBlocksExceptSharedOnesTaken) {
     EXPECT_NE(report.find("task 0x0020 ended with global block"), std::string::npos) << report;
     EXPECT_NE(report.find("task 0x0020 ended with local block"), std::string::npos) << report;
 
-    for (HANDLE gone : {own, shared_not_taken, not_shared}) EXPECT_EQ(GlobalSize(gone), 0u);
+    for (HANDLE gone : {own, shared_not_taken, not_shared})
+        EXPECT_EQ(GlobalSize(gone), 0u);
     EXPECT_EQ(LocalSize(own_local), 0u);
     EXPECT_EQ(GlobalSize(taken), 10u);
     EXPECT_EQ(GlobalSize(other), 10u);

@@ -18,7 +18,7 @@ using namespace orv::core;
 namespace {
 
 class Profile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_module();
         std::string pattern = (fs::temp_directory_path() / "orv-profile-XXXXXX").string();
@@ -49,28 +49,27 @@ protected:
     fs::path dir_;
 };
 
-const char* kWinIniText =
-    "; the user's settings\r\n"
-    "[windows]\r\n"
-    "Load=\r\n"
-    "Beep = yes \r\n"
-    "\r\n"
-    "[Extensions]\r\n"
-    "txt=notepad.exe ^.txt\r\n"
-    "quoted=\"  spaced  \"\r\n"
-    "BMP=pbrush.exe ^.bmp\r\n"
-    "\r\n"
-    "[intl]\r\n"
-    "iDate=1\r\n"
-    "sThousand=,\r\n"
-    "iNeg=-3x\r\n"
-    "iBig=70000\r\n"
-    "iNone=abc\r\n";
+const char* kWinIniText = "; the user's settings\r\n"
+                          "[windows]\r\n"
+                          "Load=\r\n"
+                          "Beep = yes \r\n"
+                          "\r\n"
+                          "[Extensions]\r\n"
+                          "txt=notepad.exe ^.txt\r\n"
+                          "quoted=\"  spaced  \"\r\n"
+                          "BMP=pbrush.exe ^.bmp\r\n"
+                          "\r\n"
+                          "[intl]\r\n"
+                          "iDate=1\r\n"
+                          "sThousand=,\r\n"
+                          "iNeg=-3x\r\n"
+                          "iBig=70000\r\n"
+                          "iNone=abc\r\n";
 
-}  // namespace
+} // namespace
 
 TEST_F(Profile, ReadsValuesCaseInsensitively) {
-    write("win.ini", kWinIniText);  // found whatever the case of the host name
+    write("win.ini", kWinIniText); // found whatever the case of the host name
     EXPECT_EQ(get("WINDOWS", "beep"), "yes");
     EXPECT_EQ(get("windows", "load", "dflt"), "") << "an empty value is a value";
     EXPECT_EQ(get("extensions", "QUOTED"), "  spaced  ") << "quotes keep the blanks";
@@ -79,16 +78,24 @@ TEST_F(Profile, ReadsValuesCaseInsensitively) {
     EXPECT_EQ(get("Extensions", "txt", "", 8), "notepad") << "cut to size-1";
     EXPECT_EQ(get("Extensions", "txt", "", 1), "");
 
-    struct Row { const char* key; int def; UINT expected; };
-    const Row ints[] = {{"iDate", 9, 1}, {"iNeg", 9, static_cast<UINT>(-3)}, {"iBig", 9, 70000 & 0xFFFF},
-                        {"iNone", 9, 0}, {"iMissing", 9, 9}};
-    for (const Row& r : ints) EXPECT_EQ(GetProfileInt("intl", r.key, r.def), r.expected) << r.key;
+    struct Row {
+        const char* key;
+        int def;
+        UINT expected;
+    };
+    const Row ints[] = {{"iDate", 9, 1},
+                        {"iNeg", 9, static_cast<UINT>(-3)},
+                        {"iBig", 9, 70000 & 0xFFFF},
+                        {"iNone", 9, 0},
+                        {"iMissing", 9, 9}};
+    for (const Row& r : ints)
+        EXPECT_EQ(GetProfileInt("intl", r.key, r.def), r.expected) << r.key;
 }
 
 TEST_F(Profile, ListsKeysAndSectionsWithTruncation) {
     write("WIN.INI", kWinIniText);
     using namespace std::string_literals;
-    const std::string keys = "txt\0quoted\0BMP\0"s;  // 15 characters
+    const std::string keys = "txt\0quoted\0BMP\0"s; // 15 characters
     EXPECT_EQ(get("extensions", nullptr, "", 100), keys);
     {
         char buf[20];
@@ -97,8 +104,12 @@ TEST_F(Profile, ListsKeysAndSectionsWithTruncation) {
         EXPECT_EQ(buf[15], '\0') << "the list ends with an empty name";
     }
     // Too small: cut after size-2 characters, then two zeros; the result is size-2.
-    struct Row { int size; std::string content; };
-    const Row rows[] = {{15, "txt\0quoted\0BM\0\0"s}, {12, "txt\0quoted\0\0"s}, {6, "txt\0\0\0"s}, {2, "\0\0"s}};
+    struct Row {
+        int size;
+        std::string content;
+    };
+    const Row rows[] = {
+        {15, "txt\0quoted\0BM\0\0"s}, {12, "txt\0quoted\0\0"s}, {6, "txt\0\0\0"s}, {2, "\0\0"s}};
     for (const Row& r : rows) {
         std::vector<char> buf(static_cast<std::size_t>(r.size) + 1, '#');
         EXPECT_EQ(GetProfileString("extensions", nullptr, "", buf.data(), r.size), r.size - 2) << r.size;
@@ -114,34 +125,33 @@ TEST_F(Profile, WritesKeepTheRestOfTheFile) {
     std::vector<std::string> announced;
     set_profile_change_listener([&](const char* s) { announced.push_back(s ? s : "(all)"); });
 
-    EXPECT_TRUE(WriteProfileString("EXTENSIONS", "bmp", "paint.exe ^.bmp"));  // replace
-    EXPECT_TRUE(WriteProfileString("windows", "Spooler", "yes"));              // add to a section
-    EXPECT_TRUE(WriteProfileString("intl", "iNone", nullptr));                 // delete a key
-    EXPECT_TRUE(WriteProfileString("Ports", "LPT1:", ""));                     // new section
+    EXPECT_TRUE(WriteProfileString("EXTENSIONS", "bmp", "paint.exe ^.bmp")); // replace
+    EXPECT_TRUE(WriteProfileString("windows", "Spooler", "yes"));            // add to a section
+    EXPECT_TRUE(WriteProfileString("intl", "iNone", nullptr));               // delete a key
+    EXPECT_TRUE(WriteProfileString("Ports", "LPT1:", ""));                   // new section
     EXPECT_TRUE(WriteProfileString("windows", "Beep", "yes")) << "same value: nothing to write";
-    EXPECT_EQ(read("WIN.INI"),
-              "; the user's settings\r\n"
-              "[windows]\r\n"
-              "Load=\r\n"
-              "Beep = yes \r\n"
-              "Spooler=yes\r\n"
-              "\r\n"
-              "[Extensions]\r\n"
-              "txt=notepad.exe ^.txt\r\n"
-              "quoted=\"  spaced  \"\r\n"
-              "BMP=paint.exe ^.bmp\r\n"
-              "\r\n"
-              "[intl]\r\n"
-              "iDate=1\r\n"
-              "sThousand=,\r\n"
-              "iNeg=-3x\r\n"
-              "iBig=70000\r\n"
-              "\r\n"
-              "[Ports]\r\n"
-              "LPT1:=\r\n");
+    EXPECT_EQ(read("WIN.INI"), "; the user's settings\r\n"
+                               "[windows]\r\n"
+                               "Load=\r\n"
+                               "Beep = yes \r\n"
+                               "Spooler=yes\r\n"
+                               "\r\n"
+                               "[Extensions]\r\n"
+                               "txt=notepad.exe ^.txt\r\n"
+                               "quoted=\"  spaced  \"\r\n"
+                               "BMP=paint.exe ^.bmp\r\n"
+                               "\r\n"
+                               "[intl]\r\n"
+                               "iDate=1\r\n"
+                               "sThousand=,\r\n"
+                               "iNeg=-3x\r\n"
+                               "iBig=70000\r\n"
+                               "\r\n"
+                               "[Ports]\r\n"
+                               "LPT1:=\r\n");
     EXPECT_EQ(announced, (std::vector<std::string>{"EXTENSIONS", "windows", "intl", "Ports"}));
 
-    EXPECT_TRUE(WriteProfileString("extensions", nullptr, nullptr));  // delete a section
+    EXPECT_TRUE(WriteProfileString("extensions", nullptr, nullptr)); // delete a section
     EXPECT_EQ(get("Extensions", "txt", "gone"), "gone");
     EXPECT_EQ(get("intl", "iDate"), "1");
     EXPECT_EQ(read("WIN.INI").find("[Extensions]"), std::string::npos);
@@ -161,12 +171,12 @@ TEST_F(Profile, ChangesByOthersAreSeenAtOnce) {
     EXPECT_EQ(get("intl", "sDate"), "-");
     fs::remove(dir_ / "WIN.INI");
     EXPECT_EQ(get("intl", "sDate", "gone"), "gone");
-    write("win.ini", "[intl]\r\nsDate=:\r\n");  // comes back under another case
+    write("win.ini", "[intl]\r\nsDate=:\r\n"); // comes back under another case
     EXPECT_EQ(get("intl", "sDate"), ":");
 }
 
 TEST_F(Profile, PrivateProfilesKeepTheirLineEndings) {
-    write("app.ini", "[a]\nx=1\n\n[b]\ny=2");  // LF endings, no final line ending
+    write("app.ini", "[a]\nx=1\n\n[b]\ny=2"); // LF endings, no final line ending
     std::vector<std::string> announced;
     set_profile_change_listener([&](const char* s) { announced.push_back(s); });
     char buf[32];

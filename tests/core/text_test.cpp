@@ -19,7 +19,7 @@ TEST(AnsiText, StepsStopAtTheEnds) {
 }
 
 TEST(AnsiText, CaseMappingFollowsTheAnsiCodePage) {
-    char s[] = "Caf\xE9 \xC6gir \xFF \xDF \xD7\xF7 x9";  // "Café Ægir ÿ ß ×÷ x9"
+    char s[] = "Caf\xE9 \xC6gir \xFF \xDF \xD7\xF7 x9"; // "Café Ægir ÿ ß ×÷ x9"
     AnsiUpper(s);
     EXPECT_STREQ(s, "CAF\xC9 \xC6GIR \x9F \xDF \xD7\xF7 X9");
     AnsiLower(s);
@@ -39,7 +39,10 @@ TEST(AnsiText, CaseMappingFollowsTheAnsiCodePage) {
 }
 
 TEST(AnsiText, CharacterClasses) {
-    struct Row { char c; bool alpha, alnum, upper, lower; };
+    struct Row {
+        char c;
+        bool alpha, alnum, upper, lower;
+    };
     const Row rows[] = {
         {'a', 1, 1, 0, 1},    {'Z', 1, 1, 1, 0},    {'5', 0, 1, 0, 0},    {'[', 0, 0, 0, 0},
         {'\xC9', 1, 1, 1, 0}, {'\xE9', 1, 1, 0, 1}, {'\xDF', 1, 1, 0, 1}, {'\xD7', 0, 0, 0, 0},
@@ -70,29 +73,52 @@ TEST(AnsiText, StringCalls) {
 }
 
 // Each row: a must sort strictly before b.
-struct Ordered { const char* a; const char* b; };
+struct Ordered {
+    const char* a;
+    const char* b;
+};
 
 TEST(Collation, CaseInsensitiveOrder) {
     const Ordered rows[] = {
-        {"", "a"},            {"a", "ab"},          {" x", "-x"},        {"-", "_"},
-        {"[", "0"},           {"_", "0"},           {"[..]", "[dir]"},   {"[-a-]", "[..]"},
-        {"[dir]", "0file"},   {"9", "a"},           {"a", "B"},          {"B", "c"},
-        {"\xE9t\xE9", "f"},   {"e", "\xE9"},        {"\xE9", "\xE8"},    {"zz", "\xFE"},
-        {"resume", "r\xE9sum\xE9"}, {"file.txt", "file1.txt"}, {"a b", "ab"}, {"\x01", " "},
-        {"\xA9", "0"},        {"z", "\xB5"},        {"\xF1", "o"},       {"s", "\xDF"}, {"\xDF", "sa"},
+        {"", "a"},
+        {"a", "ab"},
+        {" x", "-x"},
+        {"-", "_"},
+        {"[", "0"},
+        {"_", "0"},
+        {"[..]", "[dir]"},
+        {"[-a-]", "[..]"},
+        {"[dir]", "0file"},
+        {"9", "a"},
+        {"a", "B"},
+        {"B", "c"},
+        {"\xE9t\xE9", "f"},
+        {"e", "\xE9"},
+        {"\xE9", "\xE8"},
+        {"zz", "\xFE"},
+        {"resume", "r\xE9sum\xE9"},
+        {"file.txt", "file1.txt"},
+        {"a b", "ab"},
+        {"\x01", " "},
+        {"\xA9", "0"},
+        {"z", "\xB5"},
+        {"\xF1", "o"},
+        {"s", "\xDF"},
+        {"\xDF", "sa"},
     };
     for (const Ordered& r : rows) {
         EXPECT_LT(lstrcmpi(r.a, r.b), 0) << '"' << r.a << "\" < \"" << r.b << '"';
         EXPECT_GT(lstrcmpi(r.b, r.a), 0) << '"' << r.b << "\" > \"" << r.a << '"';
     }
     const Ordered same[] = {{"ABC", "abc"}, {"\xC9T\xC9", "\xE9t\xE9"}, {"[DIR]", "[dir]"}, {"\x8A", "\x9A"}};
-    for (const Ordered& r : same) EXPECT_EQ(lstrcmpi(r.a, r.b), 0) << r.a;
+    for (const Ordered& r : same)
+        EXPECT_EQ(lstrcmpi(r.a, r.b), 0) << r.a;
 }
 
 TEST(Collation, CaseSensitiveOrderIsTotal) {
     const Ordered rows[] = {
-        {"ab", "Ab"},   {"Ab", "ac"},   {"a", "A"},     {"A", "b"},      {"abc", "abC"},
-        {"aB", "Ab"},   {"\xE9", "\xC9"}, {"[", "0"},   {"A", "aa"},     {"exe", "EXE"},
+        {"ab", "Ab"}, {"Ab", "ac"},     {"a", "A"}, {"A", "b"},  {"abc", "abC"},
+        {"aB", "Ab"}, {"\xE9", "\xC9"}, {"[", "0"}, {"A", "aa"}, {"exe", "EXE"},
     };
     for (const Ordered& r : rows) {
         EXPECT_LT(lstrcmp(r.a, r.b), 0) << '"' << r.a << "\" < \"" << r.b << '"';
@@ -109,16 +135,16 @@ TEST(Collation, CaseSensitiveOrderIsTotal) {
     }
     // Sorting with lstrcmp agrees with itself both ways (a strict weak order).
     std::vector<std::string> words = {"b", "B", "a", "A", "[x]", "10", "1", "\xE1", "\xC1", "ab", "aB", "_"};
-    std::sort(words.begin(), words.end(), [](const std::string& x, const std::string& y) {
-        return lstrcmp(x.c_str(), y.c_str()) < 0;
-    });
-    const std::vector<std::string> expected = {"[x]", "_", "1", "10", "a", "A", "\xE1", "\xC1", "ab", "aB", "b", "B"};
+    std::sort(words.begin(), words.end(),
+              [](const std::string& x, const std::string& y) { return lstrcmp(x.c_str(), y.c_str()) < 0; });
+    const std::vector<std::string> expected = {"[x]",  "_",    "1",  "10", "a", "A",
+                                               "\xE1", "\xC1", "ab", "aB", "b", "B"};
     EXPECT_EQ(words, expected);
 }
 
 TEST(OemAnsi, ConvertsAndKeepsControlCharacters) {
     char s[] = "\x82t\x82\t\x01\x1F\xB3\xC4 ok";
-    OemToAnsi(s, s);  // in place
+    OemToAnsi(s, s); // in place
     EXPECT_STREQ(s, "\xE9t\xE9\t\x01\x1F|- ok");
     char back[sizeof s];
     AnsiToOem(s, back);
@@ -144,13 +170,13 @@ TEST(Wsprintf, ConversionsTable) {
     };
     const std::vector<std::pair<std::string, std::string>> rows = {
         {f("%d|%i|%u", 42, -7, 65535), "42|-7|65535"},
-        {f("%d", 40000), "-25536"},              // 16-bit: the target read one word
+        {f("%d", 40000), "-25536"}, // 16-bit: the target read one word
         {f("%u", -1), "65535"},
         {f("%x|%X|%04X", 0xBEEF, 0xbeef, 0xA), "beef|BEEF|000A"},
         {f("%x", 0x12345678), "5678"},
         {f("%ld|%li|%lu", 100000L, -100000L, 4000000000u), "100000|-100000|4000000000"},
         {f("%lx|%lX", 0xDEADBEEFu, 0xcafe1234u), "deadbeef|CAFE1234"},
-        {f("%lu", std::uint64_t{0x100000001}), "1"},  // 32-bit: the high bits are gone
+        {f("%lu", std::uint64_t{0x100000001}), "1"}, // 32-bit: the high bits are gone
         {f("%02u:%02u", 7, 5), "07:05"},
         {f("%03ld|%3ld|%9ld|%8li", 7L, 7L, 123456L, -42L), "007|  7|   123456|     -42"},
         {f("%05u|%05i|%05i", 42, -42, 42), "00042|-0042|00042"},
@@ -165,10 +191,11 @@ TEST(Wsprintf, ConversionsTable) {
         {f("%u|%d", Ids::kDrive, HANDLE{0xFFFF}), "1013|-1"},
         {f("%y|%"), "y|"},
         {f("%s", static_cast<const char*>(nullptr)), "(null)"},
-        {f("%d|%s|%d", 1), "1||"},               // missing arguments print nothing
-        {f("%d|%s", "text", 5), "|"},            // arguments of the wrong kind print nothing
+        {f("%d|%s|%d", 1), "1||"},    // missing arguments print nothing
+        {f("%d|%s", "text", 5), "|"}, // arguments of the wrong kind print nothing
     };
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i].second) << "row " << i;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].first, rows[i].second) << "row " << i;
 }
 
 TEST(Wsprintf, OutputIsCutTo1024BytesWithItsZero) {

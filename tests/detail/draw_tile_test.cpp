@@ -5,11 +5,11 @@ namespace tiles_test {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGround = RGB(0, 128, 128);  // teal: in neither the no sign nor the folders
+constexpr COLORREF kGround = RGB(0, 128, 128); // teal: in neither the no sign nor the folders
 
 // A 32 x 32 target in the display's format, filled with one colour.
 class Target {
-public:
+  public:
     Target() {
         HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         bitmap_ = CreateCompatibleBitmap(screen, kSize, kSize);
@@ -32,7 +32,7 @@ public:
     HDC dc() const { return dc_; }
     static constexpr int kSize = 32;
 
-private:
+  private:
     HBITMAP bitmap_ = 0;
     HDC dc_ = 0;
     HGDIOBJ old_ = 0;
@@ -110,7 +110,8 @@ TEST_F(DrawTileTest, TransparentPixelsKeepTheTargetAndOthersReplaceIt) {
             for (int tx = -1; tx <= kTileSize; ++tx) {
                 COLORREF shown = GetPixel(target.dc(), x + tx, y + ty);
                 bool inside = tx >= 0 && ty >= 0 && tx < kTileSize && ty < kTileSize;
-                COLORREF tile = inside ? bitmap_pixel(TileBitmap(), c.tile.x + tx, c.tile.y + ty) : c.transparent;
+                COLORREF tile =
+                    inside ? bitmap_pixel(TileBitmap(), c.tile.x + tx, c.tile.y + ty) : c.transparent;
                 if (tile == c.transparent) {
                     ++kept;
                     ASSERT_EQ(shown, kGround) << tx << "," << ty;
@@ -120,7 +121,7 @@ TEST_F(DrawTileTest, TransparentPixelsKeepTheTargetAndOthersReplaceIt) {
                 }
             }
         EXPECT_GT(drawn, 40);
-        EXPECT_GT(kept, 2 * (kTileSize + 2));  // more than the ring around the tile
+        EXPECT_GT(kept, 2 * (kTileSize + 2)); // more than the ring around the tile
         EXPECT_EQ(bitmap_bits(TileBitmap()), before) << "the tile bitmap must stay as it was";
     }
 }
@@ -144,8 +145,9 @@ TEST_F(DrawTileTest, ClipsAtTheTargetsEdgeAndDrawsNothingWithoutTheBitmap) {
     Target untouched;
     DrawTile(untouched.dc(), kTileNoSign.x, kTileNoSign.y, 0, 0, kWhite);
     for (int y = 0; y < kTileSize; ++y)
-        for (int x = 0; x < kTileSize; ++x) ASSERT_EQ(GetPixel(untouched.dc(), x, y), kGround);
+        for (int x = 0; x < kTileSize; ++x)
+            ASSERT_EQ(GetPixel(untouched.dc(), x, y), kGround);
 }
 
-}  // namespace
-}  // namespace tiles_test
+} // namespace
+} // namespace tiles_test

@@ -35,7 +35,7 @@ int color_program(HINSTANCE, HINSTANCE, LPSTR, int) {
 }
 
 class ColorDialogTest : public DialogTest {
-protected:
+  protected:
     orv::session::Automation a;
     void SetUp() override {
         DialogTest::SetUp();
@@ -46,7 +46,8 @@ protected:
         g_record = CHOOSECOLOR{};
         g_record.lStructSize = 32;
         g_record.rgbResult = RGB(10, 20, 30);
-        for (int i = 0; i < 16; ++i) g_custom[i] = RGB(255, 255, 255);
+        for (int i = 0; i < 16; ++i)
+            g_custom[i] = RGB(255, 255, 255);
         g_record.lpCustColors = g_custom;
         g_record.lCustData = 7;
         g_result = -1;
@@ -54,7 +55,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ColorDialogTest, HookPrefixesTheCaptionAndOkReturnsTheInitialColour) {
     g_record.Flags = CC_RGBINIT | CC_ENABLEHOOK;

@@ -15,31 +15,34 @@ inline constexpr UINT kBmGetCheck = WM_USER + 0;
 inline constexpr UINT kBmSetCheck = WM_USER + 1;
 
 // Button styles of the target, low four bits.
-inline UINT button_kind(HWND h) { return static_cast<UINT>(GetWindowLong(h, GWL_STYLE)) & 0x0F; }
+inline UINT button_kind(HWND h) {
+    return static_cast<UINT>(GetWindowLong(h, GWL_STYLE)) & 0x0F;
+}
 
 inline LRESULT test_button(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!noisy(msg)) received().push_back(Received{h, msg, wParam, lParam});
     UINT kind = button_kind(h);
     bool radio = kind == 4 || kind == 9;
     switch (msg) {
-    case WM_GETDLGCODE:
-        if (kind == 0) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
-        if (kind == 1) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
-        return radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
-    case kBmGetCheck: return GetWindowWord(h, 0);
-    case kBmSetCheck: SetWindowWord(h, 0, wParam); return 0;
-    case WM_LBUTTONUP: {
-        HWND parent = GetParent(h);
-        if (kind == 3) SetWindowWord(h, 0, GetWindowWord(h, 0) ? 0 : 1);  // auto check box
-        if (kind == 9) {  // auto radio: checks itself, clears the rest of its group
-            for (HWND s = GetNextDlgGroupItem(parent, h, FALSE); s && s != h; s = GetNextDlgGroupItem(parent, s, FALSE))
-                SetWindowWord(s, 0, 0);
-            SetWindowWord(h, 0, 1);
+        case WM_GETDLGCODE:
+            if (kind == 0) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+            if (kind == 1) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            return radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
+        case kBmGetCheck: return GetWindowWord(h, 0);
+        case kBmSetCheck: SetWindowWord(h, 0, wParam); return 0;
+        case WM_LBUTTONUP: {
+            HWND parent = GetParent(h);
+            if (kind == 3) SetWindowWord(h, 0, GetWindowWord(h, 0) ? 0 : 1); // auto check box
+            if (kind == 9) { // auto radio: checks itself, clears the rest of its group
+                for (HWND s = GetNextDlgGroupItem(parent, h, FALSE); s && s != h;
+                     s = GetNextDlgGroupItem(parent, s, FALSE))
+                    SetWindowWord(s, 0, 0);
+                SetWindowWord(h, 0, 1);
+            }
+            SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(h)), MAKELPARAM(h, 0));
+            return 0;
         }
-        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(h)), MAKELPARAM(h, 0));
-        return 0;
-    }
-    default: return DefWindowProc(h, msg, wParam, lParam);
+        default: return DefWindowProc(h, msg, wParam, lParam);
     }
 }
 
@@ -55,7 +58,7 @@ inline LRESULT test_static(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class DialogTest : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         orv::user::reset_dialog_module();
@@ -90,4 +93,4 @@ protected:
     }
 };
 
-}  // namespace dialog_test
+} // namespace dialog_test

@@ -27,7 +27,7 @@ BOOL recording_dialog(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class DialogsTest : public DialogTest {
-protected:
+  protected:
     void SetUp() override {
         DialogTest::SetUp();
         dialog_log().clear();
@@ -58,7 +58,7 @@ protected:
     HWND owner_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DialogsTest, CreationSendsTheFontThenInitDialogAndFocusesTheFirstTabStop) {
     HWND d = form(77);
@@ -121,7 +121,7 @@ TEST_F(DialogsTest, KeyboardInterface) {
         int start_id;
         int vk;
         bool shift, alt;
-        int focus_id;              // where the focus ends (0: unchanged)
+        int focus_id; // where the focus ends (0: unchanged)
         std::vector<WPARAM> commands;
     } rows[] = {
         {"Tab to the next tab stop", ID_NAME, VK_TAB, false, false, ID_ONE, {}},
@@ -156,7 +156,8 @@ TEST_F(DialogsTest, KeyboardInterface) {
 TEST_F(DialogsTest, RadioAndCheckStateThroughTheItemCalls) {
     HWND d = form();
     CheckRadioButton(d, ID_ONE, ID_FOUR, ID_TWO);
-    for (int id : {ID_ONE, ID_TWO, ID_THREE, ID_FOUR}) EXPECT_EQ(IsDlgButtonChecked(d, id), id == ID_TWO ? 1u : 0u) << id;
+    for (int id : {ID_ONE, ID_TWO, ID_THREE, ID_FOUR})
+        EXPECT_EQ(IsDlgButtonChecked(d, id), id == ID_TWO ? 1u : 0u) << id;
     CheckDlgButton(d, ID_KEEP, 1);
     EXPECT_EQ(IsDlgButtonChecked(d, ID_KEEP), 1u);
     // The arrow into a radio button clicks it: the auto radio clears the rest of its group.
@@ -192,8 +193,8 @@ TEST_F(DialogsTest, DialogItemIntegers) {
         BOOL ok;
         int value;
     } rows[] = {
-        {"12", FALSE, TRUE, 12},     {" 7 ", FALSE, TRUE, 7},     {"-5", TRUE, TRUE, -5},
-        {"-5", FALSE, FALSE, 0},     {"", TRUE, FALSE, 0},        {"12x", FALSE, FALSE, 0},
+        {"12", FALSE, TRUE, 12},       {" 7 ", FALSE, TRUE, 7},    {"-5", TRUE, TRUE, -5},
+        {"-5", FALSE, FALSE, 0},       {"", TRUE, FALSE, 0},       {"12x", FALSE, FALSE, 0},
         {"65535", FALSE, TRUE, 65535}, {"70000", FALSE, FALSE, 0}, {"40000", TRUE, FALSE, 0},
         {"+3", TRUE, TRUE, 3},
     };
@@ -234,7 +235,7 @@ BOOL ending_dialog(HWND hwnd, UINT msg, WPARAM, LPARAM lParam) {
     return FALSE;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DialogsTest, ModalDialogDisablesTheTopLevelOwnerAndReturnsTheEndValue) {
     HWND list = child(owner_, 302, RECT{0, 0, 50, 50});
@@ -245,7 +246,8 @@ TEST_F(DialogsTest, ModalDialogDisablesTheTopLevelOwnerAndReturnsTheEndValue) {
     EXPECT_FALSE(g_owner_enabled_inside);
     EXPECT_TRUE(IsWindowEnabled(owner_));
     EXPECT_EQ(GetActiveWindow(), owner_) << "the activation returns to the owner, so typing reaches it";
-    EXPECT_EQ(DialogBoxParam(kInstance, MAKEINTRESOURCE(4711), owner_, ending_dialog, 1), -1) << "no template";
+    EXPECT_EQ(DialogBoxParam(kInstance, MAKEINTRESOURCE(4711), owner_, ending_dialog, 1), -1)
+        << "no template";
     EXPECT_EQ(DialogBoxParam(kInstance, MAKEINTRESOURCE(DLG_BADCLASS), owner_, ending_dialog, 1), -1)
         << "a control that cannot be made";
     EXPECT_EQ(CreateDialog(kInstance, MAKEINTRESOURCE(DLG_BADCLASS), owner_, ending_dialog), 0);
@@ -253,7 +255,7 @@ TEST_F(DialogsTest, ModalDialogDisablesTheTopLevelOwnerAndReturnsTheEndValue) {
 }
 
 TEST_F(DialogsTest, ARegisteredCopyOfTheDialogClassWorksAsTheTemplateClass) {
-    HWND probe = form();  // makes sure the standard class exists
+    HWND probe = form(); // makes sure the standard class exists
     DestroyWindow(probe);
     WNDCLASS wc;
     ASSERT_TRUE(GetClassInfo(0, WC_DIALOG, &wc));

@@ -1,9 +1,9 @@
 // Menus from resources, their state calls, the menu loop from the keyboard and the mouse, and
 // accelerators.
 #include "dialog_fixture.h"
+#include "user/frame.h"
 #include "user/menu.h"
 #include "user/menu_draw.h"
-#include "user/frame.h"
 #include "user/window.h"
 
 using dialog_test::DialogTest;
@@ -11,15 +11,15 @@ using dialog_test::DialogTest;
 namespace {
 
 class MenuTest : public DialogTest {
-protected:
+  protected:
     HWND main_ = 0;
     HMENU bar_ = 0;
     void SetUp() override {
         DialogTest::SetUp();
         bar_ = LoadMenu(kInstance, MAKEINTRESOURCE(80));
         ASSERT_NE(bar_, 0);
-        main_ = CreateWindow("Rec", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, 0, bar_, kInstance,
-                             nullptr);
+        main_ = CreateWindow("Rec", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300, 0, bar_,
+                             kInstance, nullptr);
         ASSERT_NE(main_, 0);
         pump();
         received().clear();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MenuTest, LoadedMenuKeepsStructureFlagsAndTexts) {
     EXPECT_EQ(GetMenu(main_), bar_);
@@ -54,10 +54,12 @@ TEST_F(MenuTest, LoadedMenuKeepsStructureFlagsAndTexts) {
     EXPECT_EQ(GetMenuState(bar_, IDM_DELETE, MF_BYCOMMAND), MF_GRAYED);
     EXPECT_EQ(GetMenuState(bar_, IDM_TREE, MF_BYCOMMAND), MF_CHECKED);
     EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION), MF_SEPARATOR);
-    EXPECT_EQ(GetMenuState(bar_, 2, MF_BYPOSITION), static_cast<UINT>((1 << 8) | MF_POPUP)) << "help popup: count in the high byte";
+    EXPECT_EQ(GetMenuState(bar_, 2, MF_BYPOSITION), static_cast<UINT>((1 << 8) | MF_POPUP))
+        << "help popup: count in the high byte";
     EXPECT_TRUE(GetMenuState(bar_, 2, MF_BYPOSITION | MF_HELP) & MF_POPUP);
     char text[32];
-    EXPECT_EQ(GetMenuString(bar_, IDM_BYDATE, text, sizeof text, MF_BYCOMMAND), 8) << "found inside a nested popup";
+    EXPECT_EQ(GetMenuString(bar_, IDM_BYDATE, text, sizeof text, MF_BYCOMMAND), 8)
+        << "found inside a nested popup";
     EXPECT_STREQ(text, "by &Date");
     EXPECT_EQ(GetMenuString(bar_, IDM_OPEN, text, 4, MF_BYCOMMAND), 3);
     EXPECT_STREQ(text, "&Op");
@@ -67,7 +69,8 @@ TEST_F(MenuTest, LoadedMenuKeepsStructureFlagsAndTexts) {
 TEST_F(MenuTest, StateCallsReturnThePreviousStateAndEditItemsInPlace) {
     EXPECT_EQ(CheckMenuItem(bar_, IDM_TREE, MF_BYCOMMAND | MF_UNCHECKED), static_cast<int>(MF_CHECKED));
     EXPECT_EQ(CheckMenuItem(bar_, IDM_TREE, MF_BYCOMMAND | MF_CHECKED), static_cast<int>(MF_UNCHECKED));
-    EXPECT_EQ(GetMenuState(bar_, IDM_TREE, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED) << "read as 8, stored as is";
+    EXPECT_EQ(GetMenuState(bar_, IDM_TREE, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED)
+        << "read as 8, stored as is";
     EXPECT_EQ(EnableMenuItem(bar_, IDM_DELETE, MF_BYCOMMAND | MF_ENABLED), static_cast<int>(MF_GRAYED));
     EXPECT_EQ(EnableMenuItem(bar_, IDM_OPEN, MF_BYCOMMAND | MF_DISABLED), static_cast<int>(MF_ENABLED));
     EXPECT_EQ(CheckMenuItem(bar_, 4242, MF_BYCOMMAND), -1);
@@ -126,7 +129,7 @@ TEST_F(MenuTest, KeyboardOpensAPopupByMnemonicAndRunsTheChosenCommand) {
 TEST_F(MenuTest, KeyboardCasesEndAsExpected) {
     struct Row {
         const char* what;
-        std::vector<int> keys;  // after Alt+<first key>; negative: a character typed
+        std::vector<int> keys; // after Alt+<first key>; negative: a character typed
         std::vector<WPARAM> commands;
     } rows[] = {
         {"mnemonic inside the popup", {'V', 'T'}, {IDM_TREE}},
@@ -139,7 +142,8 @@ TEST_F(MenuTest, KeyboardCasesEndAsExpected) {
     for (const Row& r : rows) {
         received().clear();
         press(r.keys[0], false, true);
-        for (std::size_t i = 1; i < r.keys.size(); ++i) press(r.keys[i]);
+        for (std::size_t i = 1; i < r.keys.size(); ++i)
+            press(r.keys[i]);
         pump();
         pump();
         EXPECT_EQ(commands(), r.commands) << r.what;
@@ -176,7 +180,7 @@ TEST_F(MenuTest, HelpTitleSitsAtTheRightEndOfTheBar) {
 TEST_F(MenuTest, LoneAltOrF10StartsTheBarFromTheKeyboard) {
     struct Row {
         const char* what;
-        std::vector<int> keys;  // queued presses; VK_MENU and VK_F10 pressed alone
+        std::vector<int> keys; // queued presses; VK_MENU and VK_F10 pressed alone
         std::vector<WPARAM> commands;
     } rows[] = {
         {"Alt alone selects File; Down opens it on Open", {VK_MENU, VK_DOWN, VK_RETURN}, {IDM_OPEN}},
@@ -185,14 +189,16 @@ TEST_F(MenuTest, LoneAltOrF10StartsTheBarFromTheKeyboard) {
     };
     for (const Row& r : rows) {
         received().clear();
-        for (int k : r.keys) press(k);
+        for (int k : r.keys)
+            press(k);
         pump();
         pump();
         EXPECT_EQ(commands(), r.commands) << r.what;
         EXPECT_EQ(GetCapture(), 0) << r.what;
         bool keymenu = false;
         for (auto& m : received())
-            if (m.hwnd == main_ && m.msg == WM_SYSCOMMAND && (m.wParam & 0xFFF0) == SC_KEYMENU && m.lParam == 0)
+            if (m.hwnd == main_ && m.msg == WM_SYSCOMMAND && (m.wParam & 0xFFF0) == SC_KEYMENU &&
+                m.lParam == 0)
                 keymenu = true;
         EXPECT_TRUE(keymenu) << r.what;
     }
@@ -203,7 +209,8 @@ TEST_F(MenuTest, LoneAltOrF10StartsTheBarFromTheKeyboard) {
     orv::user::key_event(VK_SHIFT, false);
     orv::user::key_event(VK_MENU, false);
     pump();
-    for (auto& m : received()) EXPECT_NE(m.msg, static_cast<UINT>(WM_SYSCOMMAND));
+    for (auto& m : received())
+        EXPECT_NE(m.msg, static_cast<UINT>(WM_SYSCOMMAND));
 }
 
 TEST_F(MenuTest, ClassMenuIsLoadedForTopLevelWindowsAndFreedWithThem) {
@@ -219,14 +226,17 @@ TEST_F(MenuTest, ClassMenuIsLoadedForTopLevelWindowsAndFreedWithThem) {
     EXPECT_EQ(GetMenuItemCount(menu), GetMenuItemCount(bar_));
     RECT client;
     GetClientRect(top, &client);
-    HWND popup = CreateWindow("WithMenu", "Popup", WS_POPUP | WS_CAPTION, 0, 0, 200, 150, 0, 0, kInstance, nullptr);
+    HWND popup =
+        CreateWindow("WithMenu", "Popup", WS_POPUP | WS_CAPTION, 0, 0, 200, 150, 0, 0, kInstance, nullptr);
     EXPECT_NE(GetMenu(popup), 0);
     EXPECT_NE(GetMenu(popup), menu) << "each window loads its own copy";
     // An explicit menu wins; a child takes the value as its id.
     HMENU own = CreateMenu();
-    HWND explicit_menu = CreateWindow("WithMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, own, kInstance, nullptr);
+    HWND explicit_menu =
+        CreateWindow("WithMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 150, 0, own, kInstance, nullptr);
     EXPECT_EQ(GetMenu(explicit_menu), own);
-    HWND kid = CreateWindow("WithMenu", "", WS_CHILD, 0, 0, 20, 20, top, static_cast<HMENU>(7), kInstance, nullptr);
+    HWND kid =
+        CreateWindow("WithMenu", "", WS_CHILD, 0, 0, 20, 20, top, static_cast<HMENU>(7), kInstance, nullptr);
     EXPECT_EQ(GetDlgCtrlID(kid), 7);
 
     HMENU sys = GetSystemMenu(top, FALSE);
@@ -245,8 +255,8 @@ TEST_F(MenuTest, ClassMenuIsLoadedForTopLevelWindowsAndFreedWithThem) {
 }
 
 TEST_F(MenuTest, SystemMenuGreysWhatTheStyleLacks) {
-    HWND plain = CreateWindow("Rec", "Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 100, 0, 0, kInstance,
-                              nullptr);
+    HWND plain = CreateWindow("Rec", "Plain", WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 100, 100, 0, 0,
+                              kInstance, nullptr);
     HMENU sys = GetSystemMenu(plain, FALSE);
     ASSERT_NE(sys, 0);
     EXPECT_EQ(GetSystemMenu(plain, FALSE), sys) << "made once";
@@ -336,7 +346,8 @@ TEST_F(MenuTest, AcceleratorsMatchCharactersUnderAltAndVirtualKeysWithModifiers)
     received().clear();
     press(VK_F1);
     bool translated = false;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) translated |= TranslateAccelerator(main_, acc, &m) != 0;
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE | PM_NOYIELD))
+        translated |= TranslateAccelerator(main_, acc, &m) != 0;
     EXPECT_TRUE(translated);
     EXPECT_TRUE(commands().empty());
 }
@@ -369,15 +380,16 @@ TEST_F(MenuTest, PicturesLoadFromTheModuleAndTheSystem) {
     for (WORD id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK})
         EXPECT_NE(LoadIcon(0, MAKEINTRESOURCE(id)), 0) << id;
     EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(IDI_HAND)), LoadIcon(0, MAKEINTRESOURCE(IDI_HAND))) << "shared";
-    for (WORD id : {IDC_ARROW, IDC_WAIT, IDC_IBEAM}) EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(id)), 0) << id;
+    for (WORD id : {IDC_ARROW, IDC_WAIT, IDC_IBEAM})
+        EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(id)), 0) << id;
     EXPECT_NE(LoadCursor(0, MAKEINTRESOURCE(IDC_WAIT)), LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW)));
 }
 
 // The system's bitmaps are the furniture's pictures: each one equals what the window manager
 // drew on the screen for the same part.
 TEST_F(MenuTest, StandardBitmapsMatchTheFurnitureOnTheScreen) {
-    HWND w = CreateWindow("Rec", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 300, 40, 240, 200, 0, 0,
-                          kInstance, nullptr);
+    HWND w = CreateWindow("Rec", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 300, 40, 240, 200, 0,
+                          0, kInstance, nullptr);
     SetScrollRange(w, SB_VERT, 0, 10, TRUE);
     UpdateWindow(w);
     pump();
@@ -444,8 +456,8 @@ TEST_F(MenuTest, StandardBitmapsMatchTheFurnitureOnTheScreen) {
     // The size pictures: the corner where two scroll bars meet is the one on the screen; the size
     // box is a raised face with a black grip; the button corners are the outline with its corner
     // pixels left out.
-    HWND two = CreateWindow("Rec", "Two bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 20, 300,
-                            200, 150, 0, 0, kInstance, nullptr);
+    HWND two = CreateWindow("Rec", "Two bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 20,
+                            300, 200, 150, 0, 0, kInstance, nullptr);
     UpdateWindow(two);
     pump();
     const orv::user::Window* two_rec = orv::user::window(two);
@@ -484,13 +496,17 @@ TEST_F(MenuTest, StandardBitmapsMatchTheFurnitureOnTheScreen) {
     ASSERT_NE(corners, 0);
     SIZE corners_size = size_of(corners);
     SelectObject(mem, corners);
-    for (POINT p : {POINT{0, 0}, POINT{corners_size.cx - 1, 0}, POINT{0, corners_size.cy - 1},
-                    POINT{corners_size.cx - 1, corners_size.cy - 1}, POINT{corners_size.cx / 2, corners_size.cy / 2}})
-        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_BTNFACE)) << "cut corner or face at " << p.x << "," << p.y;
+    for (POINT p :
+         {POINT{0, 0}, POINT{corners_size.cx - 1, 0}, POINT{0, corners_size.cy - 1},
+          POINT{corners_size.cx - 1, corners_size.cy - 1}, POINT{corners_size.cx / 2, corners_size.cy / 2}})
+        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_BTNFACE))
+            << "cut corner or face at " << p.x << "," << p.y;
     for (POINT p : {POINT{1, 0}, POINT{0, 1}, POINT{corners_size.cx - 1, 1}, POINT{1, corners_size.cy - 1}})
-        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_WINDOWFRAME)) << "outline at " << p.x << "," << p.y;
+        EXPECT_EQ(GetPixel(mem, p.x, p.y), GetSysColor(COLOR_WINDOWFRAME))
+            << "outline at " << p.x << "," << p.y;
     SelectObject(mem, boxes_bmp);
-    for (HBITMAP b : {corner, size_box, corners}) DeleteObject(b);
+    for (HBITMAP b : {corner, size_box, corners})
+        DeleteObject(b);
 
     // Every call gives a new bitmap; ids the layer does not draw give none.
     HBITMAP again = LoadBitmap(0, MAKEINTRESOURCE(OBM_UPARROW));

@@ -18,7 +18,8 @@ HWND g_main = 0;
 
 // A program that shows its main window and one message box owned by it.
 int box_program(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    g_main = CreateWindow("BoxMain", "Boxed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, instance, nullptr);
+    g_main = CreateWindow("BoxMain", "Boxed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0,
+                          instance, nullptr);
     g_answer = MessageBox(g_main, "Delete the file?", nullptr, g_style);
     g_main_enabled_after = IsWindowEnabled(g_main);
     DestroyWindow(g_main);
@@ -26,7 +27,7 @@ int box_program(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 }
 
 class MessageBoxTest : public DialogTest {
-protected:
+  protected:
     orv::session::Automation a;
     void SetUp() override {
         DialogTest::SetUp();
@@ -44,7 +45,7 @@ protected:
         for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             char cls[16];
             GetClassName(c, cls, sizeof cls);
-            if (strcasecmp(cls, "button") != 0) continue;  // the text and the icon are statics
+            if (strcasecmp(cls, "button") != 0) continue; // the text and the icon are statics
             char t[32];
             GetWindowText(c, t, sizeof t);
             out.push_back(t);
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(MessageBoxTest, AutomationAnswersTheBoxWhileTheOwnerIsDisabled) {
     g_style = MB_YESNO | MB_ICONQUESTION;
@@ -102,7 +103,7 @@ TEST_F(MessageBoxTest, ButtonSetsDefaultsAndEscape) {
             a.idle();
         }
         EXPECT_EQ(g_answer, r.answer) << r.style;
-        if (g_answer == -100) a.answer(r.buttons[0]);  // let the program finish
+        if (g_answer == -100) a.answer(r.buttons[0]); // let the program finish
     }
 }
 
@@ -110,8 +111,8 @@ TEST_F(MessageBoxTest, TaskModalBoxWithoutOwnerDisablesTheTasksWindows) {
     // The program's main window is not the owner here; the task-modal box still disables it.
     struct Local {
         static int program(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-            g_main = CreateWindow("BoxMain", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0, instance,
-                                  nullptr);
+            g_main = CreateWindow("BoxMain", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0, 0,
+                                  instance, nullptr);
             g_answer = MessageBox(0, "Setup", "Install", MB_TASKMODAL | MB_ICONINFORMATION | MB_OK);
             g_main_enabled_after = IsWindowEnabled(g_main);
             return 0;

@@ -23,7 +23,7 @@ BOOL end_with_cancel(HWND hwnd, UINT msg, WPARAM, LPARAM) {
 
 class ToolkitTest : public DialogTest {};
 
-}  // namespace
+} // namespace
 
 TEST_F(ToolkitTest, StartUpMakesBordlgReadableAndCopiesWorkAsTemplateClasses) {
     WNDCLASS wc;
@@ -68,7 +68,7 @@ int toolkit_box_program(HINSTANCE, HINSTANCE, LPSTR, int) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(ToolkitTest, ToolkitMessageBoxTakesMessageBoxArgumentsOnTheToolkitSurface) {
     orv::session::ModuleInfo info;

@@ -14,7 +14,7 @@ namespace {
 
 // An Xvfb server for one test, stopped by its process id.
 class Xvfb {
-public:
+  public:
     Xvfb() {
         if (access("/usr/bin/Xvfb", X_OK) != 0) return;
         int fds[2];
@@ -25,8 +25,8 @@ public:
             std::string fd = std::to_string(fds[1]);
             int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 2);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -34,7 +34,8 @@ public:
         // or the server fails writing the rest.
         std::string number;
         char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
         if (!number.empty() && c == '\n') display_ = ":" + number;
     }
@@ -46,18 +47,21 @@ public:
     }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string display_;
 };
 
-int run(const std::string& command) { return std::system(command.c_str()); }
+int run(const std::string& command) {
+    return std::system(command.c_str());
+}
 
-}  // namespace
+} // namespace
 
 TEST_F(UserTest, X11BackendShowsTheScreenAndDeliversClicks) {
     Xvfb server;
-    if (server.display().empty() || access("/usr/bin/xdotool", X_OK) != 0) GTEST_SKIP() << "Xvfb or xdotool missing";
+    if (server.display().empty() || access("/usr/bin/xdotool", X_OK) != 0)
+        GTEST_SKIP() << "Xvfb or xdotool missing";
     setenv("DISPLAY", server.display().c_str(), 1);
     orv::user::set_screen_size(320, 240);
     std::string error;
@@ -73,7 +77,7 @@ TEST_F(UserTest, X11BackendShowsTheScreenAndDeliversClicks) {
     received().clear();
     ASSERT_EQ(run("DISPLAY=" + server.display() + " xdotool mousemove 180 120 click 1"), 0);
     bool clicked = false;
-    for (int i = 0; i < 100 && !clicked; ++i) {  // bounded: up to 100 waits for X events
+    for (int i = 0; i < 100 && !clicked; ++i) { // bounded: up to 100 waits for X events
         backend->pump(50);
         pump();
         for (auto& r : received())

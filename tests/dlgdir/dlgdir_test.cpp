@@ -25,17 +25,20 @@ constexpr int kList = 100;
 constexpr int kCombo = 200;
 constexpr int kPath = 999;
 
-LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
+LRESULT parent_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
 
 class DirList : public ::testing::Test {
-protected:
+  protected:
     fs::path c_root;
     fs::path d_root;
     HWND dialog = 0;
 
     void SetUp() override {
         reset_all();
-        std::string base = (fs::temp_directory_path() / ("orv-dlgdir-" + std::to_string(::getpid()))).string();
+        std::string base =
+            (fs::temp_directory_path() / ("orv-dlgdir-" + std::to_string(::getpid()))).string();
         c_root = base + "-c";
         d_root = base + "-d";
         for (const fs::path& p : {c_root, d_root}) {
@@ -60,12 +63,14 @@ protected:
         wc.hInstance = kInstance;
         wc.lpszClassName = "DirDialog";
         RegisterClass(&wc);
-        dialog = CreateWindow("DirDialog", "Files", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, kInstance, nullptr);
-        CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_HASSTRINGS, 10, 10, 150, 200, dialog,
-                     static_cast<HMENU>(kList), kInstance, nullptr);
-        CreateWindow("ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS, 200, 10, 150,
-                     200, dialog, static_cast<HMENU>(kCombo), kInstance, nullptr);
-        CreateWindow("Static", "", WS_CHILD, 10, 220, 300, 20, dialog, static_cast<HMENU>(kPath), kInstance, nullptr);
+        dialog =
+            CreateWindow("DirDialog", "Files", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, 0, 0, kInstance, nullptr);
+        CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_HASSTRINGS, 10, 10, 150, 200,
+                     dialog, static_cast<HMENU>(kList), kInstance, nullptr);
+        CreateWindow("ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS,
+                     200, 10, 150, 200, dialog, static_cast<HMENU>(kCombo), kInstance, nullptr);
+        CreateWindow("Static", "", WS_CHILD, 10, 220, 300, 20, dialog, static_cast<HMENU>(kPath), kInstance,
+                     nullptr);
     }
     void TearDown() override {
         reset_all();
@@ -84,7 +89,8 @@ protected:
         LRESULT n = SendDlgItemMessage(dialog, id, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
             char text[64] = {};
-            SendDlgItemMessage(dialog, id, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            SendDlgItemMessage(dialog, id, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(text));
             out.push_back(text);
         }
         return out;
@@ -114,15 +120,45 @@ TEST_F(DirList, ListsTextsPathAndSpecByAttributeBits) {
     };
     const Case cases[] = {
         {"C:\\WINDOWS\\*.*", 0, {"readme", "ro.txt", "win.ini"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
-        {"C:\\WINDOWS\\*.*", DDL_DIRECTORY, {"[..]", "[system]", "readme", "ro.txt", "win.ini"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
-        {"c:\\windows\\*.*", DDL_HIDDEN | DDL_SYSTEM, {"hidden.sys", "readme", "ro.txt", "sys.bin", "win.ini"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
+        {"C:\\WINDOWS\\*.*",
+         DDL_DIRECTORY,
+         {"[..]", "[system]", "readme", "ro.txt", "win.ini"},
+         "c:\\windows",
+         "*.*",
+         "C:\\WINDOWS"},
+        {"c:\\windows\\*.*",
+         DDL_HIDDEN | DDL_SYSTEM,
+         {"hidden.sys", "readme", "ro.txt", "sys.bin", "win.ini"},
+         "c:\\windows",
+         "*.*",
+         "C:\\WINDOWS"},
         // The pattern filters directories too, as on the target: "*.INI" lists no "[system]".
         {"C:\\WINDOWS\\*.INI", DDL_DIRECTORY, {"win.ini"}, "c:\\windows", "*.INI", "C:\\WINDOWS"},
-        {"C:\\WINDOWS\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[system]"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
+        {"C:\\WINDOWS\\*.*",
+         DDL_EXCLUSIVE | DDL_DIRECTORY,
+         {"[..]", "[system]"},
+         "c:\\windows",
+         "*.*",
+         "C:\\WINDOWS"},
         {"C:\\WINDOWS\\*.*", DDL_EXCLUSIVE | DDL_READONLY, {"ro.txt"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
-        {"C:\\WINDOWS\\*.*", DDL_EXCLUSIVE | DDL_DRIVES, {"[-c-]", "[-d-]"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
-        {"C:\\*.*", DDL_DIRECTORY | DDL_DRIVES, {"[-c-]", "[-d-]", "[windows]", "autoexec.bat"}, "c:\\", "*.*", "C:\\"},
-        {"C:\\WINDOWS\\SYSTEM", 0, {"user.exe"}, "c:\\windows\\system", "*.*", "C:\\WINDOWS\\SYSTEM"},  // a directory is entered
+        {"C:\\WINDOWS\\*.*",
+         DDL_EXCLUSIVE | DDL_DRIVES,
+         {"[-c-]", "[-d-]"},
+         "c:\\windows",
+         "*.*",
+         "C:\\WINDOWS"},
+        {"C:\\*.*",
+         DDL_DIRECTORY | DDL_DRIVES,
+         {"[-c-]", "[-d-]", "[windows]", "autoexec.bat"},
+         "c:\\",
+         "*.*",
+         "C:\\"},
+        {"C:\\WINDOWS\\SYSTEM",
+         0,
+         {"user.exe"},
+         "c:\\windows\\system",
+         "*.*",
+         "C:\\WINDOWS\\SYSTEM"}, // a directory is entered
         {"C:\\WINDOWS\\", 0, {"readme", "ro.txt", "win.ini"}, "c:\\windows", "*.*", "C:\\WINDOWS"},
         {"D:", 0, {"notes.txt"}, "d:\\", "*.*", "D:\\"},
         {"d:*.txt", 0, {"notes.txt"}, "d:\\", "*.txt", "D:\\"},
@@ -150,7 +186,7 @@ TEST_F(DirList, RelativeSpecsMoveFromTheCurrentDirectory) {
     };
     const Step steps[] = {
         {"SYSTEM\\*.EXE", "C:\\WINDOWS\\SYSTEM", "*.EXE"},
-        {"..", "C:\\WINDOWS", "*.*"},  // the parent, named alone, is entered
+        {"..", "C:\\WINDOWS", "*.*"}, // the parent, named alone, is entered
         {"..\\*.BAT", "C:\\", "*.BAT"},
         {"windows\\system\\*.*", "C:\\WINDOWS\\SYSTEM", "*.*"},
         {"\\*.*", "C:\\", "*.*"},
@@ -207,15 +243,14 @@ TEST_F(DirList, SelectReadsTheCurrentItemBack) {
         BOOL directory;
     };
     const Case cases[] = {
-        {"[..]", "..\\", TRUE},
-        {"[system]", "system\\", TRUE},
-        {"[-d-]", "d:", TRUE},
-        {"readme", "readme.", FALSE},  // no extension: a dot so that it matches only itself
+        {"[..]", "..\\", TRUE},        {"[system]", "system\\", TRUE}, {"[-d-]", "d:", TRUE},
+        {"readme", "readme.", FALSE}, // no extension: a dot so that it matches only itself
         {"win.ini", "win.ini", FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        LRESULT index = SendDlgItemMessage(dialog, kList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(c.item));
+        LRESULT index = SendDlgItemMessage(dialog, kList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                           reinterpret_cast<LPARAM>(c.item));
         ASSERT_NE(index, LB_ERR);
         SendDlgItemMessage(dialog, kList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
         char out[128] = "junk";
@@ -224,7 +259,8 @@ TEST_F(DirList, SelectReadsTheCurrentItemBack) {
     }
     // The chosen directory, given back to DlgDirList, is entered.
     char chosen[128];
-    SendDlgItemMessage(dialog, kList, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[system]"));
+    SendDlgItemMessage(dialog, kList, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>("[system]"));
     ASSERT_TRUE(DlgDirSelect(dialog, chosen, kList));
     EXPECT_NE(DlgDirList(dialog, chosen, kList, kPath, DDL_DIRECTORY), 0);
     EXPECT_EQ(path_text(), "c:\\windows\\system");
@@ -240,7 +276,9 @@ TEST_F(DirList, ComboBoxListsDrivesAndSelectsOne) {
     ASSERT_NE(DlgDirListComboBox(dialog, spec, kCombo, kPath, DDL_EXCLUSIVE | DDL_DRIVES), 0);
     EXPECT_EQ(items(kCombo, true), (Items{"[-c-]", "[-d-]"}));
     EXPECT_EQ(path_text(), "c:\\windows");
-    EXPECT_NE(SendDlgItemMessage(dialog, kCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[-d-]")), CB_ERR);
+    EXPECT_NE(SendDlgItemMessage(dialog, kCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>("[-d-]")),
+              CB_ERR);
     char out[128];
     EXPECT_TRUE(DlgDirSelectComboBox(dialog, out, kCombo));
     EXPECT_STREQ(out, "d:");
@@ -253,4 +291,4 @@ TEST_F(DirList, ComboBoxListsDrivesAndSelectsOne) {
     EXPECT_STREQ(out, "win.ini");
 }
 
-}  // namespace
+} // namespace

@@ -17,17 +17,19 @@ TEST(DosTime, PackingClampsToTheRangeAndCutsOddSeconds) {
     };
     const Row rows[] = {
         {{1980, 1, 1, 0, 0, 0}, 0x0021, 0x0000},
-        {{1980, 1, 1, 0, 0, 1}, 0x0021, 0x0000},        // odd second: the even one below
+        {{1980, 1, 1, 0, 0, 1}, 0x0021, 0x0000}, // odd second: the even one below
         {{2107, 12, 31, 23, 59, 58}, 0xFF9F, 0xBF7D},
         {{2107, 12, 31, 23, 59, 59}, 0xFF9F, 0xBF7D},
-        {{1979, 12, 31, 23, 59, 59}, 0x0021, 0x0000},   // before the range: its first moment
+        {{1979, 12, 31, 23, 59, 59}, 0x0021, 0x0000}, // before the range: its first moment
         {{1970, 1, 1, 0, 0, 0}, 0x0021, 0x0000},
-        {{2108, 1, 1, 0, 0, 0}, 0xFF9F, 0xBF7D},        // after it: its last
-        {{2000, 2, 29, 12, 30, 45}, static_cast<WORD>((20 << 9) | (2 << 5) | 29), static_cast<WORD>((12 << 11) | (30 << 5) | 22)},
+        {{2108, 1, 1, 0, 0, 0}, 0xFF9F, 0xBF7D}, // after it: its last
+        {{2000, 2, 29, 12, 30, 45},
+         static_cast<WORD>((20 << 9) | (2 << 5) | 29),
+         static_cast<WORD>((12 << 11) | (30 << 5) | 22)},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(::testing::Message() << r.in.year << "-" << r.in.month << "-" << r.in.day << " " << r.in.hour
-                                          << ":" << r.in.minute << ":" << r.in.second);
+        SCOPED_TRACE(::testing::Message() << r.in.year << "-" << r.in.month << "-" << r.in.day << " "
+                                          << r.in.hour << ":" << r.in.minute << ":" << r.in.second);
         DosStamp s = pack_stamp(r.in);
         EXPECT_EQ(s.date, r.date);
         EXPECT_EQ(s.time, r.time);
@@ -36,8 +38,8 @@ TEST(DosTime, PackingClampsToTheRangeAndCutsOddSeconds) {
     DateTimeFields last = unpack_stamp({0xFF9F, 0xBF7D});
     EXPECT_EQ(last.year, 2107);
     EXPECT_EQ(last.second, 58);
-    EXPECT_FALSE(stamp_is_valid({static_cast<WORD>((1 << 5) | 0), 0}));          // day 0
-    EXPECT_FALSE(stamp_is_valid({static_cast<WORD>((1 << 9) | (2 << 5) | 29), 0}));  // 29 Feb 1981
+    EXPECT_FALSE(stamp_is_valid({static_cast<WORD>((1 << 5) | 0), 0}));             // day 0
+    EXPECT_FALSE(stamp_is_valid({static_cast<WORD>((1 << 9) | (2 << 5) | 29), 0})); // 29 Feb 1981
     EXPECT_FALSE(stamp_is_valid({0x0021, static_cast<WORD>(24 << 11)}));
 }
 
@@ -86,8 +88,8 @@ TEST_F(DosFileTimes, SetByHandleAtBothEndsOfTheRange) {
 TEST_F(DosFileTimes, HostTimesOutsideTheRangeShowAtItsEnds) {
     write_host_file(root / "OLD.TXT");
     write_host_file(root / "FUTURE.TXT");
-    timespec old_t[2] = {{0, 0}, {0, 0}};                    // 1970
-    timespec future_t[2] = {{0, 0}, {5'000'000'000LL, 0}};  // about 2128
+    timespec old_t[2] = {{0, 0}, {0, 0}};                  // 1970
+    timespec future_t[2] = {{0, 0}, {5'000'000'000LL, 0}}; // about 2128
     ASSERT_EQ(utimensat(AT_FDCWD, (root / "OLD.TXT").c_str(), old_t, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, (root / "FUTURE.TXT").c_str(), future_t, 0), 0);
     DOSFINDDATA f;
@@ -122,5 +124,5 @@ TEST(DosSystemClock, DateAndTimeComeFromTheSessionClock) {
     core::use_real_clock();
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

@@ -6,7 +6,7 @@ namespace orv::dos::test {
 namespace {
 
 class DosDirectories : public DosTest {
-protected:
+  protected:
     std::string cwd(int drive = 0) {
         char buf[64] = {};
         WORD e = DosGetCurDir(drive, buf);
@@ -67,7 +67,7 @@ TEST_F(DosDirectories, ChangeDirectoryPerDrive) {
     EXPECT_EQ(DosGetFileAttr("E:IN.TXT", &attr), 0);
     EXPECT_EQ(DosChDir(".."), 0);
     EXPECT_EQ(cwd(), "A");
-    EXPECT_EQ(DosChDir("..\\.."), ERROR_PATH_NOT_FOUND);  // ".." fails at a root
+    EXPECT_EQ(DosChDir("..\\.."), ERROR_PATH_NOT_FOUND); // ".." fails at a root
     EXPECT_EQ(cwd(), "A");
     EXPECT_EQ(DosChDir("\\"), 0);
     EXPECT_EQ(DosChDir(".."), ERROR_PATH_NOT_FOUND);
@@ -79,7 +79,7 @@ TEST_F(DosDirectories, ChangeDirectoryPerDrive) {
     EXPECT_EQ(DosSetDrive(4, &count), 0);
     EXPECT_EQ(count, 26);
     EXPECT_EQ(DosGetDrive(), 4);
-    EXPECT_EQ(cwd(), "X");  // E: kept its own directory
+    EXPECT_EQ(cwd(), "X"); // E: kept its own directory
     EXPECT_EQ(DosSetDrive(16, &count), ERROR_INVALID_DRIVE);
     EXPECT_EQ(DosGetDrive(), 4);
 }
@@ -92,8 +92,8 @@ TEST_F(DosDirectories, PathsLongerThanDosAllowedFail) {
         ASSERT_EQ(DosMkDir(path.c_str()), 0) << path;
     }
     EXPECT_EQ(path.size(), 2u + 63u);
-    EXPECT_EQ(DosMkDir((path + "\\X").c_str()), ERROR_PATH_NOT_FOUND);  // 65 after the drive
-    EXPECT_EQ(DosMkDir((path.substr(0, path.size() - 1)).c_str()), 0);  // a sibling of 62
+    EXPECT_EQ(DosMkDir((path + "\\X").c_str()), ERROR_PATH_NOT_FOUND); // 65 after the drive
+    EXPECT_EQ(DosMkDir((path.substr(0, path.size() - 1)).c_str()), 0); // a sibling of 62
     EXPECT_EQ(DosChDir(path.c_str()), 0);
     char buf[64];
     EXPECT_EQ(DosGetCurDir(0, buf), 0);
@@ -104,9 +104,11 @@ TEST_F(DosDirectories, PathsLongerThanDosAllowedFail) {
     _lclose(h);
     // A directory made on the host beyond the limit is listed but cannot be entered.
     fs::path deep = root;
-    for (int i = 1; i <= 7; ++i) deep /= "DIRNAME" + std::to_string(i);
+    for (int i = 1; i <= 7; ++i)
+        deep /= "DIRNAME" + std::to_string(i);
     fs::create_directories(deep / "TOODEEP");
-    EXPECT_EQ(names_of(find_all(path + "\\*.*", 0x10)), (std::vector<std::string>{".", "..", "FILENAME.TXT", "TOODEEP"}));
+    EXPECT_EQ(names_of(find_all(path + "\\*.*", 0x10)),
+              (std::vector<std::string>{".", "..", "FILENAME.TXT", "TOODEEP"}));
     EXPECT_EQ(DosChDir((path + "\\TOODEEP").c_str()), ERROR_PATH_NOT_FOUND);
     DOSFINDDATA f;
     EXPECT_EQ(DosFindFirst((path + "\\TOODEEP\\*.*").c_str(), 0x10, &f), ERROR_PATH_NOT_FOUND);
@@ -149,14 +151,14 @@ TEST_F(DosDirectories, RenameRules) {
         WORD error;
     };
     const Row rows[] = {
-        {"C:\\A.TXT", "C:\\B.TXT", ERROR_ACCESS_DENIED},        // the new name exists
-        {"C:\\A.TXT", "C:\\a.txt", ERROR_ACCESS_DENIED},        // itself, in another case
+        {"C:\\A.TXT", "C:\\B.TXT", ERROR_ACCESS_DENIED}, // the new name exists
+        {"C:\\A.TXT", "C:\\a.txt", ERROR_ACCESS_DENIED}, // itself, in another case
         {"C:\\NONE.TXT", "C:\\C.TXT", ERROR_FILE_NOT_FOUND},
         {"C:\\A.TXT", "E:\\A.TXT", ERROR_NOT_SAME_DEVICE},
         {"C:\\A.TXT", "C:\\NODIR\\A.TXT", ERROR_PATH_NOT_FOUND},
         {"C:\\A.TXT", "C:\\BAD+NAME", ERROR_PATH_NOT_FOUND},
-        {"C:\\DIR\\SUB", "C:\\SUB", ERROR_ACCESS_DENIED},       // directories stay in their parent
-        {"C:\\A.TXT", "C:\\DIR\\MOVED.TXT", 0},                 // files may move
+        {"C:\\DIR\\SUB", "C:\\SUB", ERROR_ACCESS_DENIED}, // directories stay in their parent
+        {"C:\\A.TXT", "C:\\DIR\\MOVED.TXT", 0},           // files may move
         {"C:\\DIR\\SUB", "C:\\DIR\\SUB2", 0},
         {"C:\\DIR", "C:\\FOLDER", 0},
     };
@@ -182,11 +184,11 @@ TEST_F(DosDirectories, DeleteRules) {
     EXPECT_EQ(DosDelete("C:\\DIR"), ERROR_ACCESS_DENIED);
     EXPECT_EQ(DosDelete("C:\\NONE.TXT"), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(DosDelete("C:\\NODIR\\F.TXT"), ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(DosDelete("C:\\*.TXT"), ERROR_PATH_NOT_FOUND);  // no wildcards here
+    EXPECT_EQ(DosDelete("C:\\*.TXT"), ERROR_PATH_NOT_FOUND); // no wildcards here
     EXPECT_TRUE(fs::exists(root / "F.TXT"));
     EXPECT_EQ(DosDelete("c:\\f.txt"), 0);
     EXPECT_FALSE(fs::exists(root / "F.TXT"));
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

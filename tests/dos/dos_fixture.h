@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // A temporary folder removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string templ = (fs::temp_directory_path() / "orvdos-XXXXXX").string();
         char* made = mkdtemp(templ.data());
@@ -34,7 +34,8 @@ public:
         // Read-only files and folders must be writable again to go.
         for (auto it = fs::recursive_directory_iterator(path_, fs::directory_options::none, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+            if (!it->is_symlink())
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
         }
         fs::remove_all(path_, ec);
     }
@@ -42,7 +43,7 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -76,13 +77,14 @@ inline std::vector<Found> find_all(const std::string& pattern, WORD mask) {
 
 inline std::vector<std::string> names_of(const std::vector<Found>& found) {
     std::vector<std::string> out;
-    for (auto& f : found) out.push_back(f.name);
+    for (auto& f : found)
+        out.push_back(f.name);
     return out;
 }
 
 // C: is mounted on a fresh folder and current; `root` is its host folder.
 class DosTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_module();
         root = tmp.path() / "c";
@@ -92,7 +94,8 @@ protected:
     void TearDown() override { reset_module(); }
 
     // A second drive on its own folder.
-    fs::path mount_drive(char letter, DriveKind kind, const MountOptions& options = {}, const std::string& label = {}) {
+    fs::path mount_drive(char letter, DriveKind kind, const MountOptions& options = {},
+                         const std::string& label = {}) {
         fs::path p = tmp.path() / std::string(1, letter);
         fs::create_directories(p);
         EXPECT_TRUE(mount(letter, p, kind, label, options));
@@ -103,4 +106,4 @@ protected:
     fs::path root;
 };
 
-}  // namespace orv::dos::test
+} // namespace orv::dos::test

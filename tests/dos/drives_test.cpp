@@ -3,8 +3,8 @@
 #include <sys/statvfs.h>
 
 #include "core/profile.h"
-#include "win16/kernel.h"
 #include "dos_fixture.h"
+#include "win16/kernel.h"
 
 namespace orv::dos::test {
 namespace {
@@ -37,7 +37,7 @@ TEST(DosDefaults, FirstRunDrivesAndTheWindowsDirectory) {
     EXPECT_STREQ(buf, "C:\\WINDOWS");
     EXPECT_EQ(GetSystemDirectory(buf, sizeof buf), 17u);
     EXPECT_STREQ(buf, "C:\\WINDOWS\\SYSTEM");
-    EXPECT_EQ(GetWindowsDirectory(buf, 10), 11u);  // too small: the size needed
+    EXPECT_EQ(GetWindowsDirectory(buf, 10), 11u); // too small: the size needed
 
     // WIN.INI and private profile names resolve through the drives.
     EXPECT_EQ(resolve_profile_name("win.ini").value_or(""), data / "drive_c" / "WINDOWS" / "WIN.INI");
@@ -89,9 +89,9 @@ TEST_F(DosDrives, KindsReportTheirTypeAndDeviceParameters) {
         {'A', DriveKind::Floppy35, DRIVE_REMOVABLE, 0, DEVTYPE_35_144M, 2},
         {'B', DriveKind::Floppy525, DRIVE_REMOVABLE, 0, DEVTYPE_525_12M, 2},
         {'E', DriveKind::Fixed, DRIVE_FIXED, 0, DEVTYPE_FIXED, 2},
-        {'F', DriveKind::RamDisk, DRIVE_FIXED, 0, DEVTYPE_FIXED, 1},   // told apart by its one FAT
+        {'F', DriveKind::RamDisk, DRIVE_FIXED, 0, DEVTYPE_FIXED, 1}, // told apart by its one FAT
         {'G', DriveKind::Remote, DRIVE_REMOTE, ERROR_INVALID_FUNCTION, 0, 0},
-        {'H', DriveKind::CdRom, DRIVE_REMOTE, ERROR_INVALID_FUNCTION, 0, 0},  // by the CD-ROM query
+        {'H', DriveKind::CdRom, DRIVE_REMOTE, ERROR_INVALID_FUNCTION, 0, 0}, // by the CD-ROM query
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.letter);
@@ -129,10 +129,10 @@ TEST_F(DosDrives, CdromQueryCountsCdromDrives) {
 }
 
 TEST_F(DosDrives, FreeSpaceFollowsTheHostsAvailableBlocks) {
-    struct statvfs vfs{};
+    struct statvfs vfs {};
     ASSERT_EQ(statvfs(root.c_str(), &vfs), 0);
     DOSDISKFREE df;
-    ASSERT_EQ(DosGetDiskFree(0, &df), 0);  // 0 = the current drive
+    ASSERT_EQ(DosGetDiskFree(0, &df), 0); // 0 = the current drive
     std::uint64_t cluster = std::uint64_t{df.sectors_per_cluster} * df.bytes_per_sector;
     EXPECT_EQ(df.bytes_per_sector, 512);
     EXPECT_EQ(df.total_bytes, std::uint64_t{vfs.f_blocks} * vfs.f_frsize);
@@ -181,5 +181,5 @@ TEST_F(DosDrives, UnmountingMovesTheCurrentDrive) {
     EXPECT_FALSE(mount('1', root, DriveKind::Fixed));
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

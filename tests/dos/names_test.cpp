@@ -10,7 +10,7 @@ namespace {
 TEST(DosNames, NaturalNamesAndAliasStems) {
     struct Row {
         const char* host;
-        const char* natural;  // "" when the host name needs an alias
+        const char* natural; // "" when the host name needs an alias
         const char* first_alias;
     };
     const Row rows[] = {
@@ -22,9 +22,9 @@ TEST(DosNames, NaturalNamesAndAliasStems) {
         {"archive.tar.gz", "", "ARCHIV~1.GZ"},
         {".profile", "", "PROFIL~1"},
         {"a+b.txt", "", "A_B~1.TXT"},
-        {"caf\xC3\xA9.txt", "CAF\x90.TXT", "CAF\x90~1.TXT"},    // e-acute is in code page 437
-        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "", "__~1.TXT"},      // Japanese: outside 437
-        {"con", "", "CON~1"},                                  // a device name cannot be a file
+        {"caf\xC3\xA9.txt", "CAF\x90.TXT", "CAF\x90~1.TXT"}, // e-acute is in code page 437
+        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "", "__~1.TXT"},    // Japanese: outside 437
+        {"con", "", "CON~1"},                                // a device name cannot be a file
         {"nine_char.txt", "", "NINE_C~1.TXT"},
         {"name.html", "", "NAME~1.HTM"},
     };
@@ -41,13 +41,13 @@ TEST(DosNames, NaturalNamesAndAliasStems) {
 TEST(DosNames, CallerNamesAreCutAsDosCutThem) {
     struct Row {
         const char* given;
-        const char* normalized;  // "" = rejected
+        const char* normalized; // "" = rejected
     };
     const Row rows[] = {
-        {"file.txt", "file.txt"},       {"LONGFILENAME.TEXT", "LONGFILE.TEX"},
-        {"NAME.", "NAME"},              {"A.B.C", ""},
-        {"SPACE X", ""},                {".HIDDEN", ""},
-        {"PLUS+.TXT", ""},              {"{~}!.$$$", "{~}!.$$$"},
+        {"file.txt", "file.txt"}, {"LONGFILENAME.TEXT", "LONGFILE.TEX"},
+        {"NAME.", "NAME"},        {"A.B.C", ""},
+        {"SPACE X", ""},          {".HIDDEN", ""},
+        {"PLUS+.TXT", ""},        {"{~}!.$$$", "{~}!.$$$"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.given);
@@ -62,12 +62,20 @@ TEST(DosNames, PatternsMatchAsDosMatchedThem) {
         bool match;
     };
     const Row rows[] = {
-        {"*.*", "README.TXT", true},   {"*.*", "README", true},     {"*.*", ".", true},
-        {"*", "README", true},         {"*", "README.TXT", false},  {"*.TXT", "A.TXT", true},
-        {"*.TXT", "A.TX", false},      {"A?C.*", "ABC.D", true},    {"A?C.*", "AC.D", false},
-        {"R*ME.TXT", "RXYZ.TXT", true},  // the text after '*' is ignored
-        {"read*.t*", "README.TXT", true},  // patterns are upper-cased
-        {"??", "A", true},             {"*.", "README", true},      {"*.", "README.TXT", false},
+        {"*.*", "README.TXT", true},
+        {"*.*", "README", true},
+        {"*.*", ".", true},
+        {"*", "README", true},
+        {"*", "README.TXT", false},
+        {"*.TXT", "A.TXT", true},
+        {"*.TXT", "A.TX", false},
+        {"A?C.*", "ABC.D", true},
+        {"A?C.*", "AC.D", false},
+        {"R*ME.TXT", "RXYZ.TXT", true},   // the text after '*' is ignored
+        {"read*.t*", "README.TXT", true}, // patterns are upper-cased
+        {"??", "A", true},
+        {"*.", "README", true},
+        {"*.", "README.TXT", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.pattern) + " ~ " + r.name);
@@ -76,7 +84,7 @@ TEST(DosNames, PatternsMatchAsDosMatchedThem) {
 }
 
 class DosAliases : public DosTest {
-protected:
+  protected:
     void SetUp() override {
         DosTest::SetUp();
         dir = root / "NAMES";
@@ -98,7 +106,8 @@ TEST_F(DosAliases, CollisionsGetIncreasingNumbersAndEveryAliasOpensItsFile) {
     for (const char* n : {"report for january.txt", "report for february.txt", "report for march.txt"})
         write_host_file(dir / n, n);
     // Byte order of the host names decides who gets which number.
-    EXPECT_EQ(listing(), (std::vector<std::string>{".", "..", "REPORT~1.TXT", "REPORT~2.TXT", "REPORT~3.TXT"}));
+    EXPECT_EQ(listing(),
+              (std::vector<std::string>{".", "..", "REPORT~1.TXT", "REPORT~2.TXT", "REPORT~3.TXT"}));
     EXPECT_EQ(content_of("C:\\NAMES\\REPORT~1.TXT"), "report for february.txt");
     EXPECT_EQ(content_of("c:\\names\\report~2.txt"), "report for january.txt");
     EXPECT_EQ(content_of("C:\\NAMES\\REPORT~3.TXT"), "report for march.txt");
@@ -153,17 +162,17 @@ TEST_F(DosAliases, AliasesStayWithTheirFilesWhenTheDirectoryChanges) {
 }
 
 TEST_F(DosAliases, WindowsCallsTakeAnsiNamesAndDosCallsOem) {
-    write_host_file(dir / "caf\xC3\xA9.txt", "coffee");  // e-acute on the host (UTF-8)
+    write_host_file(dir / "caf\xC3\xA9.txt", "coffee"); // e-acute on the host (UTF-8)
     // DOS names come back in code page 437 (E-acute is 0x90 there) ...
     EXPECT_EQ(listing(), (std::vector<std::string>{".", "..", "CAF\x90.TXT"}));
     WORD attr = 0;
-    EXPECT_EQ(DosGetFileAttr("C:\\NAMES\\caf\x82.txt", &attr), 0);  // lower-case e-acute in 437
+    EXPECT_EQ(DosGetFileAttr("C:\\NAMES\\caf\x82.txt", &attr), 0); // lower-case e-acute in 437
     // ... while _lopen and OpenFile take code page 1252 (e-acute 0xE9, E-acute 0xC9).
     EXPECT_EQ(content_of("C:\\NAMES\\CAF\xC9.TXT"), "coffee");
     OFSTRUCT of;
     HFILE h = OpenFile("C:\\NAMES\\caf\xE9.txt", &of, OF_READ);
     ASSERT_NE(h, HFILE_ERROR);
-    EXPECT_STREQ(of.szPathName, "C:\\NAMES\\CAF\x90.TXT");  // the record keeps the OEM path
+    EXPECT_STREQ(of.szPathName, "C:\\NAMES\\CAF\x90.TXT"); // the record keeps the OEM path
     _lclose(h);
     // A new file named in ANSI gets the same character on the host.
     h = _lcreat("C:\\NAMES\\\xC9T\xC9.TXT", 0);
@@ -180,15 +189,16 @@ TEST_F(DosAliases, ChangesThroughTheLayerKeepTheIndexAsAFreshReadWouldSeeIt) {
     // Each change updates the cached index in place.
     HFILE h = _lcreat("C:\\NAMES\\NEW.TXT", 0);
     _lclose(h);
-    h = _lcreat("C:\\NAMES\\CON.TXT", 0);  // a device name on the host: shown by an alias
+    h = _lcreat("C:\\NAMES\\CON.TXT", 0); // a device name on the host: shown by an alias
     _lclose(h);
     ASSERT_EQ(DosMkDir("C:\\NAMES\\SUB"), 0);
     ASSERT_EQ(DosDelete("C:\\NAMES\\LONGNA~1.TXT"), 0);
     ASSERT_EQ(DosRename("C:\\NAMES\\README.TXT", "C:\\NAMES\\SUB\\README.TXT"), 0);
     ASSERT_EQ(DosRename("C:\\NAMES\\LONGNA~2.TXT", "C:\\NAMES\\TWO.TXT"), 0);
-    h = _lcreat("C:\\NAMES\\LONGNA~1.TXT", 0);  // the freed alias, now a real name
+    h = _lcreat("C:\\NAMES\\LONGNA~1.TXT", 0); // the freed alias, now a real name
     _lclose(h);
-    const std::vector<std::string> expected = {".", "..", "CON~1.TXT", "LONGNA~1.TXT", "NEW.TXT", "SUB", "TWO.TXT"};
+    const std::vector<std::string> expected = {".",       "..",  "CON~1.TXT", "LONGNA~1.TXT",
+                                               "NEW.TXT", "SUB", "TWO.TXT"};
     EXPECT_EQ(listing(), expected);
     EXPECT_EQ(names_of(find_all("C:\\NAMES\\SUB\\*.*", 0)), (std::vector<std::string>{"README.TXT"}));
     // Read again from the host, the directory shows the same.
@@ -210,5 +220,5 @@ TEST_F(DosAliases, NewFilesKeepTheCaseTheCallerGave) {
     EXPECT_EQ(listing(), (std::vector<std::string>{".", "..", "MIXCASE.TXT"}));
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

@@ -13,21 +13,26 @@ TEST_F(BitmapTest, BitsRoundTripInTheDocumentedLayout) {
         int bpp;
         int width;
         int bytes_per_line;
-        std::vector<std::uint8_t> first_row;  // bytes of the row as SetBitmapBits takes them
-        std::vector<COLORREF> first_pixels;   // what they mean
+        std::vector<std::uint8_t> first_row; // bytes of the row as SetBitmapBits takes them
+        std::vector<COLORREF> first_pixels;  // what they mean
     };
     const Row rows[] = {
         {1, 9, 2, {0b10100000, 0b10000000}, {RGB(255, 255, 255), 0, RGB(255, 255, 255)}},
         {4, 3, 2, {0x9C, 0xF0}, {RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 255, 255)}},
         {8, 3, 4, {9, 12, 15, 0}, {RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 255, 255)}},
-        {24, 3, 10, {0x03, 0x02, 0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0}, {RGB(1, 2, 3), RGB(0, 0, 255), RGB(255, 0, 0)}},
+        {24,
+         3,
+         10,
+         {0x03, 0x02, 0x01, 0xFF, 0, 0, 0, 0, 0xFF, 0},
+         {RGB(1, 2, 3), RGB(0, 0, 255), RGB(255, 0, 0)}},
         {32, 2, 8, {0x03, 0x02, 0x01, 0, 0xFF, 0, 0, 0}, {RGB(1, 2, 3), RGB(0, 0, 255)}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bpp);
         const int height = 3;
         std::vector<std::uint8_t> bits(static_cast<std::size_t>(row.bytes_per_line * height));
-        for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = static_cast<std::uint8_t>(i * 37 + 5);
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            bits[i] = static_cast<std::uint8_t>(i * 37 + 5);
         std::copy(row.first_row.begin(), row.first_row.end(), bits.begin());
         HBITMAP bm = CreateBitmap(row.width, height, 1, static_cast<UINT>(row.bpp), bits.data());
         ASSERT_NE(bm, 0);
@@ -39,13 +44,14 @@ TEST_F(BitmapTest, BitsRoundTripInTheDocumentedLayout) {
         EXPECT_EQ(info.bmPlanes, 1);
         EXPECT_EQ(info.bmBitsPixel, row.bpp);
         EXPECT_EQ(info.bmType, 0);
-        const DWORD bits_field = info.bmBits;  // a packed field: copy before binding a reference
+        const DWORD bits_field = info.bmBits; // a packed field: copy before binding a reference
         EXPECT_EQ(bits_field, 0u);
         const orv::gdi::Bitmap& b = orv::gdi::bitmap_from_handle(bm)->bitmap;
         for (std::size_t x = 0; x < row.first_pixels.size(); ++x)
             EXPECT_EQ(b.pixel(static_cast<int>(x), 0), row.first_pixels[x]) << "pixel " << x;
         std::vector<std::uint8_t> back(bits.size() + 4, 0xEE);
-        EXPECT_EQ(GetBitmapBits(bm, static_cast<LONG>(back.size()), back.data()), static_cast<LONG>(bits.size()));
+        EXPECT_EQ(GetBitmapBits(bm, static_cast<LONG>(back.size()), back.data()),
+                  static_cast<LONG>(bits.size()));
         // The first row was written with zero padding, so it comes back byte for byte; the
         // other rows lose only the bits past the right edge, which read as 0.
         EXPECT_TRUE(std::equal(row.first_row.begin(), row.first_row.end(), back.begin()));
@@ -53,7 +59,7 @@ TEST_F(BitmapTest, BitsRoundTripInTheDocumentedLayout) {
         std::vector<std::uint8_t> twice(bits.size());
         GetBitmapBits(again, static_cast<LONG>(twice.size()), twice.data());
         EXPECT_TRUE(std::equal(twice.begin(), twice.end(), back.begin()));
-        EXPECT_EQ(back[bits.size()], 0xEE);  // nothing written past the size
+        EXPECT_EQ(back[bits.size()], 0xEE); // nothing written past the size
         // A short count copies only that many bytes.
         std::vector<std::uint8_t> part(3, 0xEE);
         EXPECT_EQ(GetBitmapBits(bm, 2, part.data()), 2);
@@ -69,7 +75,7 @@ TEST_F(BitmapTest, GetObjectKeepsTheRawFourteenByteLayout) {
     const std::uint8_t expected[14] = {0, 0, 44, 1, 20, 0, 44, 1, 1, 8, 0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(raw, expected, 14), 0);
     EXPECT_EQ(raw[14], 0xAB);
-    EXPECT_EQ(GetObject(bm, 6, raw), 6);  // a short buffer gets the first bytes
+    EXPECT_EQ(GetObject(bm, 6, raw), 6); // a short buffer gets the first bytes
 }
 
 TEST_F(BitmapTest, CompatibleBitmapsTakeTheFormatOfTheirDc) {
@@ -79,7 +85,7 @@ TEST_F(BitmapTest, CompatibleBitmapsTakeTheFormatOfTheirDc) {
     GetObject(CreateCompatibleBitmap(display, 256, 256), sizeof a, &a);
     GetObject(CreateCompatibleBitmap(fresh, 256, 256), sizeof b, &b);
     EXPECT_EQ(a.bmBitsPixel, GetDeviceCaps(display, BITSPIXEL));
-    EXPECT_EQ(b.bmBitsPixel, 1);  // a fresh memory DC holds a monochrome bitmap
+    EXPECT_EQ(b.bmBitsPixel, 1); // a fresh memory DC holds a monochrome bitmap
     EXPECT_EQ(b.bmWidthBytes, 32);
     HDC indexed = CreateCompatibleDC(0);
     SelectObject(indexed, CreateBitmap(2, 2, 1, 4, nullptr));
@@ -96,9 +102,9 @@ TEST_F(BitmapTest, ABitmapLivesInOneDcAtATime) {
     HGDIOBJ old = SelectObject(first, bm);
     EXPECT_EQ(old, orv::gdi::default_bitmap());
     EXPECT_EQ(SelectObject(second, bm), 0);
-    EXPECT_FALSE(DeleteObject(bm));  // still selected
+    EXPECT_FALSE(DeleteObject(bm)); // still selected
     EXPECT_EQ(SelectObject(first, old), bm);
-    EXPECT_EQ(SelectObject(second, bm), old);  // the stock bitmap may sit in several DCs
+    EXPECT_EQ(SelectObject(second, bm), old); // the stock bitmap may sit in several DCs
     DeleteDC(second);
     EXPECT_TRUE(DeleteObject(bm));
     EXPECT_EQ(GetObject(bm, 0, nullptr), 0);
@@ -123,10 +129,10 @@ TEST_F(BitmapTest, ObjectsAndStockObjects) {
 
     HDC dc = CreateCompatibleDC(0);
     EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
-    EXPECT_FALSE(DeleteObject(pen));  // selected
+    EXPECT_FALSE(DeleteObject(pen)); // selected
     EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_PEN)), pen);
     EXPECT_TRUE(DeleteObject(pen));
-    EXPECT_FALSE(DeleteObject(pen));  // stale
+    EXPECT_FALSE(DeleteObject(pen)); // stale
     EXPECT_EQ(SelectObject(dc, pen), 0);
 
     // Stock objects answer the same handle every time and survive DeleteObject.
@@ -155,21 +161,23 @@ TEST_F(BitmapTest, SaveAndRestoreBringBackAttributesAndObjects) {
     EXPECT_EQ(SaveDC(dc), 3);
     EXPECT_TRUE(RestoreDC(dc, -1));
     EXPECT_EQ(GetTextColor(dc), RGB(2, 2, 2));
-    EXPECT_TRUE(RestoreDC(dc, 1));  // drops level 2 as well
+    EXPECT_TRUE(RestoreDC(dc, 1)); // drops level 2 as well
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     EXPECT_EQ(GetMapMode(dc), MM_TEXT);
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
     EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), first);
-    EXPECT_EQ(SetPixel(dc, 1, 1, RGB(255, 0, 0)), RGB(255, 0, 0));  // the clip went too
+    EXPECT_EQ(SetPixel(dc, 1, 1, RGB(255, 0, 0)), RGB(255, 0, 0)); // the clip went too
     EXPECT_FALSE(RestoreDC(dc, 1));
-    EXPECT_TRUE(DeleteObject(second));  // no longer selected
+    EXPECT_TRUE(DeleteObject(second)); // no longer selected
 }
 
 TEST_F(BitmapTest, PngRoundTripsExactly) {
     orv::gdi::Bitmap b(5, 3, 32);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) b.set_pixel(x, y, RGB(x * 50, y * 100, (x * y * 17) & 0xFF));
-    auto path = std::filesystem::temp_directory_path() / ("orv_gdi_png_" + std::to_string(::getpid()) + ".png");
+        for (int x = 0; x < 5; ++x)
+            b.set_pixel(x, y, RGB(x * 50, y * 100, (x * y * 17) & 0xFF));
+    auto path =
+        std::filesystem::temp_directory_path() / ("orv_gdi_png_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(orv::gdi::write_png(b, path));
     auto back = orv::gdi::read_png(path);
     std::filesystem::remove(path);
@@ -177,7 +185,8 @@ TEST_F(BitmapTest, PngRoundTripsExactly) {
     ASSERT_EQ(back->width(), 5);
     ASSERT_EQ(back->height(), 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(back->pixel(x, y), b.pixel(x, y));
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(back->pixel(x, y), b.pixel(x, y));
     EXPECT_FALSE(orv::gdi::read_png(path).has_value());
     EXPECT_FALSE(orv::gdi::write_png(b, "/nonexistent-dir/x.png"));
 }
@@ -188,8 +197,8 @@ TEST_F(BitmapTest, DisplayDepthSetsCapsCompatibleFormatAndNearestColours) {
     struct Row {
         int depth;
         int num_colours;
-        LONG bytes_256;                // GetBitmapBits size of a 256 x 256 compatible bitmap
-        COLORREF nearest_to_dark_red;  // GetNearestColor(RGB(150, 20, 10))
+        LONG bytes_256;               // GetBitmapBits size of a 256 x 256 compatible bitmap
+        COLORREF nearest_to_dark_red; // GetNearestColor(RGB(150, 20, 10))
     };
     const Row rows[] = {
         {32, -1, 262144, RGB(150, 20, 10)},
@@ -209,7 +218,8 @@ TEST_F(BitmapTest, DisplayDepthSetsCapsCompatibleFormatAndNearestColours) {
         std::vector<std::uint8_t> bits(300000);
         EXPECT_EQ(GetBitmapBits(bm, static_cast<LONG>(bits.size()), bits.data()), row.bytes_256);
         EXPECT_EQ(GetNearestColor(display, RGB(150, 20, 10)), row.nearest_to_dark_red) << row.depth;
-        EXPECT_EQ(GetNearestColor(display, RGB(192, 192, 192)), row.depth == 1 ? RGB(255, 255, 255) : RGB(192, 192, 192));
+        EXPECT_EQ(GetNearestColor(display, RGB(192, 192, 192)),
+                  row.depth == 1 ? RGB(255, 255, 255) : RGB(192, 192, 192));
         DeleteDC(display);
     }
     EXPECT_FALSE(orv::gdi::set_display_depth(16));

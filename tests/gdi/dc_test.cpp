@@ -42,7 +42,8 @@ TEST_F(DcTest, SurfaceDcDrawsOnlyInsideItsVisibleRegionAtItsOrigin) {
     fill_device_rect(*dc_from_handle(dc), RECT{-5, -5, 50, 50}, RGB(255, 0, 0));
     auto row = [&](int y) {
         std::string s;
-        for (int x = 0; x < 8; ++x) s += GdiTest::letter_of(surface.pixel(x, y));
+        for (int x = 0; x < 8; ++x)
+            s += GdiTest::letter_of(surface.pixel(x, y));
         return s;
     };
     EXPECT_EQ(row(0), "........");
@@ -58,7 +59,7 @@ TEST_F(DcTest, MonoMaskSetsOnlyOneBitsWithinBothClips) {
     HDC dc = memory_dc(6, 3);
     // Two rows of a mask 10 pixels wide (pitch 2), most significant bit first.
     const std::uint8_t mask[] = {0b10110000, 0b01000000, 0b11111111, 0b11000000};
-    RECT extra{0, 0, 4, 3};  // cuts the mask at x = 4
+    RECT extra{0, 0, 4, 3}; // cuts the mask at x = 4
     draw_mono_mask(*dc_from_handle(dc), 1, 1, mask, 10, 2, 2, RGB(0, 0, 0), &extra);
     std::vector<std::string> expected = {"......", ".#.##.", ".###.."};
     // Row 1 without the extra clip would also set x = 4; x >= 4 is cut.

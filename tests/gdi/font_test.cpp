@@ -16,7 +16,7 @@ using namespace orv::gdi;
 namespace {
 
 class FontTest : public GdiTest {
-protected:
+  protected:
     TEXTMETRIC metrics_of(HFONT font) {
         HDC dc = CreateCompatibleDC(0);
         SelectObject(dc, font);
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FontTest, TheFixedFontsHaveTheirChosenMetrics) {
     struct Row {
@@ -54,9 +54,12 @@ TEST_F(FontTest, TheFixedFontsHaveTheirChosenMetrics) {
         {"dialog", dialog_font(), 12, 10, 2, 2, 6, true, FW_NORMAL, "Helv"},
         {"system", system_font(), 14, 11, 3, 2, 7, true, FW_BOLD, "System"},
         {"system fixed", system_fixed_font(), 14, 12, 2, 0, 7, false, FW_NORMAL, "Fixedsys"},
-        {"ansi var", static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)), 12, 10, 2, 2, 6, true, FW_NORMAL, "Helv"},
-        {"ansi fixed", static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT)), 13, 10, 3, 1, 7, false, FW_NORMAL, "Courier"},
-        {"oem fixed", static_cast<HFONT>(GetStockObject(OEM_FIXED_FONT)), 13, 11, 2, 0, 8, false, FW_NORMAL, "Terminal"},
+        {"ansi var", static_cast<HFONT>(GetStockObject(ANSI_VAR_FONT)), 12, 10, 2, 2, 6, true, FW_NORMAL,
+         "Helv"},
+        {"ansi fixed", static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT)), 13, 10, 3, 1, 7, false, FW_NORMAL,
+         "Courier"},
+        {"oem fixed", static_cast<HFONT>(GetStockObject(OEM_FIXED_FONT)), 13, 11, 2, 0, 8, false, FW_NORMAL,
+         "Terminal"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -67,7 +70,7 @@ TEST_F(FontTest, TheFixedFontsHaveTheirChosenMetrics) {
         EXPECT_EQ(tm.tmInternalLeading, r.internal);
         EXPECT_EQ(tm.tmExternalLeading, 0);
         EXPECT_EQ(tm.tmAveCharWidth, r.average);
-        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, r.variable);  // bit 0: variable pitch
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, r.variable); // bit 0: variable pitch
         EXPECT_EQ(tm.tmWeight, r.weight);
         EXPECT_GE(tm.tmMaxCharWidth, tm.tmAveCharWidth);
         EXPECT_EQ(face_of(r.font), r.face);
@@ -83,7 +86,7 @@ TEST_F(FontTest, StockFontsAreSharedAndSurviveDeletion) {
     EXPECT_EQ(GetStockObject(SYSTEM_FONT), system_font());
     EXPECT_EQ(GetStockObject(DEVICE_DEFAULT_FONT), system_font());
     EXPECT_EQ(GetStockObject(SYSTEM_FIXED_FONT), system_fixed_font());
-    EXPECT_EQ(stock_font(0), 0);  // WHITE_BRUSH names no font
+    EXPECT_EQ(stock_font(0), 0); // WHITE_BRUSH names no font
     const HFONT dialog = dialog_font();
     EXPECT_TRUE(DeleteObject(system_font()));
     EXPECT_TRUE(DeleteObject(dialog));
@@ -94,8 +97,8 @@ TEST_F(FontTest, StockFontsAreSharedAndSurviveDeletion) {
 }
 
 TEST_F(FontTest, CreatedFontsKeepTheirLogfontAndDieOnce) {
-    HFONT font = CreateFont(-14, 0, 0, 0, FW_BOLD, 1, 1, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
-                            "Helv");
+    HFONT font =
+        CreateFont(-14, 0, 0, 0, FW_BOLD, 1, 1, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
     ASSERT_NE(font, 0);
     EXPECT_EQ(GetObject(font, 0, nullptr), 50);
     LOGFONT lf;
@@ -146,26 +149,27 @@ TEST_F(FontTest, CreateFontPicksTheNearestFaceAndSize) {
         BYTE italic;
         BYTE pitch_family;
         const char* face;
-        const char* file;  // the chosen file; "" for an outline face
+        const char* file; // the chosen file; "" for an outline face
         int weight_out;
     };
     const Row rows[] = {
         {-10, 0, FW_NORMAL, 0, 0, "Helv", "helvR10.pcf.gz", FW_NORMAL},
-        {12, 0, FW_NORMAL, 0, 0, "MS Sans Serif", "helvR10.pcf.gz", FW_NORMAL},  // cell 12, 75 dpi first
-        {-11, 0, FW_NORMAL, 0, 0, "helv", "helvR08.pcf.gz", FW_NORMAL},          // 100 dpi 8 point is 11 px
+        {12, 0, FW_NORMAL, 0, 0, "MS Sans Serif", "helvR10.pcf.gz", FW_NORMAL}, // cell 12, 75 dpi first
+        {-11, 0, FW_NORMAL, 0, 0, "helv", "helvR08.pcf.gz", FW_NORMAL},         // 100 dpi 8 point is 11 px
         {-12, 0, FW_BOLD, 0, 0, "Helvetica", "helvB12.pcf.gz", FW_BOLD},
         {-14, 0, FW_NORMAL, 1, 0, "Arial", "helvO14.pcf.gz", FW_NORMAL},
-        {-13, 0, FW_NORMAL, 0, 0, "Helv", "helvR12.pcf.gz", FW_NORMAL},  // a smaller strike before a larger one
+        {-13, 0, FW_NORMAL, 0, 0, "Helv", "helvR12.pcf.gz",
+         FW_NORMAL}, // a smaller strike before a larger one
         {-10, 0, FW_NORMAL, 0, 0, "Tms Rmn", "timR10.pcf.gz", FW_NORMAL},
         {-12, 0, FW_BOLD, 1, 0, "Times New Roman", "timBI12.pcf.gz", FW_BOLD},
         {-12, 0, FW_NORMAL, 0, 0, "Courier", "courR12.pcf.gz", FW_NORMAL},
         {0, 0, 0, 0, 0, "System", "helvB12.pcf.gz", FW_BOLD},
         {0, 0, 0, 0, 0, "Fixedsys", "7x14.pcf.gz", FW_NORMAL},
-        {13, 8, 0, 0, 0, "Fixedsys", "8x13.pcf.gz", FW_NORMAL},  // the width chooses among 13-pixel cells
-        {-10, 0, FW_BOLD, 0, 0, "Fixedsys", "6x10.pcf.gz", FW_BOLD},  // no bold strike: emboldened
+        {13, 8, 0, 0, 0, "Fixedsys", "8x13.pcf.gz", FW_NORMAL},      // the width chooses among 13-pixel cells
+        {-10, 0, FW_BOLD, 0, 0, "Fixedsys", "6x10.pcf.gz", FW_BOLD}, // no bold strike: emboldened
         {-13, 0, 0, 0, FIXED_PITCH | FF_MODERN, "", "courR12.pcf.gz", FW_NORMAL},
         {-10, 0, 0, 0, FF_ROMAN, "No Such Face", "timR10.pcf.gz", FW_NORMAL},
-        {-10, 0, 0, 0, FIXED_PITCH, "Helv", "courR10.pcf.gz", FW_NORMAL},  // fixed pitch wins over the name
+        {-10, 0, 0, 0, FIXED_PITCH, "Helv", "courR10.pcf.gz", FW_NORMAL}, // fixed pitch wins over the name
         {-40, 0, FW_NORMAL, 0, 0, "Helv", "LiberationSans-Regular.ttf", FW_NORMAL},
         {-5, 0, FW_BOLD, 0, 0, "Tms Rmn", "LiberationSerif-Bold.ttf", FW_BOLD},
     };
@@ -207,7 +211,7 @@ TEST_F(FontTest, RotatedTextIsMarkedAsNotDone) {
     ASSERT_NE(realize_font(level), nullptr);
     EXPECT_EQ(orv::core::fixme_count(), 0u);
     HFONT rotated = CreateFont(-10, 0, 900, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
-    ASSERT_NE(realize_font(rotated), nullptr);  // drawn, but horizontally
+    ASSERT_NE(realize_font(rotated), nullptr); // drawn, but horizontally
     EXPECT_EQ(orv::core::fixme_count(), 1u);
 }
 
@@ -223,7 +227,8 @@ TEST_F(FontTest, TheCatalogKeepsOnlyUnicodeFilesOfKnownFamilies) {
         "x.pcf.gz -adobe-helvetica-medium-r-normal--X-100-75-75-p-56-iso10646-1",
         "",
     };
-    for (const char* line : lines) catalog.add_index_line("/f", line);
+    for (const char* line : lines)
+        catalog.add_index_line("/f", line);
     ASSERT_EQ(catalog.entries().size(), 2u);
     const CatalogEntry& helv = catalog.entries()[0];
     EXPECT_EQ(helv.path, "/f/helvR10.pcf.gz");

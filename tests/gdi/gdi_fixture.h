@@ -13,7 +13,7 @@
 #include "win16/gdi.h"
 
 class GdiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { orv::gdi::reset_module(); }
     void TearDown() override { orv::gdi::reset_module(); }
 
@@ -34,7 +34,8 @@ protected:
         std::vector<std::string> rows;
         for (int y = 0; y < b.height(); ++y) {
             std::string row;
-            for (int x = 0; x < b.width(); ++x) row += letter_of(b.pixel(x, y));
+            for (int x = 0; x < b.width(); ++x)
+                row += letter_of(b.pixel(x, y));
             rows.push_back(row);
         }
         return rows;

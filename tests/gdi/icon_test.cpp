@@ -9,7 +9,7 @@ using IconTest = GdiTest;
 TEST_F(IconTest, DrawIconAppliesAndThenXorMasks) {
     // 16 x 16 icon (rows of 2 bytes); only the top-left 4 x 1 pixels matter here.
     std::vector<std::uint8_t> and_bits(32, 0xFF), xor_bits(16 * 16 * 4, 0);
-    and_bits[0] = 0b00111111;  // pixels 0 and 1 opaque
+    and_bits[0] = 0b00111111; // pixels 0 and 1 opaque
     auto set_xor = [&](int x, COLORREF c) {
         xor_bits[static_cast<std::size_t>(x * 4)] = GetBValue(c);
         xor_bits[static_cast<std::size_t>(x * 4 + 1)] = GetGValue(c);
@@ -34,7 +34,7 @@ TEST_F(IconTest, DrawIconAppliesAndThenXorMasks) {
 
 TEST_F(IconTest, MonochromeIconAndCursorHotSpot) {
     std::vector<std::uint8_t> and_bits(32 * 4, 0x00), xor_bits(32 * 4, 0x00);
-    xor_bits[0] = 0x80;  // top-left pixel white, the rest black; all opaque
+    xor_bits[0] = 0x80; // top-left pixel white, the rest black; all opaque
     HICON icon = CreateIcon(0, 32, 32, 1, 1, and_bits.data(), xor_bits.data());
     HDC dc = memory_dc(33, 33);
     DrawIcon(dc, 1, 1, icon);
@@ -49,7 +49,7 @@ TEST_F(IconTest, MonochromeIconAndCursorHotSpot) {
     EXPECT_EQ(image->hot_spot.x, 3);
     EXPECT_EQ(image->hot_spot.y, 5);
     EXPECT_EQ(image->width(), 32);
-    EXPECT_EQ(orv::gdi::icon_image(cursor), nullptr);  // a cursor is no icon
+    EXPECT_EQ(orv::gdi::icon_image(cursor), nullptr); // a cursor is no icon
     EXPECT_TRUE(DestroyCursor(cursor));
     EXPECT_EQ(orv::gdi::cursor_image(cursor), nullptr);
     EXPECT_EQ(CreateIcon(0, 32, 32, 1, 1, nullptr, xor_bits.data()), 0);

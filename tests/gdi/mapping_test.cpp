@@ -9,7 +9,7 @@ POINT to_device(HDC dc, int x, int y) {
     LPtoDP(dc, &p, 1);
     return p;
 }
-}  // namespace
+} // namespace
 
 TEST_F(MappingTest, FixedModesUseTheDisplaysInchWithYUpwards) {
     struct Row {
@@ -47,8 +47,8 @@ TEST_F(MappingTest, AnisotropicScalesEachAxisAndIsotropicKeepsTheAspect) {
     SetWindowOrg(dc, 10, 10);
     SetViewportOrg(dc, 5, 5);
     POINT d = to_device(dc, 60, 30);
-    EXPECT_EQ(d.x, 105);  // (60-10) * 2 + 5
-    EXPECT_EQ(d.y, 15);   // (30-10) / 2 + 5
+    EXPECT_EQ(d.x, 105); // (60-10) * 2 + 5
+    EXPECT_EQ(d.y, 15);  // (30-10) / 2 + 5
     POINT back = d;
     DPtoLP(dc, &back, 1);
     EXPECT_EQ(back.x, 60);
@@ -56,11 +56,11 @@ TEST_F(MappingTest, AnisotropicScalesEachAxisAndIsotropicKeepsTheAspect) {
 
     SetMapMode(dc, MM_ISOTROPIC);
     SetWindowExt(dc, 1000, 500);
-    SetViewportExt(dc, 300, 300);  // y would scale more, so its extent shrinks to 150
+    SetViewportExt(dc, 300, 300); // y would scale more, so its extent shrinks to 150
     EXPECT_EQ(GetViewportExt(dc), MAKELONG(300, 150));
-    SetViewportExt(dc, 100, -400);  // x scales less now; y keeps its sign
+    SetViewportExt(dc, 100, -400); // x scales less now; y keeps its sign
     EXPECT_EQ(GetViewportExt(dc), MAKELONG(100, static_cast<WORD>(-50)));
-    EXPECT_EQ(SetWindowExt(dc, 0, 5), 0u);  // zero extents are refused
+    EXPECT_EQ(SetWindowExt(dc, 0, 5), 0u); // zero extents are refused
 }
 
 TEST_F(MappingTest, DrawingFollowsTheMapping) {
@@ -69,8 +69,8 @@ TEST_F(MappingTest, DrawingFollowsTheMapping) {
     SetWindowExt(dc, 2, 2);
     SetViewportExt(dc, 4, 2);
     SetViewportOrg(dc, 0, 4);
-    SetWindowExt(dc, 2, -2);  // y upwards: logical (0,0) is the bottom-left corner
-    RECT r{0, 0, 1, 2};       // logical 1 x 2 -> device 2 x 2 at the bottom left
+    SetWindowExt(dc, 2, -2); // y upwards: logical (0,0) is the bottom-left corner
+    RECT r{0, 0, 1, 2};      // logical 1 x 2 -> device 2 x 2 at the bottom left
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     EXPECT_EQ(picture(dc), (Pic{"........", "........", "##......", "##......"}));
     RECT box;

@@ -21,7 +21,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // A 32 x 32 true-colour canvas, white.
 class Canvas {
-public:
+  public:
     Canvas() {
         HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
         dc = CreateCompatibleDC(screen);
@@ -50,22 +50,22 @@ HMETAFILE picture_of(MetaRecorder& recorder) {
 }
 
 class Metafile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_module(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Metafile, PlaysObjectsShapesAndMapping) {
     MetaRecorder recorder;
     HBRUSH red = CreateSolidBrush(kRed);
     HPEN blue = CreatePen(PS_SOLID, 1, kBlue);
     recorder.record(meta::SetMapMode, {MM_ANISOTROPIC});
-    recorder.record(meta::SetWindowExt, {10, 10});    // y, x
-    recorder.record(meta::SetViewportExt, {20, 20});  // each logical unit is two pixels
+    recorder.record(meta::SetWindowExt, {10, 10});   // y, x
+    recorder.record(meta::SetViewportExt, {20, 20}); // each logical unit is two pixels
     ASSERT_TRUE(recorder.select_object(red));
     ASSERT_TRUE(recorder.select_object(blue));
-    recorder.record(meta::Rectangle, {6, 6, 1, 1});  // bottom, right, top, left
+    recorder.record(meta::Rectangle, {6, 6, 1, 1}); // bottom, right, top, left
     HMETAFILE picture = picture_of(recorder);
     ASSERT_NE(picture, 0);
 
@@ -77,7 +77,7 @@ TEST_F(Metafile, PlaysObjectsShapesAndMapping) {
     RestoreDC(canvas.dc, saved);
     EXPECT_EQ(GetPixel(canvas.dc, 2, 2), kBlue);    // outline at logical (1,1)
     EXPECT_EQ(GetPixel(canvas.dc, 6, 6), kRed);     // inside
-    EXPECT_EQ(GetPixel(canvas.dc, 12, 12), kWhite);  // right and bottom edges excluded
+    EXPECT_EQ(GetPixel(canvas.dc, 12, 12), kWhite); // right and bottom edges excluded
     EXPECT_EQ(GetPixel(canvas.dc, 0, 0), kWhite);
     // The picture's objects are gone again; the canvas keeps its own.
     EXPECT_EQ(GetCurrentObject(canvas.dc, OBJ_BRUSH), GetStockObject(WHITE_BRUSH));
@@ -91,11 +91,11 @@ TEST_F(Metafile, SlotsFollowTheLowestFreeRuleEvenForObjectsThatCannotBeMade) {
     // the red brush, not whatever comes first.
     MetaRecorder recorder;
     recorder.record(meta::CreateRegion, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    recorder.record(meta::CreateBrushIndirect, {BS_SOLID, 0x00FF, 0x0000, 0});  // red
+    recorder.record(meta::CreateBrushIndirect, {BS_SOLID, 0x00FF, 0x0000, 0}); // red
     recorder.record(meta::SelectObject, {1});
-    recorder.record(meta::PatBlt, {0x0021, 0x00F0, 4, 4, 0, 0});  // PATCOPY over 4 x 4
+    recorder.record(meta::PatBlt, {0x0021, 0x00F0, 4, 4, 0, 0}); // PATCOPY over 4 x 4
     recorder.record(meta::DeleteObject, {1});
-    recorder.record(meta::CreateBrushIndirect, {BS_SOLID, 0x0000, 0x00FF, 0});  // blue, into slot 1
+    recorder.record(meta::CreateBrushIndirect, {BS_SOLID, 0x0000, 0x00FF, 0}); // blue, into slot 1
     recorder.record(meta::SelectObject, {1});
     recorder.record(meta::PatBlt, {0x0021, 0x00F0, 4, 4, 8, 8});
     HMETAFILE picture = picture_of(recorder);
@@ -124,7 +124,7 @@ TEST_F(Metafile, BlitRecordsCarryTheSourcePixels) {
     Canvas target;
     EXPECT_TRUE(PlayMetaFile(target.dc, picture));
     EXPECT_EQ(GetPixel(target.dc, 10, 10), kRed);
-    EXPECT_EQ(GetPixel(target.dc, 17, 17), kRed);  // stretched twice
+    EXPECT_EQ(GetPixel(target.dc, 17, 17), kRed); // stretched twice
     EXPECT_EQ(GetPixel(target.dc, 18, 18), kWhite);
     DeleteMetaFile(picture);
 }
@@ -136,11 +136,11 @@ TEST_F(Metafile, DamagedBytesStopSafely) {
 
     struct Case {
         const char* what;
-        std::size_t keep;           // bytes kept from the picture
-        std::size_t patch_at;       // where to write `patch` (0 = nowhere)
+        std::size_t keep;     // bytes kept from the picture
+        std::size_t patch_at; // where to write `patch` (0 = nowhere)
         std::uint16_t patch;
-        bool accepted;              // SetMetaFileBits takes it
-        bool played;                // PlayMetaFile answers TRUE
+        bool accepted; // SetMetaFileBits takes it
+        bool played;   // PlayMetaFile answers TRUE
     } cases[] = {
         {"whole", bytes.size(), 0, 0, true, true},
         {"no end record", bytes.size() - 6, 0, 0, true, true},
@@ -179,7 +179,7 @@ TEST_F(Metafile, TheHandleIsTheBlockOfBytes) {
     ASSERT_NE(copy, 0);
     EXPECT_NE(copy, picture);
     EXPECT_EQ(GlobalSize(copy), 34u);
-    EXPECT_EQ(CreateMetaFile("C:\\PICTURE.WMF"), 0);  // only memory pictures
+    EXPECT_EQ(CreateMetaFile("C:\\PICTURE.WMF"), 0); // only memory pictures
     DeleteMetaFile(copy);
     DeleteMetaFile(picture);
 }

@@ -38,7 +38,7 @@ void draw_scene(HDC dc, HDC source) {
     RECT flip{22, 2, 24, 7};
     InvertRect(dc, &flip);
     DeleteObject(green);
-    PatBlt(dc, 20, 11, 4, 4, PATCOPY);  // the DC's own brush again after the FillRect
+    PatBlt(dc, 20, 11, 4, 4, PATCOPY); // the DC's own brush again after the FillRect
     BitBlt(dc, 28, 28, 3, 3, source, 0, 0, SRCCOPY);
     PatBlt(dc, 32, 0, 2, 2, DSTINVERT);
     SelectObject(dc, old_brush);
@@ -46,7 +46,7 @@ void draw_scene(HDC dc, HDC source) {
     DeleteObject(pen);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(RecordTest, RecordedCallsPlayBackToTheSamePixels) {
     HDC source = memory_dc(3, 3);
@@ -62,6 +62,6 @@ TEST_F(RecordTest, RecordedCallsPlayBackToTheSamePixels) {
     HDC played = memory_dc(36, 36);
     ASSERT_TRUE(PlayMetaFile(played, meta));
     EXPECT_EQ(picture(played), picture(direct));
-    EXPECT_NE(GetPixel(direct, 4, 4), RGB(255, 255, 255));  // the scene drew something
+    EXPECT_NE(GetPixel(direct, 4, 4), RGB(255, 255, 255)); // the scene drew something
     DeleteMetaFile(meta);
 }

@@ -22,8 +22,10 @@ TEST_F(RegionTest, CombineGivesCanonicalRectangleLists) {
     };
     for (const Row& row : rows) {
         EXPECT_EQ(CombineRgn(out, a, b, row.mode), row.type) << row.mode;
-        for (POINT p : row.inside) EXPECT_TRUE(PtInRegion(out, p.x, p.y)) << row.mode << " " << p.x << "," << p.y;
-        for (POINT p : row.outside) EXPECT_FALSE(PtInRegion(out, p.x, p.y)) << row.mode << " " << p.x << "," << p.y;
+        for (POINT p : row.inside)
+            EXPECT_TRUE(PtInRegion(out, p.x, p.y)) << row.mode << " " << p.x << "," << p.y;
+        for (POINT p : row.outside)
+            EXPECT_FALSE(PtInRegion(out, p.x, p.y)) << row.mode << " " << p.x << "," << p.y;
     }
     // The same area built two ways holds the same list.
     HRGN pieces = CreateRectRgn(0, 0, 2, 4);
@@ -39,7 +41,7 @@ TEST_F(RegionTest, CombineGivesCanonicalRectangleLists) {
     EXPECT_EQ(OffsetRgn(b, -2, -2), SIMPLEREGION);
     EXPECT_TRUE(EqualRgn(a, b));
     RECT touching{4, 0, 8, 8}, overlapping{3, 3, 8, 8};
-    EXPECT_FALSE(RectInRegion(a, &touching));  // right edges are outside
+    EXPECT_FALSE(RectInRegion(a, &touching)); // right edges are outside
     EXPECT_TRUE(RectInRegion(a, &overlapping));
 }
 
@@ -47,7 +49,7 @@ TEST_F(RegionTest, ClipCallsNarrowDrawingAndSelectClipRgnCopies) {
     HDC dc = memory_dc(6, 4);
     HRGN clip = CreateRectRgn(1, 0, 5, 4);
     EXPECT_EQ(SelectClipRgn(dc, clip), SIMPLEREGION);
-    SetRectRgn(clip, 0, 0, 0, 0);  // the DC kept its own copy
+    SetRectRgn(clip, 0, 0, 0, 0); // the DC kept its own copy
     EXPECT_EQ(ExcludeClipRect(dc, 2, 1, 4, 3), COMPLEXREGION);
     RECT box;
     EXPECT_EQ(GetClipBox(dc, &box), COMPLEXREGION);
@@ -61,7 +63,7 @@ TEST_F(RegionTest, ClipCallsNarrowDrawingAndSelectClipRgnCopies) {
     RECT hole{2, 1, 4, 3};
     EXPECT_FALSE(RectVisible(dc, &hole));
     EXPECT_EQ(IntersectClipRect(dc, 0, 0, 2, 4), SIMPLEREGION);
-    EXPECT_EQ(SelectClipRgn(dc, 0), SIMPLEREGION);  // back to the whole bitmap
+    EXPECT_EQ(SelectClipRgn(dc, 0), SIMPLEREGION); // back to the whole bitmap
     GetClipBox(dc, &box);
     EXPECT_EQ(box.right, 6);
 }

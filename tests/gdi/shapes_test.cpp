@@ -29,7 +29,7 @@ TEST_F(ShapesTest, WidePenIsCentredOnTheEdgeAndInsideFrameStaysInside) {
     SelectObject(dc2, GetStockObject(NULL_BRUSH));
     HPEN centred = CreatePen(PS_SOLID, 3, RGB(0, 0, 255));
     SelectObject(dc2, centred);
-    Rectangle(dc2, 2, 2, 6, 6);  // edges at 2 and 5, each one pixel out and one in
+    Rectangle(dc2, 2, 2, 6, 6); // edges at 2 and 5, each one pixel out and one in
     EXPECT_EQ(picture(dc2), (Pic{"........", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.", ".bbbbbb.",
                                  ".bbbbbb.", "........"}));
 }
@@ -39,7 +39,7 @@ TEST_F(ShapesTest, LinesLeaveOutTheirEndPointAndMoveTheCurrentPosition) {
     MoveTo(dc, 0, 0);
     LineTo(dc, 4, 0);
     LineTo(dc, 4, 4);
-    LineTo(dc, 0, 0);  // the diagonal starts on (4,4), which the vertical line left out
+    LineTo(dc, 0, 0); // the diagonal starts on (4,4), which the vertical line left out
     EXPECT_EQ(picture(dc), (Pic{"#####", ".#..#", "..#.#", "...##", "....#"}));
     EXPECT_EQ(GetCurrentPosition(dc), MAKELONG(0, 0));
     EXPECT_EQ(MoveTo(dc, 3, 2), MAKELONG(0, 0));
@@ -54,10 +54,10 @@ TEST_F(ShapesTest, Rop2TableOverPenAndDestination) {
         std::uint32_t expected;
     };
     const Row rows[] = {
-        {R2_BLACK, 0x0}, {R2_NOTMERGEPEN, 0x1}, {R2_MASKNOTPEN, 0x2}, {R2_NOTCOPYPEN, 0x3},
-        {R2_MASKPENNOT, 0x4}, {R2_NOT, 0x5}, {R2_XORPEN, 0x6}, {R2_NOTMASKPEN, 0x7},
-        {R2_MASKPEN, 0x8}, {R2_NOTXORPEN, 0x9}, {R2_NOP, 0xA}, {R2_MERGENOTPEN, 0xB},
-        {R2_COPYPEN, 0xC}, {R2_MERGEPENNOT, 0xD}, {R2_MERGEPEN, 0xE}, {R2_WHITE, 0xF},
+        {R2_BLACK, 0x0},      {R2_NOTMERGEPEN, 0x1}, {R2_MASKNOTPEN, 0x2}, {R2_NOTCOPYPEN, 0x3},
+        {R2_MASKPENNOT, 0x4}, {R2_NOT, 0x5},         {R2_XORPEN, 0x6},     {R2_NOTMASKPEN, 0x7},
+        {R2_MASKPEN, 0x8},    {R2_NOTXORPEN, 0x9},   {R2_NOP, 0xA},        {R2_MERGENOTPEN, 0xB},
+        {R2_COPYPEN, 0xC},    {R2_MERGEPENNOT, 0xD}, {R2_MERGEPEN, 0xE},   {R2_WHITE, 0xF},
     };
     for (const Row& row : rows) {
         HDC dc = memory_dc(3, 1, 4);
@@ -102,7 +102,7 @@ TEST_F(ShapesTest, FillFrameInvertAndPatBltFollowTheirOperations) {
     HDC dc = memory_dc(5, 4);
     RECT r{1, 1, 4, 3};
     HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    SetROP2(dc, R2_XORPEN);  // FillRect and FrameRect copy whatever the ROP2 says
+    SetROP2(dc, R2_XORPEN); // FillRect and FrameRect copy whatever the ROP2 says
     FrameRect(dc, &r, black);
     EXPECT_EQ(picture(dc), (Pic{".....", ".###.", ".###.", "....."}));
     RECT wide{0, 0, 5, 4};
@@ -111,9 +111,9 @@ TEST_F(ShapesTest, FillFrameInvertAndPatBltFollowTheirOperations) {
     SelectObject(dc, CreateSolidBrush(RGB(255, 0, 0)));
     PatBlt(dc, 0, 0, 2, 4, PATCOPY);
     PatBlt(dc, 3, 0, 2, 2, DSTINVERT);
-    PatBlt(dc, 3, 2, 2, 2, PATINVERT);  // red xor black = red, red xor white = cyan
+    PatBlt(dc, 3, 2, 2, 2, PATINVERT); // red xor black = red, red xor white = cyan
     EXPECT_EQ(picture(dc), (Pic{"rr#..", "rr.#.", "rr.cr", "rr#rr"}));
-    EXPECT_FALSE(PatBlt(dc, 0, 0, 1, 1, SRCCOPY));  // needs a source
+    EXPECT_FALSE(PatBlt(dc, 0, 0, 1, 1, SRCCOPY)); // needs a source
 }
 
 TEST_F(ShapesTest, HatchGapsFollowTheBackgroundMode) {
@@ -142,8 +142,8 @@ TEST_F(ShapesTest, EllipseFitsItsBoxSymmetrically) {
         EXPECT_EQ(pic[y], mirrored) << "row " << y;
         EXPECT_EQ(pic[y], pic[pic.size() - 1 - y]) << "row " << y;
     }
-    EXPECT_EQ(pic[3], "#rrrrrrr#");  // widest row touches both sides
-    EXPECT_EQ(pic[0][0], '.');       // corners stay outside
+    EXPECT_EQ(pic[3], "#rrrrrrr#"); // widest row touches both sides
+    EXPECT_EQ(pic[0][0], '.');      // corners stay outside
     EXPECT_EQ(pic[0][4], '#');
     EXPECT_EQ(pic[3][4], 'r');
 }
@@ -158,7 +158,7 @@ TEST_F(ShapesTest, PolygonFillModesDifferOnSelfOverlap) {
         SetPolyFillMode(dc, mode);
         Polygon(dc, star, 5);
         EXPECT_EQ(GetPixel(dc, 10, 10), mode == WINDING ? RGB(0, 0, 0) : RGB(255, 255, 255));
-        EXPECT_EQ(GetPixel(dc, 10, 3), RGB(0, 0, 0));  // a point of the star
+        EXPECT_EQ(GetPixel(dc, 10, 3), RGB(0, 0, 0)); // a point of the star
         EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255));
     }
 }
@@ -174,7 +174,8 @@ TEST_F(ShapesTest, XorOutlineAndFillPaintEachPixelOnce) {
     Polygon(dc, tri, 3);
     Ellipse(dc, 0, 0, 7, 7);
     // Each shape twice in exclusive-or leaves the bitmap as it was.
-    for (const auto& row : picture(dc)) EXPECT_EQ(row, ".......");
+    for (const auto& row : picture(dc))
+        EXPECT_EQ(row, ".......");
 }
 
 TEST_F(ShapesTest, DashedPenLeavesGapsInBackgroundColourWhenOpaque) {

@@ -28,7 +28,7 @@ std::vector<std::string> lines_of(std::string_view text, const LineBreakOptions&
 
 using Lines = std::vector<std::string>;
 
-}  // namespace
+} // namespace
 
 using TextLayoutTest = GdiTest;
 
@@ -42,16 +42,16 @@ TEST_F(TextLayoutTest, LinesBreakAtLineEndsAndBetweenWords) {
     };
     const Row rows[] = {
         {"one two three", false, true, 9, {"one two", "three"}},
-        {"one two three", false, true, 7, {"one two", "three"}},  // exactly full
+        {"one two three", false, true, 7, {"one two", "three"}}, // exactly full
         {"one two three", false, true, 6, {"one", "two", "three"}},
-        {"abcdefghij k", false, true, 5, {"abcdefghij", "k"}},   // a long word stays whole
-        {"x    y", false, true, 3, {"x", "y"}},                  // spaces at a break vanish
-        {"  lead", false, true, 20, {"  lead"}},                 // leading spaces stay
+        {"abcdefghij k", false, true, 5, {"abcdefghij", "k"}}, // a long word stays whole
+        {"x    y", false, true, 3, {"x", "y"}},                // spaces at a break vanish
+        {"  lead", false, true, 20, {"  lead"}},               // leading spaces stay
         {"a\r\nb\nc\rd", false, false, 0, {"a", "b", "c", "d"}},
         {"a\n\nb", false, false, 0, {"a", "", "b"}},
         {"line\n", false, false, 0, {"line"}},
         {"one two\nthree four", false, true, 8, {"one two", "three", "four"}},
-        {"a\nb", true, true, 1, {"a\nb"}},  // a single line ignores breaks of both kinds
+        {"a\nb", true, true, 1, {"a\nb"}}, // a single line ignores breaks of both kinds
         {"", false, true, 5, {""}},
     };
     for (const Row& r : rows) {
@@ -86,15 +86,15 @@ TEST_F(TextLayoutTest, DrawTextPlacesLinesInTheRectangle) {
     struct Row {
         const char* text;
         UINT format;
-        int height;      // the result
-        RECT painted;    // background and ink together
+        int height;   // the result
+        RECT painted; // background and ink together
     };
     const RECT box{0, 0, 70, 50};
     const Row rows[] = {
         {"Hi", DT_LEFT, kLine, {0, 0, 14, 14}},
         {"Hi", DT_SINGLELINE | DT_CENTER | DT_VCENTER, kLine, {28, 18, 42, 32}},
         {"Hi", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, kLine, {56, 36, 70, 50}},
-        {"Hi", DT_RIGHT | DT_BOTTOM, kLine, {56, 0, 70, 14}},  // vertical placement needs a single line
+        {"Hi", DT_RIGHT | DT_BOTTOM, kLine, {56, 0, 70, 14}}, // vertical placement needs a single line
         {"aaa bbb ccc", DT_WORDBREAK, 2 * kLine, {0, 0, 49, 28}},
         {"aaa bbb ccc", DT_WORDBREAK | DT_CENTER, 2 * kLine, {10, 0, 59, 28}},
         {"ab\ncdef", DT_RIGHT, 2 * kLine, {42, 0, 70, 28}},
@@ -102,7 +102,7 @@ TEST_F(TextLayoutTest, DrawTextPlacesLinesInTheRectangle) {
         {"a\tb", DT_EXPANDTABS | DT_TABSTOP | (2 << 8), kLine, {0, 0, 21, 14}},
         {"&Save", DT_SINGLELINE, kLine, {0, 0, 28, 14}},
         {"&Save", DT_SINGLELINE | DT_NOPREFIX, kLine, {0, 0, 35, 14}},
-        {"WWWWWWWWWWWWWWW", DT_SINGLELINE, kLine, {0, 0, 70, 14}},             // clipped to the box
+        {"WWWWWWWWWWWWWWW", DT_SINGLELINE, kLine, {0, 0, 70, 14}}, // clipped to the box
         {"WWWWWWWWWWWWWWW", DT_SINGLELINE | DT_NOCLIP, kLine, {0, 0, 105, 14}},
     };
     for (const Row& r : rows) {
@@ -155,7 +155,8 @@ TEST_F(TextLayoutTest, CalcRectMeasuresWithoutDrawing) {
         EXPECT_EQ(rect.right, r.right);
         EXPECT_EQ(rect.bottom, r.bottom);
     }
-    for (const std::string& row : picture(dc)) EXPECT_EQ(row, std::string(100, '.'));
+    for (const std::string& row : picture(dc))
+        EXPECT_EQ(row, std::string(100, '.'));
 
     // A given length counts bytes; bad arguments give 0.
     RECT rect{0, 0, 80, 50};

@@ -12,7 +12,8 @@ using TextMetafileTest = GdiTest;
 // The drawing under test, made once on a recording DC and once on a memory DC.
 void draw_sample(HDC dc) {
     const RECT box{2, 20, 150, 40};
-    ExtTextOut(dc, 4, 22, ETO_OPAQUE | ETO_CLIPPED, &box, "clipped and opaque text that runs on", 36, nullptr);
+    ExtTextOut(dc, 4, 22, ETO_OPAQUE | ETO_CLIPPED, &box, "clipped and opaque text that runs on", 36,
+               nullptr);
     TextOut(dc, 3, 2, "Orvantex", 8);
     const int stops[] = {40, 90};
     TabbedTextOut(dc, 5, 44, "a\tbb\tccc", 8, 2, stops, 5);
@@ -26,7 +27,7 @@ void draw_sample(HDC dc) {
              DT_WORDBREAK | DT_CENTER | DT_EXPANDTABS);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(TextMetafileTest, PlayedTextMatchesDirectText) {
     HDC recording = CreateMetaFile(nullptr);

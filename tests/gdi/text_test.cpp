@@ -17,7 +17,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 class TextTest : public GdiTest {
-protected:
+  protected:
     // A white w x h memory DC with `font` selected.
     HDC text_dc(int w, int h, HFONT font) {
         HDC dc = memory_dc(w, h);
@@ -41,10 +41,13 @@ protected:
     }
     int count_of(HDC dc, COLORREF colour) {
         int n = 0;
-        for (const std::string& row : picture(dc)) n += static_cast<int>(std::count(row.begin(), row.end(), letter_of(colour)));
+        for (const std::string& row : picture(dc))
+            n += static_cast<int>(std::count(row.begin(), row.end(), letter_of(colour)));
         return n;
     }
-    int width_of(HDC dc, const char* text) { return LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text)))); }
+    int width_of(HDC dc, const char* text) {
+        return LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
+    }
 };
 
 void expect_rect(const RECT& r, int left, int top, int right, int bottom) {
@@ -54,7 +57,7 @@ void expect_rect(const RECT& r, int left, int top, int right, int bottom) {
     EXPECT_EQ(r.bottom, bottom);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(TextTest, ExtentsOfTheDialogFont) {
     HDC dc = text_dc(4, 4, dialog_font());
@@ -77,9 +80,10 @@ TEST_F(TextTest, ExtentsOfTheDialogFont) {
     int widths[256];
     ASSERT_TRUE(GetCharWidth(dc, 0, 255, widths));
     int sum = 0;
-    for (const char* p = "Orvantex 4.1"; *p; ++p) sum += widths[static_cast<unsigned char>(*p)];
+    for (const char* p = "Orvantex 4.1"; *p; ++p)
+        sum += widths[static_cast<unsigned char>(*p)];
     EXPECT_EQ(sum, 62);
-    EXPECT_GT(widths[0x80], 0);  // the euro sign is a real character of the font
+    EXPECT_GT(widths[0x80], 0); // the euro sign is a real character of the font
     EXPECT_FALSE(GetCharWidth(dc, 'b', 'a', widths));
     EXPECT_FALSE(GetCharWidth(dc, 0, 256, widths));
 
@@ -124,12 +128,12 @@ TEST_F(TextTest, OpaqueTextFillsItsCellAndTransparentTextOnlyInks) {
 TEST_F(TextTest, AlignmentMovesTheCellAroundTheReferencePoint) {
     struct Row {
         UINT align;
-        int dx;  // left edge relative to x, in text widths (0, -1/2, -1)
-        int dy;  // 0 top, 1 baseline, 2 bottom
+        int dx; // left edge relative to x, in text widths (0, -1/2, -1)
+        int dy; // 0 top, 1 baseline, 2 bottom
     };
     const Row rows[] = {
-        {TA_LEFT | TA_TOP, 0, 0},        {TA_RIGHT | TA_TOP, -2, 0},      {TA_CENTER | TA_TOP, -1, 0},
-        {TA_LEFT | TA_BASELINE, 0, 1},   {TA_CENTER | TA_BASELINE, -1, 1}, {TA_RIGHT | TA_BOTTOM, -2, 2},
+        {TA_LEFT | TA_TOP, 0, 0},      {TA_RIGHT | TA_TOP, -2, 0},       {TA_CENTER | TA_TOP, -1, 0},
+        {TA_LEFT | TA_BASELINE, 0, 1}, {TA_CENTER | TA_BASELINE, -1, 1}, {TA_RIGHT | TA_BOTTOM, -2, 2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.align);
@@ -162,7 +166,7 @@ TEST_F(TextTest, UpdateCpWritesOnFromTheCurrentPosition) {
     SetTextAlign(joined, TA_UPDATECP);
     POINT& cp = dc_from_handle(joined)->current_position;
     cp = POINT{5, 3};
-    TextOut(joined, 99, 99, "Orv", 3);  // the point is ignored
+    TextOut(joined, 99, 99, "Orv", 3); // the point is ignored
     TextOut(joined, 99, 99, "antex", 5);
     EXPECT_EQ(cp.x, 5 + width_of(joined, "Orvantex"));
     EXPECT_EQ(cp.y, 3);
@@ -235,7 +239,7 @@ TEST_F(TextTest, TextPositionsFollowTheMappingMode) {
     SetBkMode(mapped, TRANSPARENT);
     SetViewportOrg(mapped, 10, 5);
     SetWindowOrg(mapped, 2, 1);
-    TextOut(mapped, 4, 3, "Ab", 2);  // device (12, 7)
+    TextOut(mapped, 4, 3, "Ab", 2); // device (12, 7)
     HDC plain = text_dc(60, 30, system_fixed_font());
     SetBkMode(plain, TRANSPARENT);
     TextOut(plain, 12, 7, "Ab", 2);
@@ -243,7 +247,7 @@ TEST_F(TextTest, TextPositionsFollowTheMappingMode) {
 }
 
 TEST_F(TextTest, TabsExpandToTheStopsFromTheOrigin) {
-    HDC dc = text_dc(4, 4, system_fixed_font());  // 7 pixels a character
+    HDC dc = text_dc(4, 4, system_fixed_font()); // 7 pixels a character
     const int one[] = {40};
     const int five[] = {30, 60, 90, 120, 150};
     struct Row {
@@ -253,18 +257,19 @@ TEST_F(TextTest, TabsExpandToTheStopsFromTheOrigin) {
         int width;
     };
     const Row rows[] = {
-        {"a\tb", 1, one, 47},                  // one stop repeats every 40
+        {"a\tb", 1, one, 47}, // one stop repeats every 40
         {"abcde\tb", 1, one, 47},
-        {"abcdefg\tb", 1, one, 87},            // 49 pixels of text: the next repeat is 80
+        {"abcdefg\tb", 1, one, 87}, // 49 pixels of text: the next repeat is 80
         {"\t\tb", 1, one, 87},
-        {"a\tb\tc", 5, five, 67},              // each stop in turn
-        {"a\tb\tc\td\te\tf\tg", 5, five, 168 + 7},  // past the last stop: every 8 average characters
-        {"a\tb", 0, nullptr, 56 + 7},          // no stops: every 8 average characters
+        {"a\tb\tc", 5, five, 67},                  // each stop in turn
+        {"a\tb\tc\td\te\tf\tg", 5, five, 168 + 7}, // past the last stop: every 8 average characters
+        {"a\tb", 0, nullptr, 56 + 7},              // no stops: every 8 average characters
         {"", 1, one, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
-        const DWORD extent = GetTabbedTextExtent(dc, r.text, static_cast<int>(std::strlen(r.text)), r.count, r.stops);
+        const DWORD extent =
+            GetTabbedTextExtent(dc, r.text, static_cast<int>(std::strlen(r.text)), r.count, r.stops);
         EXPECT_EQ(LOWORD(extent), r.width);
         EXPECT_EQ(HIWORD(extent), 14);
     }
@@ -273,7 +278,7 @@ TEST_F(TextTest, TabsExpandToTheStopsFromTheOrigin) {
     HDC tabbed = text_dc(80, 16, system_fixed_font());
     SetBkMode(tabbed, TRANSPARENT);
     const int step[] = {28};
-    const LONG drawn = TabbedTextOut(tabbed, 10, 0, "x\ty", 3, 1, step, 4);  // stops at 32, 60, ...
+    const LONG drawn = TabbedTextOut(tabbed, 10, 0, "x\ty", 3, 1, step, 4); // stops at 32, 60, ...
     EXPECT_EQ(LOWORD(drawn), 32 + 7 - 10);
     EXPECT_EQ(HIWORD(drawn), 14);
     HDC placed = text_dc(80, 16, system_fixed_font());
@@ -329,7 +334,8 @@ TEST_F(TextTest, UnderlineAndStrikeOutSpanTheText) {
     for (std::size_t y = 0; y < pa.size(); ++y) {
         if (pa[y] == pb[y]) continue;
         ++rows_changed;
-        EXPECT_EQ(pb[y].substr(2, static_cast<std::size_t>(w)), std::string(static_cast<std::size_t>(w), '#')) << "row " << y;
+        EXPECT_EQ(pb[y].substr(2, static_cast<std::size_t>(w)), std::string(static_cast<std::size_t>(w), '#'))
+            << "row " << y;
     }
     EXPECT_EQ(rows_changed, 2);
 }
@@ -351,8 +357,10 @@ TEST_F(TextTest, PrefixedLabelsUnderlineTheMarkedCharacter) {
     for (std::size_t y = 0; y < pm.size(); ++y) {
         if (pm[y] == pp[y]) continue;
         ++rows_changed;
-        EXPECT_EQ(pm[y].substr(3, static_cast<std::size_t>(fw)), std::string(static_cast<std::size_t>(fw), '#'));
-        EXPECT_EQ(pm[y].substr(3 + static_cast<std::size_t>(fw)), pp[y].substr(3 + static_cast<std::size_t>(fw)));
+        EXPECT_EQ(pm[y].substr(3, static_cast<std::size_t>(fw)),
+                  std::string(static_cast<std::size_t>(fw), '#'));
+        EXPECT_EQ(pm[y].substr(3 + static_cast<std::size_t>(fw)),
+                  pp[y].substr(3 + static_cast<std::size_t>(fw)));
     }
     EXPECT_EQ(rows_changed, 1);
     // "&&" is one "&", not a mark.

@@ -23,7 +23,7 @@ TEST_F(Navigation, FirstRunStartsAtTheRootWithOneTreeEntryAndNoUp) {
     EXPECT_EQ(text(IDC_FILE_SPEC_BOX), "*.*");
     EXPECT_EQ(combo_items(IDC_PATH_HISTORY_BOX), (Strings{"c:\\"}));
     EXPECT_EQ(text(IDC_STATUS_LINE), " Select Files or Directory or type in File: Box");
-    EXPECT_EQ(GetWindowTextLength(window), 8);  // "Orvantex"
+    EXPECT_EQ(GetWindowTextLength(window), 8); // "Orvantex"
 }
 
 TEST_F(Navigation, ThreeLevelPathListsItsLevelsAboveSortedSubdirectories) {
@@ -32,7 +32,8 @@ TEST_F(Navigation, ThreeLevelPathListsItsLevelsAboveSortedSubdirectories) {
     put("WINDOWS/SYSTEM/A.DLL");
     open();
     enter("c:\\windows\\system");
-    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[<01windows]", "[>02system]", "[mid]", "[zed]"}));
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE),
+              (Strings{"[<00c:\\]", "[<01windows]", "[>02system]", "[mid]", "[zed]"}));
     EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\windows\\system");
     EXPECT_EQ(current_dos_directory(), "c:\\WINDOWS\\SYSTEM");
     EXPECT_TRUE(IsWindowVisible(item(IDC_UP)));
@@ -43,7 +44,8 @@ TEST_F(Navigation, ThreeLevelPathListsItsLevelsAboveSortedSubdirectories) {
 
 TEST_F(Navigation, UpScrollsTheDirectoryLeftToTheTop) {
     // Enough siblings after B that B's entry can be scrolled to the top.
-    for (int i = 0; i < 12; ++i) folder("A/C" + std::to_string(i));
+    for (int i = 0; i < 12; ++i)
+        folder("A/C" + std::to_string(i));
     folder("A/B");
     open();
     enter("c:\\a\\b");
@@ -175,7 +177,8 @@ TEST_F(Navigation, TreePickWithKeyboardFillsTheFileBoxAndWithMouseEntersAtOnce) 
     EXPECT_EQ(text(IDC_STATUS_LINE), " Press OK to Change to New Directory");
     // Mouse: a click on the subdirectory enters it.
     RECT r;
-    LRESULT three = SendMessage(tree, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[three]"));
+    LRESULT three =
+        SendMessage(tree, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[three]"));
     ASSERT_NE(three, LB_ERR);
     SendMessage(tree, LB_GETITEMRECT, static_cast<WPARAM>(three), reinterpret_cast<LPARAM>(&r));
     SendMessage(tree, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
@@ -183,7 +186,8 @@ TEST_F(Navigation, TreePickWithKeyboardFillsTheFileBoxAndWithMouseEntersAtOnce) 
     idle();
     EXPECT_EQ(text(IDC_PATH_CONTROL), "c:\\one\\two\\three");
     // A mouse pick of the level "one" enters c:\one.
-    LRESULT one = SendMessage(tree, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[<01one]"));
+    LRESULT one =
+        SendMessage(tree, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[<01one]"));
     ASSERT_NE(one, LB_ERR);
     SendMessage(tree, LB_GETITEMRECT, static_cast<WPARAM>(one), reinterpret_cast<LPARAM>(&r));
     SendMessage(tree, WM_LBUTTONDOWN, 0, MAKELPARAM(r.left + 2, r.top + 2));
@@ -226,7 +230,7 @@ TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
     put("My Documents/plan.txt");
     open();
     const Strings tree = list_items(IDC_DIRECTORY_TREE);
-    ASSERT_EQ(tree.size(), 3u);  // the root, the folder's alias and WINDOWS
+    ASSERT_EQ(tree.size(), 3u); // the root, the folder's alias and WINDOWS
     const std::string alias = tree[1].substr(1, tree[1].size() - 2);
     EXPECT_NE(alias.find('~'), std::string::npos) << alias;
     enter(alias);
@@ -239,5 +243,5 @@ TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
     EXPECT_EQ(text(IDC_SELECTION_INFO_2), "1 Bytes");
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test

@@ -12,7 +12,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Browse : public ProgramRun {
-protected:
+  protected:
     std::vector<std::string> list(int id) const {
         Strings out;
         HWND l = GetDlgItem(main, id);
@@ -49,7 +49,7 @@ protected:
     // Types into the File box and presses OK.
     void enter(const std::string& entry) {
         ASSERT_EQ(a.click(target("\"Orvantex\"/307")), "");
-        ASSERT_EQ(a.key("Ctrl+A"), "");  // no effect on a single-line edit on every platform; clear below
+        ASSERT_EQ(a.key("Ctrl+A"), ""); // no effect on a single-line edit on every platform; clear below
         SetDlgItemText(main, 307, "");
         ASSERT_EQ(a.type(entry), "");
         ASSERT_EQ(a.click(target("\"Orvantex\"/1")), "");
@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(Browse, TypingIntoTheFileListOpensTheZoomWhoseChoiceSelectsInTheMainList) {
-    for (const char* name : {"REPORT1.TXT", "REPORT2.TXT", "READ.ME", "BUDGET.XLS"}) put(std::string("DOCS/") + name);
+    for (const char* name : {"REPORT1.TXT", "REPORT2.TXT", "READ.ME", "BUDGET.XLS"})
+        put(std::string("DOCS/") + name);
     // Names before and after, so that the list can scroll its report to the top.
     for (int i = 0; i < 10; ++i) {
         put("DOCS/A0" + std::to_string(i) + ".TXT");
@@ -107,7 +108,8 @@ TEST_F(Browse, AFileMadeWhileTheWindowWasInactiveAppearsWhenItIsActivatedAgain) 
     enter("c:\\work");
     ASSERT_EQ(list(302), (Strings{"first.txt"}));
     // Another window takes the activation; meanwhile a file appears.
-    HWND other = CreateWindow("button", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 120, 60, 0, 0, 0, nullptr);
+    HWND other = CreateWindow("button", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 120, 60, 0, 0, 0,
+                              nullptr);
     ASSERT_NE(other, 0);
     SetActiveWindow(other);
     a.idle();
@@ -145,11 +147,12 @@ TEST_F(Browse, ScreenshotsOfBothLayoutsShowProgramIcons) {
         EXPECT_GT(fs::file_size(shot), 1000u);
         // The programs of C:\WINDOWS are in the list, drawn with pictures from the icon cache.
         bool program_listed = false;
-        for (const std::string& name : list(302)) program_listed |= name.size() > 4 && name.substr(name.size() - 4) == ".exe";
+        for (const std::string& name : list(302))
+            program_listed |= name.size() > 4 && name.substr(name.size() - 4) == ".exe";
         EXPECT_TRUE(program_listed);
         exit_program();
     }
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

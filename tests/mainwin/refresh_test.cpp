@@ -8,7 +8,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Refresh : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         put("WORK/OLD.TXT");
@@ -60,7 +60,7 @@ TEST_F(Refresh, TimerRelistsOnceAfterADrop) {
     put("WORK/DROPPED.TXT");
     SendMessage(window, WM_TIMER, TIMER_STATUS, 0);
     idle();
-    EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"old.txt"}));  // no drop pending
+    EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"old.txt"})); // no drop pending
     mainState().pendingDropRefresh = 1;
     SendMessage(window, WM_TIMER, TIMER_STATUS, 0);
     idle();
@@ -68,5 +68,5 @@ TEST_F(Refresh, TimerRelistsOnceAfterADrop) {
     EXPECT_EQ(mainState().pendingDropRefresh, 0);
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test

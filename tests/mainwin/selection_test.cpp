@@ -8,7 +8,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Selection : public MainWindowTest {
-protected:
+  protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         folder("WORK/DIRA");
@@ -25,18 +25,22 @@ protected:
         return {text(IDC_SELECTION_INFO_1), text(IDC_SELECTION_INFO_2), text(IDC_SELECTION_INFO_3)};
     }
     bool enabled(int id) const { return IsWindowEnabled(item(id)); }
-    bool menu_gray(int id) const { return GetMenuState(GetMenu(window), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED; }
+    bool menu_gray(int id) const {
+        return GetMenuState(GetMenu(window), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED;
+    }
 };
 
 TEST_F(Selection, LinesForEachKindOfSelection) {
-    ASSERT_EQ(list_items(IDC_FILE_LIST), (Strings{"[..]", "[dira]", "[dirb]", "one.txt", "run.exe", "two.txt"}));
+    ASSERT_EQ(list_items(IDC_FILE_LIST),
+              (Strings{"[..]", "[dira]", "[dirb]", "one.txt", "run.exe", "two.txt"}));
     struct Case {
         Strings selected;
         Strings lines;
     };
     const Case cases[] = {
         {{"[dira]"}, {" ", "1 Dirs. Selected", " "}},
-        {{"one.txt", "two.txt", "run.exe", "[dira]", "[dirb]"}, {"3 Files Selected.", "2 Dirs. Selected", " "}},
+        {{"one.txt", "two.txt", "run.exe", "[dira]", "[dirb]"},
+         {"3 Files Selected.", "2 Dirs. Selected", " "}},
         {{"[..]", "one.txt"}, {"1 Files Selected.", "1,000 Bytes", " "}},
         {{"one.txt", "two.txt"}, {"2 Files Selected.", "3,500 Bytes", " "}},
         {{}, {" ", " ", " "}},
@@ -57,7 +61,8 @@ TEST_F(Selection, OneFileShowsDateSizeAndTimeAndEnablesItsCommands) {
     EXPECT_NE(lines[2].find(':'), std::string::npos);
     EXPECT_EQ(text(IDC_FILE_SPEC_BOX), "run.exe");
     EXPECT_EQ(text(IDC_STATUS_LINE), " Select Move >>, Copy >> or Delete to operate on files");
-    for (int id : {IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_DELETE, IDC_VIEW, IDC_RUN}) EXPECT_TRUE(enabled(id)) << id;
+    for (int id : {IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_DELETE, IDC_VIEW, IDC_RUN})
+        EXPECT_TRUE(enabled(id)) << id;
     EXPECT_FALSE(menu_gray(CMD_RUN));
     // A document of an associated kind (WIN.INI's txt) can be run; a file of no known kind cannot.
     select_files({"one.txt"});
@@ -69,7 +74,8 @@ TEST_F(Selection, OneFileShowsDateSizeAndTimeAndEnablesItsCommands) {
     EXPECT_TRUE(menu_gray(CMD_RUN));
     // Nothing selected: the commands are off again.
     select_files({});
-    for (int id : {IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_DELETE, IDC_VIEW, IDC_RUN}) EXPECT_FALSE(enabled(id)) << id;
+    for (int id : {IDC_COPY, IDC_MOVE, IDC_RENAME, IDC_DELETE, IDC_VIEW, IDC_RUN})
+        EXPECT_FALSE(enabled(id)) << id;
     for (int id : {CMD_VIEW, CMD_RUN, CMD_DELETE, CMD_COPY, CMD_RENAME, CMD_MOVE, CMD_COPY_TO_CLIPBOARD})
         EXPECT_TRUE(menu_gray(id)) << id;
 }
@@ -94,7 +100,7 @@ TEST_F(Selection, SelectAllIsUndoneBeforeADirectoryChange) {
     GetMenuString(GetMenu(window), CMD_SELECT_ALL, label, sizeof label, MF_BYCOMMAND);
     EXPECT_STREQ(label, "DeSelect &All   Atl A");
     // A pick in the pattern box changes the listing: everything is deselected first.
-    SendDlgItemMessage(window, IDC_PATTERN_BOX, CB_SETCURSEL, 3, 0);  // "*.txt"
+    SendDlgItemMessage(window, IDC_PATTERN_BOX, CB_SETCURSEL, 3, 0); // "*.txt"
     notify(IDC_PATTERN_BOX, CBN_SELCHANGE);
     GetMenuString(GetMenu(window), CMD_SELECT_ALL, label, sizeof label, MF_BYCOMMAND);
     EXPECT_STREQ(label, "Select &All     Alt A");
@@ -108,7 +114,7 @@ TEST_F(Selection, SelectAllIsUndoneBeforeADirectoryChange) {
 TEST_F(Selection, ListAttributesFollowTheMenuMarks) {
     put("WORK/SECRET.SYS");
     ASSERT_EQ(DosSetFileAttr("C:\\WORK\\SECRET.SYS", _A_HIDDEN), 0);
-    command(CMD_INCLUDE_DIRS);  // directories off again
+    command(CMD_INCLUDE_DIRS); // directories off again
     EXPECT_EQ(mainState().settings.listAttributes, 0);
     EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"one.txt", "run.exe", "two.txt"}));
     command(CMD_INCLUDE_HIDDEN);
@@ -133,7 +139,8 @@ TEST_F(Selection, InACopyModeDirectoryChangesListIntoTheTargetWithTheSameNamesMa
     // The file list keeps the source directory and its selection.
     EXPECT_EQ(list_items(IDC_FILE_LIST).size(), 6u);
     EXPECT_EQ(SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETSELCOUNT, 0, 0), 2);
-    EXPECT_EQ(text(IDC_STATUS_LINE), " Choose Target Directory then Press Copy >> Button to Copy Selected Files");
+    EXPECT_EQ(text(IDC_STATUS_LINE),
+              " Choose Target Directory then Press Copy >> Button to Copy Selected Files");
     // In a mode the selection lines stay clear.
     select_files({"one.txt"});
     EXPECT_EQ(info(), (Strings{" ", " ", " "}));
@@ -146,5 +153,5 @@ TEST_F(Selection, ShowSelectedOnlyKeepsTheSelectedItemsInAMode) {
     EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"run.exe", "two.txt"}));
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test

@@ -17,7 +17,7 @@ int selected_files(HWND window) {
 TEST_F(ProgramRun, TheAboutBoxOpensFromTheHelpMenuAndAnyButtonClosesIt) {
     struct Way {
         const char* name;
-        const char* action;  // a script line
+        const char* action; // a script line
     } ways[] = {
         {"OK", "click \"About Orvantex 4.1\"/1"},
         {"picture button", "click \"About Orvantex 4.1\"/52"},
@@ -51,21 +51,22 @@ TEST_F(ProgramRun, AnAboutBoxThatCannotBeMadeIsReported) {
     ASSERT_EQ(a.command(target("\"Orvantex\""), 502), "");
     EXPECT_EQ(FindWindow(nullptr, "About Orvantex 4.1"), 0);
     ASSERT_EQ(boxes_saying("Not enough Memory to Open Dialog Box"), 1);
-    EXPECT_EQ(orv::user::message_box_log().back().style & 0xF0u, 0x10u);  // stop icon
+    EXPECT_EQ(orv::user::message_box_log().back().style & 0xF0u, 0x10u); // stop icon
     ASSERT_EQ(a.answer("OK"), "");
     EXPECT_TRUE(program_running());
     EXPECT_TRUE(IsWindowEnabled(main));
 }
 
 TEST_F(ProgramRun, AltASelectsAllFromTheListsAndTheFileBox) {
-    for (const char* name : {"ALPHA.TXT", "BETA.TXT", "GAMMA.EXE"}) write_bytes(drive / name, "x");
+    for (const char* name : {"ALPHA.TXT", "BETA.TXT", "GAMMA.EXE"})
+        write_bytes(drive / name, "x");
     start();
     ASSERT_EQ(SendDlgItemMessage(main, 302, LB_GETCOUNT, 0, 0), 3);
     ASSERT_TRUE(IsChild(main, GetFocus())) << "start-up leaves the focus in the main window";
     EXPECT_EQ(menu_text(main, 3490), "Select &All     Alt A");
 
     struct Step {
-        const char* focus;  // a target to click first, or nullptr: where start-up left it
+        const char* focus; // a target to click first, or nullptr: where start-up left it
         int selected;
         const char* menu;
     } steps[] = {
@@ -85,5 +86,5 @@ TEST_F(ProgramRun, AltASelectsAllFromTheListsAndTheFileBox) {
     }
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

@@ -18,7 +18,7 @@ using orv::session::HostInstance;
 using Outcome = HostInstance::Outcome;
 
 class HostClaim : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* old = std::getenv("XDG_RUNTIME_DIR");
         if (old) saved_runtime = old;
@@ -30,8 +30,10 @@ protected:
         fs::create_directories(drive);
     }
     void TearDown() override {
-        if (had_runtime) ::setenv("XDG_RUNTIME_DIR", saved_runtime.c_str(), 1);
-        else ::unsetenv("XDG_RUNTIME_DIR");
+        if (had_runtime)
+            ::setenv("XDG_RUNTIME_DIR", saved_runtime.c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
     }
 
     TempFolder tmp;
@@ -60,7 +62,8 @@ TEST_F(HostClaim, OneSessionHoldsADriveUntilItEnds) {
     EXPECT_EQ(HostInstance::claim(drive / "." / "", "", &second, &message), Outcome::Busy);
     // Another drive is free.
     fs::create_directories(tmp.path() / "drive_other");
-    EXPECT_EQ(HostInstance::claim(tmp.path() / "drive_other", "", &other, &message), Outcome::First) << message;
+    EXPECT_EQ(HostInstance::claim(tmp.path() / "drive_other", "", &other, &message), Outcome::First)
+        << message;
 
     fs::path socket = first->socket_path();
     first.reset();
@@ -82,10 +85,12 @@ TEST_F(HostClaim, ASecondStartHandsItsCommandLineToTheRunningSession) {
     std::vector<std::string> started;
     int answered = 0;
     for (int round = 0; round < 5 && answered == 0; ++round) {
-        answered = first->serve([&](const std::string& line) {
-            started.push_back(line);
-            return UINT{42};
-        }, 5000);
+        answered = first->serve(
+            [&](const std::string& line) {
+                started.push_back(line);
+                return UINT{42};
+            },
+            5000);
     }
     second.join();
     EXPECT_EQ(answered, 1);
@@ -113,7 +118,7 @@ TEST_F(HostClaim, ARuntimeFolderOthersMayEnterIsRefused) {
 // The whole path: a second orvantex process for the drive of a running session hands over, and
 // the running Orvantex restores its main window and beeps once.
 class HandOverToProgram : public ProgramRun {
-protected:
+  protected:
     void SetUp() override {
         ProgramRun::SetUp();
         const char* old = std::getenv("XDG_RUNTIME_DIR");
@@ -125,8 +130,10 @@ protected:
     }
     void TearDown() override {
         claim.reset();
-        if (had_runtime) ::setenv("XDG_RUNTIME_DIR", saved_runtime.c_str(), 1);
-        else ::unsetenv("XDG_RUNTIME_DIR");
+        if (had_runtime)
+            ::setenv("XDG_RUNTIME_DIR", saved_runtime.c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
         ProgramRun::TearDown();
     }
     std::unique_ptr<HostInstance> claim;
@@ -150,7 +157,8 @@ TEST_F(HandOverToProgram, TheRunningCopyIsRestoredWithOneBeep) {
         done = true;
     });
     // The program serves hand-overs on a timer of its task: let the session's clock run.
-    for (int step = 0; step < 2000 && !done; ++step) ASSERT_EQ(a.advance(250), "");
+    for (int step = 0; step < 2000 && !done; ++step)
+        ASSERT_EQ(a.advance(250), "");
     second.join();
     a.idle();
     EXPECT_EQ(outcome, Outcome::HandedOver) << message;
@@ -160,5 +168,5 @@ TEST_F(HandOverToProgram, TheRunningCopyIsRestoredWithOneBeep) {
     EXPECT_EQ(FindWindow(nullptr, "Orvantex"), main);
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

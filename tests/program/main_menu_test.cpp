@@ -8,7 +8,7 @@ namespace program_test {
 namespace {
 
 struct Item {
-    UINT id;  // 0: a separator
+    UINT id; // 0: a separator
     const char* text;
 };
 
@@ -20,17 +20,33 @@ struct Popup {
 const std::vector<Popup>& MenuTable() {
     static const std::vector<Popup> table = {
         {"&File",
-         {{512, "&Copy"}, {511, "&Move"}, {530, "&Delete"}, {513, "&Run"}, {3783, "Re&Name"}, {3784, "Compare"},
-          {3489, "&Search"}, {3488, "&View"}, {3490, "Select &All     Alt A"}, {0, ""}, {507, "&Minimi&ze"},
+         {{512, "&Copy"},
+          {511, "&Move"},
+          {530, "&Delete"},
+          {513, "&Run"},
+          {3783, "Re&Name"},
+          {3784, "Compare"},
+          {3489, "&Search"},
+          {3488, "&View"},
+          {3490, "Select &All     Alt A"},
+          {0, ""},
+          {507, "&Minimi&ze"},
           {501, "E&xit"}}},
         {"&Directories", {{525, "&Create Dir"}, {526, "&Delete Current Dir"}, {527, "&File Details"}}},
         {"&Clipboard", {{500, "&Copy to Clipboard"}, {537, "&History"}, {538, "&View Clipboard"}}},
         {"&Options",
-         {{586, "&File Manipulation...  "}, {588, "&Display Mini Program Icons"},
-          {347, "&Include Directories in File List"}, {325, "Incl&ude Hidden and System Files in List"},
-          {587, "&Mouse..."}, {506, "&Clipboard..."}, {5088, "&Highlight Colors..."}, {0, ""},
-          {509, "Force Icons to Default Position"}, {510, "Sho&w Icons"}}},
-        {"&Help", {{999, "&Help on Help"}, {900, "&Introduction"}, {901, "Inde&x"}, {0, ""}, {502, "&About"}}},
+         {{586, "&File Manipulation...  "},
+          {588, "&Display Mini Program Icons"},
+          {347, "&Include Directories in File List"},
+          {325, "Incl&ude Hidden and System Files in List"},
+          {587, "&Mouse..."},
+          {506, "&Clipboard..."},
+          {5088, "&Highlight Colors..."},
+          {0, ""},
+          {509, "Force Icons to Default Position"},
+          {510, "Sho&w Icons"}}},
+        {"&Help",
+         {{999, "&Help on Help"}, {900, "&Introduction"}, {901, "Inde&x"}, {0, ""}, {502, "&About"}}},
     };
     return table;
 }
@@ -66,9 +82,11 @@ TEST_F(ProgramRun, TheMenuBarHoldsEveryCommandInItsPlace) {
     }
     // The default settings mark mini icons, Force Icons to Default Position and Show Icons; the
     // file list shows neither directories nor hidden files.
-    for (UINT id : {588u, 509u, 510u}) EXPECT_TRUE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) << id;
-    for (UINT id : {347u, 325u}) EXPECT_FALSE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) << id;
+    for (UINT id : {588u, 509u, 510u})
+        EXPECT_TRUE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) << id;
+    for (UINT id : {347u, 325u})
+        EXPECT_FALSE(GetMenuState(bar, id, MF_BYCOMMAND) & MF_CHECKED) << id;
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

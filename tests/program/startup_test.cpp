@@ -14,8 +14,10 @@ const char* const kDefaultKeyBlock =
     "[orvantex]\r\nPathName = 0\r\n\\ to / = 0\r\nEntries = 20\r\nMinimize on Use = 0\r\n"
     "Prompt on Overwrite = 8\r\nPrompt on Delete = 8\r\nShow Selected Only = 8\r\nMedium File Size = 100\r\n"
     "Med Col = 16711935\r\nLar Col = 255\r\nOld Col = 16711680\r\nNew Col = 32768\r\nArc Col = 16711680\r\n"
-    "Hid Col = 16777215\r\nSys Col = 255\r\nRdo Col = 16711935\r\nDbk Col = 12632256\r\nVbk Col = 12632256\r\n"
-    "Unh Col = 0\r\nVtx Col = 0\r\nSel Col = 255\r\nLarge File Size = 500\r\nNew Days = 7\r\nOld Days = 365\r\n"
+    "Hid Col = 16777215\r\nSys Col = 255\r\nRdo Col = 16711935\r\nDbk Col = 12632256\r\nVbk Col = "
+    "12632256\r\n"
+    "Unh Col = 0\r\nVtx Col = 0\r\nSel Col = 255\r\nLarge File Size = 500\r\nNew Days = 7\r\nOld Days = "
+    "365\r\n"
     "Sort Type = 201\r\nSort Descending = 0\r\nPreserve Date = 8\r\nPrompt on Directory Delete = 8\r\n"
     "Mouse Action = 103\r\nDate/Time Opt = 99\r\nInclude/All Files = 0\r\nExtended Selection = 1\r\n"
     "Lock Icons = 1\r\nShow Icons = 1\r\n";
@@ -25,7 +27,7 @@ TEST_F(ProgramRun, FirstRunAnnouncesTheSettingsFileAndWritesTheDefaultsAtExit) {
     ASSERT_EQ(boxes_saying("Creating new orvantex.ini file:"), 1);
     const auto& notice = orv::user::message_box_log().front();
     EXPECT_EQ(notice.caption, "Orvantex");
-    EXPECT_EQ(notice.style & 0xF0u, 0x40u);  // information icon
+    EXPECT_EQ(notice.style & 0xF0u, 0x40u); // information icon
     ASSERT_TRUE(fs::exists(settings_file()));
     EXPECT_EQ(fs::file_size(settings_file()), 0u) << "the first run only creates the file";
 
@@ -38,15 +40,17 @@ TEST_F(ProgramRun, FirstRunAnnouncesTheSettingsFileAndWritesTheDefaultsAtExit) {
     // The directory the run ended in heads the history; the main window never moved from its
     // first-run place, and the clipboard history is empty.
     EXPECT_NE(rest.find("\r\nPathSpec00=c:\\\r\nPathSpec01=\r\n"), std::string::npos);
-    EXPECT_NE(rest.find("\r\nFloppy24 Pos = -1,-1\r\nFloppy25 Pos = -1,-1\r\n[Clipboard]"), std::string::npos);
+    EXPECT_NE(rest.find("\r\nFloppy24 Pos = -1,-1\r\nFloppy25 Pos = -1,-1\r\n[Clipboard]"),
+              std::string::npos);
     EXPECT_EQ(rest.substr(rest.size() - 11), "[Clipboard]");
     EXPECT_EQ(boxes_saying("Creating new orvantex.ini file:"), 1);
 }
 
 TEST_F(ProgramRun, EveryWayOfClosingSavesTheSettingsAndEndsTheProgram) {
     enum class Way { Exit, SystemClose, SessionEnd };
-    const std::pair<Way, const char*> ways[] = {
-        {Way::Exit, "E&xit"}, {Way::SystemClose, "the system menu's Close"}, {Way::SessionEnd, "the session ending"}};
+    const std::pair<Way, const char*> ways[] = {{Way::Exit, "E&xit"},
+                                                {Way::SystemClose, "the system menu's Close"},
+                                                {Way::SessionEnd, "the session ending"}};
     for (const auto& [way, name] : ways) {
         SCOPED_TRACE(name);
         reset_all();
@@ -54,12 +58,12 @@ TEST_F(ProgramRun, EveryWayOfClosingSavesTheSettingsAndEndsTheProgram) {
         start();
         ASSERT_EQ(fs::file_size(settings_file()), 0u);
         switch (way) {
-        case Way::Exit: exit_program(); break;
-        case Way::SystemClose:
-            PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-            a.idle();
-            break;
-        case Way::SessionEnd: EXPECT_TRUE(orv::session::end_session(false)); break;
+            case Way::Exit: exit_program(); break;
+            case Way::SystemClose:
+                PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+                a.idle();
+                break;
+            case Way::SessionEnd: EXPECT_TRUE(orv::session::end_session(false)); break;
         }
         EXPECT_FALSE(program_running());
         EXPECT_EQ(FindWindow(nullptr, "Orvantex"), 0);
@@ -148,7 +152,8 @@ TEST_F(ProgramRun, ASecondStartRestoresTheFirstCopyWithOneBeepAndNoWindow) {
     EXPECT_EQ(orv::user::state().windows.size(), windows_before);
     EXPECT_EQ(orv::user::message_box_log().size(), boxes_before);
     int running_tasks = 0;
-    for (const auto& i : orv::session::instances()) running_tasks += IsTask(i.task) ? 1 : 0;
+    for (const auto& i : orv::session::instances())
+        running_tasks += IsTask(i.task) ? 1 : 0;
     EXPECT_EQ(running_tasks, 1) << "the second copy has ended";
     EXPECT_EQ(FindWindow(nullptr, "Orvantex"), main);
 }
@@ -160,7 +165,7 @@ TEST_F(ProgramRun, NoTimerLeftEndsTheStartWithItsMessage) {
     const auto& box = orv::user::message_box_log().back();
     EXPECT_TRUE(box.toolkit);
     EXPECT_EQ(box.caption, "Orvantex");
-    EXPECT_EQ(box.style & 0xF0u, 0x30u);  // exclamation
+    EXPECT_EQ(box.style & 0xF0u, 0x30u); // exclamation
     ASSERT_EQ(a.answer("OK"), "");
     a.idle();
     EXPECT_FALSE(program_running());
@@ -186,8 +191,8 @@ TEST_F(ProgramRun, TheProgramsClassesAreRegisteredWithItsInstance) {
         UINT style;
         int extra;
     } rows[] = {
-        {"Detail", 0x000B, 0}, {"Floppy3", 0x000B, 0}, {"Floppy5", 0x000B, 0}, {"hard", 0x000B, 0},
-        {"drawbit", 0x000B, 0}, {"View", 0x000B, 0},   {"Meter", 0x0003, 4},
+        {"Detail", 0x000B, 0},  {"Floppy3", 0x000B, 0}, {"Floppy5", 0x000B, 0}, {"hard", 0x000B, 0},
+        {"drawbit", 0x000B, 0}, {"View", 0x000B, 0},    {"Meter", 0x0003, 4},
     };
     for (const Row& r : rows) {
         WNDCLASS wc;
@@ -213,5 +218,5 @@ TEST_F(ProgramRun, TheProgramsClassesAreRegisteredWithItsInstance) {
     EXPECT_STREQ(cls, "bordlg_Zarad");
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test

@@ -88,9 +88,10 @@ TEST(BlobReaders, EveryCutOfEveryResourceIsRefused) {
         ASSERT_TRUE(read_as(e.type_ordinal, e.data));
         // Copies, so that a read past the cut is a read past the allocation (caught by the sanitizer build).
         for (std::size_t n = 0; n < e.data.size(); ++n) {
-            if (n == 0 && e.type_ordinal == fmt::kTypeAccelerator) continue;  // no bytes: an empty table
+            if (n == 0 && e.type_ordinal == fmt::kTypeAccelerator) continue; // no bytes: an empty table
             std::vector<std::uint8_t> cut(e.data.begin(), e.data.begin() + n);
-            EXPECT_FALSE(read_as(e.type_ordinal, cut)) << "accepted " << n << " of " << e.data.size() << " bytes";
+            EXPECT_FALSE(read_as(e.type_ordinal, cut))
+                << "accepted " << n << " of " << e.data.size() << " bytes";
         }
     }
     for (std::size_t n = 0; n < blob.size(); ++n) {
@@ -112,7 +113,7 @@ TEST(BlobReaders, CorruptedBytesNeverPointOutsideTheBlob) {
                 ASSERT_GE(e.data.data(), bad.data());
                 ASSERT_LE(e.data.data() + e.data.size(), bad.data() + bad.size());
                 if (auto d = DialogTemplate::parse(e.data)) {
-                    EXPECT_LE(d->items.size() * 22, e.data.size());  // each item takes at least 22 bytes
+                    EXPECT_LE(d->items.size() * 22, e.data.size()); // each item takes at least 22 bytes
                 }
                 if (auto p = Picture::parse(e.data, PictureKind::Icon)) {
                     EXPECT_LE(p->bits.size() + p->mask.size(), e.data.size());
@@ -138,7 +139,8 @@ TEST(BlobReaders, HostileValuesAreRefused) {
     le32(dialog, 0);
     le32(dialog, 0);
     le16(dialog, 0xFFFF);
-    for (int i = 0; i < 4; ++i) le16(dialog, 0);
+    for (int i = 0; i < 4; ++i)
+        le16(dialog, 0);
     dialog.insert(dialog.end(), {0, 0, 0});
     dialog.resize(dialog.size() + 40, 0);
     EXPECT_FALSE(DialogTemplate::parse(dialog));
@@ -156,27 +158,29 @@ TEST(BlobReaders, HostileValuesAreRefused) {
     EXPECT_FALSE(AcceleratorTable::parse(accel));
 
     // A bitmap header that promises far more pixels than follow, and odd header fields.
-    auto bitmap = [&](std::int32_t w, std::int32_t h, unsigned bpp, std::uint32_t colours, unsigned planes = 1) {
+    auto bitmap = [&](std::int32_t w, std::int32_t h, unsigned bpp, std::uint32_t colours,
+                      unsigned planes = 1) {
         std::vector<std::uint8_t> b;
         le32(b, 40);
         le32(b, static_cast<std::uint32_t>(w));
         le32(b, static_cast<std::uint32_t>(h));
         le16(b, planes);
         le16(b, bpp);
-        for (int i = 0; i < 4; ++i) le32(b, 0);
+        for (int i = 0; i < 4; ++i)
+            le32(b, 0);
         le32(b, colours);
         le32(b, 0);
         b.resize(b.size() + 64, 0);
         return b;
     };
-    EXPECT_TRUE(Picture::parse(bitmap(4, 4, 1, 0), PictureKind::Bitmap));  // the control case
+    EXPECT_TRUE(Picture::parse(bitmap(4, 4, 1, 0), PictureKind::Bitmap)); // the control case
     EXPECT_FALSE(Picture::parse(bitmap(30000, 30000, 24, 0), PictureKind::Bitmap));
     EXPECT_FALSE(Picture::parse(bitmap(-4, 4, 1, 0), PictureKind::Bitmap));
     EXPECT_FALSE(Picture::parse(bitmap(4, 0, 1, 0), PictureKind::Bitmap));
     EXPECT_FALSE(Picture::parse(bitmap(4, 4, 3, 0), PictureKind::Bitmap));
-    EXPECT_FALSE(Picture::parse(bitmap(4, 4, 1, 3), PictureKind::Bitmap));  // more colours than 1 bpp has
+    EXPECT_FALSE(Picture::parse(bitmap(4, 4, 1, 3), PictureKind::Bitmap)); // more colours than 1 bpp has
     EXPECT_FALSE(Picture::parse(bitmap(4, 4, 1, 0, 2), PictureKind::Bitmap));
-    EXPECT_FALSE(Picture::parse(bitmap(4, 3, 1, 0), PictureKind::Icon));  // an icon's height is doubled
+    EXPECT_FALSE(Picture::parse(bitmap(4, 3, 1, 0), PictureKind::Icon)); // an icon's height is doubled
 
     // String blocks whose lengths run past the end.
     std::vector<std::uint8_t> strings = {3, 0, 'a', 'b', 'c', 0xFF, 0x7F, 'x'};
@@ -189,13 +193,15 @@ TEST(BlobReaders, DirectoryChecksKeysAndRanges) {
     auto header = [](std::uint32_t count, std::uint32_t pool_offset, std::uint32_t pool_size) {
         std::vector<std::uint8_t> b = {'O', 'R', 'V', 'R', 1, 0, 0, 0};
         for (std::uint32_t v : {count, pool_offset, pool_size})
-            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
         return b;
     };
-    auto entry = [](std::vector<std::uint8_t>& b, std::uint32_t type, std::uint32_t name, std::uint32_t offset,
-                    std::uint32_t size) {
+    auto entry = [](std::vector<std::uint8_t>& b, std::uint32_t type, std::uint32_t name,
+                    std::uint32_t offset, std::uint32_t size) {
         for (std::uint32_t v : {type, name, offset, size})
-            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
     // A good one: one named resource whose data is its own name.
     auto good = header(1, 36, 4);
@@ -231,4 +237,4 @@ TEST(BlobReaders, DirectoryChecksKeysAndRanges) {
     EXPECT_FALSE(ResourceDirectory::parse(wrong_version));
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr HMODULE kModule = 0x4321;
 
 class Compile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_resources(); }
     void TearDown() override { reset_resources(); }
 
@@ -114,7 +114,7 @@ END
         DWORD style;
         WORD id;
         const char* text;
-        WORD text_ordinal;  // when nonzero the text is this ordinal
+        WORD text_ordinal; // when nonzero the text is this ordinal
     };
     const Expected expected[] = {
         {"static", true, 0x50020000, 0xFFFF, "&Name:", 0},
@@ -147,14 +147,16 @@ END
         EXPECT_EQ(item.style, e.style);
         EXPECT_EQ(item.id, e.id);
         EXPECT_EQ(item.text.is_ordinal, e.text_ordinal != 0);
-        if (e.text_ordinal) EXPECT_EQ(item.text.ordinal, e.text_ordinal);
-        else EXPECT_EQ(item.text.text, e.text);
+        if (e.text_ordinal)
+            EXPECT_EQ(item.text.ordinal, e.text_ordinal);
+        else
+            EXPECT_EQ(item.text.text, e.text);
     }
     EXPECT_EQ(d->items[0].x, 1);
     EXPECT_EQ(d->items[0].y, 2);
     EXPECT_EQ(d->items[0].cx, 3);
     EXPECT_EQ(d->items[0].cy, 4);
-    EXPECT_EQ(d->items[14].cx, 0);  // an icon without a size takes the picture's
+    EXPECT_EQ(d->items[14].cx, 0); // an icon without a size takes the picture's
     EXPECT_EQ(d->items[15].cx, 32);
     EXPECT_EQ(d->items[16].exstyle, 0x20u);
     EXPECT_EQ(d->items[16].x, 5);
@@ -226,9 +228,9 @@ EMPTY ACCELERATORS { }
         WORD key, command;
     };
     const Row expected[] = {
-        {0x10, 'a', 3490},           // the character "a" under Alt, not a virtual key
-        {0x00, 3, 6},                // "^C" is the control character 3
-        {0x01 | 0x02 | 0x04 | 0x08, 'X', 7},  // a virtual key of a letter is its upper-case code
+        {0x10, 'a', 3490},                   // the character "a" under Alt, not a virtual key
+        {0x00, 3, 6},                        // "^C" is the control character 3
+        {0x01 | 0x02 | 0x04 | 0x08, 'X', 7}, // a virtual key of a letter is its upper-case code
         {0x01, 0x70, 8},
         {0x00, 65, 9},
     };
@@ -271,10 +273,13 @@ END
 
 TEST_F(Compile, UnicodeTextBecomesAnsi) {
     // The script is UTF-8; the programs read code page 1252.
-    load("STRINGTABLE\nBEGIN\n  1, \"Gr\u00f6\u00dfe \u2013 \u20ac5 \u00a9\"\n  2, \"\\xE4 stays a byte\"\nEND\n");
+    load("STRINGTABLE\nBEGIN\n  1, \"Gr\u00f6\u00dfe \u2013 \u20ac5 \u00a9\"\n  2, \"\\xE4 stays a "
+         "byte\"\nEND\n");
     char buffer[32];
     ASSERT_EQ(LoadString(kModule, 1, buffer, sizeof buffer), 12);
-    EXPECT_EQ(std::string(buffer), "Gr\xF6\xDF" "e \x96 \x80" "5 \xA9");
+    EXPECT_EQ(std::string(buffer), "Gr\xF6\xDF"
+                                   "e \x96 \x80"
+                                   "5 \xA9");
     LoadString(kModule, 2, buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer), "\xE4 stays a byte");
 }
@@ -325,7 +330,8 @@ END
 #endif
 )");
     const std::pair<UINT, const char*> expected[] = {
-        {42, "copy"}, {19, "mask"}, {84, "nested"}, {1, "chosen"}, {7, "more"}, {18, "expression"}, {0x10F, "bits"},
+        {42, "copy"}, {19, "mask"},       {84, "nested"},  {1, "chosen"},
+        {7, "more"},  {18, "expression"}, {0x10F, "bits"},
     };
     for (auto [id, text] : expected) {
         char buffer[32];
@@ -365,7 +371,7 @@ TEST_F(Compile, ProgramTypesCarryFileBytesAndNames) {
     auto* bytes = static_cast<const char*>(LockResource(loaded));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(bytes, 21), std::string("line one\r\nline two\0!", 21));
-    EXPECT_EQ(dependencies_.size(), 3u);  // the script and the data file twice
+    EXPECT_EQ(dependencies_.size(), 3u); // the script and the data file twice
 }
 
-}  // namespace
+} // namespace

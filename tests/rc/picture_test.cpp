@@ -18,7 +18,7 @@ namespace {
 constexpr HMODULE kModule = 0x0300;
 
 class Pictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { reset_resources(); }
     void TearDown() override { reset_resources(); }
 
@@ -51,9 +51,11 @@ Pattern indexed(int depth, int width, int height) {
     p.png.bit_depth = depth;
     const int colours = 1 << depth;
     for (int i = 0; i < colours; ++i)
-        p.png.palette.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 3)});
+        p.png.palette.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i),
+                                 static_cast<std::uint8_t>(i * 3)});
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) p.png.samples.push_back(static_cast<std::uint8_t>((x * 3 + y) % colours));
+        for (int x = 0; x < width; ++x)
+            p.png.samples.push_back(static_cast<std::uint8_t>((x * 3 + y) % colours));
     p.colour = [colours](int x, int y) {
         int i = (x * 3 + y) % colours;
         return RGB(static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 3));
@@ -69,7 +71,8 @@ Pattern grey(int depth, int width, int height) {
     p.png.bit_depth = depth;
     const int levels = 1 << depth;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) p.png.samples.push_back(static_cast<std::uint8_t>((x + 2 * y) % levels));
+        for (int x = 0; x < width; ++x)
+            p.png.samples.push_back(static_cast<std::uint8_t>((x + 2 * y) % levels));
     p.colour = [levels](int x, int y) {
         auto v = static_cast<BYTE>((x + 2 * y) % levels * 255 / (levels - 1));
         return RGB(v, v, v);
@@ -104,14 +107,10 @@ TEST_F(Pictures, BitmapsKeepPixelsAndBitsPerPixel) {
     };
     // Odd widths make rows end inside a byte and need padding to four bytes.
     const Case cases[] = {
-        {"palette 1 bit", indexed(1, 13, 3), 1},
-        {"palette 2 bits", indexed(2, 7, 5), 4},
-        {"palette 4 bits", indexed(4, 9, 4), 4},
-        {"palette 8 bits", indexed(8, 5, 3), 8},
-        {"grey 1 bit", grey(1, 33, 2), 1},
-        {"grey 4 bits", grey(4, 3, 3), 4},
-        {"grey 8 bits", grey(8, 6, 2), 8},
-        {"rgb", colour(false, 5, 4), 24},
+        {"palette 1 bit", indexed(1, 13, 3), 1}, {"palette 2 bits", indexed(2, 7, 5), 4},
+        {"palette 4 bits", indexed(4, 9, 4), 4}, {"palette 8 bits", indexed(8, 5, 3), 8},
+        {"grey 1 bit", grey(1, 33, 2), 1},       {"grey 4 bits", grey(4, 3, 3), 4},
+        {"grey 8 bits", grey(8, 6, 2), 8},       {"rgb", colour(false, 5, 4), 24},
         {"rgba", colour(true, 3, 3), 24},
     };
     for (const auto& c : cases) {
@@ -203,15 +202,15 @@ TEST_F(Pictures, CursorHotSpotFromTextChunkOrSidecar) {
     png.texts.clear();
     cursor = round_trip(png, "CURSOR", PictureKind::Cursor);
     ASSERT_TRUE(cursor);
-    EXPECT_EQ(cursor->hotspot.x, 0);  // no hot spot given: the top left corner
+    EXPECT_EQ(cursor->hotspot.x, 0); // no hot spot given: the top left corner
     EXPECT_EQ(cursor->hotspot.y, 0);
 
     png.texts = {{"hotspot", "1,1"}};
     dir_.write("p.png.hotspot", "15 2\n");
     cursor = round_trip(png, "CURSOR", PictureKind::Cursor);
     ASSERT_TRUE(cursor);
-    EXPECT_EQ(cursor->hotspot.x, 15);  // the file beside the picture wins
+    EXPECT_EQ(cursor->hotspot.x, 15); // the file beside the picture wins
     EXPECT_EQ(cursor->hotspot.y, 2);
 }
 
-}  // namespace
+} // namespace

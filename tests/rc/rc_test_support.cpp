@@ -45,7 +45,8 @@ Compiled compile_text(const TempDir& dir, const std::string& text, const std::st
 void write_png(const fs::path& file, const TestPng& png) {
     // Everything with a destructor is made before setjmp, so that a libpng error jumps over none.
     std::vector<png_color> palette;
-    for (auto& c : png.palette) palette.push_back(png_color{c[0], c[1], c[2]});
+    for (auto& c : png.palette)
+        palette.push_back(png_color{c[0], c[1], c[2]});
     std::vector<png_byte> alpha(png.palette_alpha.begin(), png.palette_alpha.end());
     std::vector<png_text> texts;
     for (auto& [k, v] : png.texts) {
@@ -55,10 +56,10 @@ void write_png(const fs::path& file, const TestPng& png) {
         t.text = const_cast<char*>(v.c_str());
         texts.push_back(t);
     }
-    const int channels = png.color_type == PNG_COLOR_TYPE_RGB ? 3
-                         : png.color_type == PNG_COLOR_TYPE_RGBA ? 4
+    const int channels = png.color_type == PNG_COLOR_TYPE_RGB          ? 3
+                         : png.color_type == PNG_COLOR_TYPE_RGBA       ? 4
                          : png.color_type == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
-                                                                    : 1;
+                                                                       : 1;
     const int sample_bytes = png.bit_depth == 16 ? 2 : 1;
     std::vector<png_byte> row(static_cast<std::size_t>(png.width) * channels * sample_bytes);
     png_color_16 key{};
@@ -83,7 +84,8 @@ void write_png(const fs::path& file, const TestPng& png) {
     png_write_info(w, info);
     if (png.bit_depth < 8) png_set_packing(w);
     for (int y = 0; y < png.height; ++y) {
-        std::copy_n(png.samples.begin() + static_cast<std::ptrdiff_t>(y) * row.size(), row.size(), row.begin());
+        std::copy_n(png.samples.begin() + static_cast<std::ptrdiff_t>(y) * row.size(), row.size(),
+                    row.begin());
         png_write_row(w, row.data());
     }
     png_write_end(w, info);
@@ -91,4 +93,4 @@ void write_png(const fs::path& file, const TestPng& png) {
     std::fclose(f);
 }
 
-}  // namespace orv::rctest
+} // namespace orv::rctest

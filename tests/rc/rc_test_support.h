@@ -15,7 +15,7 @@
 namespace orv::rctest {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path write(const std::string& name, const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -38,14 +38,14 @@ Compiled compile_text(const TempDir& dir, const std::string& text, const std::st
 struct TestPng {
     int width = 0;
     int height = 0;
-    int color_type = 0;  // PNG_COLOR_TYPE_*
+    int color_type = 0; // PNG_COLOR_TYPE_*
     int bit_depth = 8;
     std::vector<std::array<std::uint8_t, 3>> palette;
-    std::vector<std::uint8_t> palette_alpha;  // tRNS for palette pictures
-    std::optional<int> gray_key;              // tRNS for grey pictures
-    std::vector<std::uint8_t> samples;        // row by row, one byte per sample (two, high first, at 16 bits)
+    std::vector<std::uint8_t> palette_alpha; // tRNS for palette pictures
+    std::optional<int> gray_key;             // tRNS for grey pictures
+    std::vector<std::uint8_t> samples;       // row by row, one byte per sample (two, high first, at 16 bits)
     std::vector<std::pair<std::string, std::string>> texts;
 };
 void write_png(const std::filesystem::path& file, const TestPng& png);
 
-}  // namespace orv::rctest
+} // namespace orv::rctest

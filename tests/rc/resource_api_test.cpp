@@ -37,7 +37,7 @@ END
 )";
 
 class ResourceApi : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         reset_resources();
         auto c = orv::rctest::compile_text(dir_, kScript);
@@ -54,7 +54,7 @@ protected:
 TEST_F(ResourceApi, FindsByNumberNameAndHashNumber) {
     HRSRC by_number = FindResource(kModule, MAKEINTRESOURCE(2), RT_DIALOG);
     ASSERT_NE(by_number, 0);
-    EXPECT_EQ(FindResource(kModule, "#2", RT_DIALOG), by_number);  // the same entry, the same handle
+    EXPECT_EQ(FindResource(kModule, "#2", RT_DIALOG), by_number); // the same entry, the same handle
     EXPECT_EQ(FindResource(kModule, MAKEINTRESOURCE(2), "#5"), by_number);
     HRSRC by_name = FindResource(kModule, "CopyDlg", RT_DIALOG);
     ASSERT_NE(by_name, 0);
@@ -80,23 +80,23 @@ TEST_F(ResourceApi, LoadLockUnlockFreeCount) {
 
     HGLOBAL loaded = LoadResource(kModule, found);
     ASSERT_NE(loaded, 0);
-    EXPECT_EQ(GlobalSize(loaded), data->size());  // a global memory block, as on the target
-    EXPECT_EQ(LoadResource(kModule, found), loaded);  // loaded twice: one handle, two loads
+    EXPECT_EQ(GlobalSize(loaded), data->size());     // a global memory block, as on the target
+    EXPECT_EQ(LoadResource(kModule, found), loaded); // loaded twice: one handle, two loads
     auto* bytes = static_cast<std::uint8_t*>(LockResource(loaded));
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::memcmp(bytes, data->data(), data->size()), 0);
-    bytes[0] ^= 0xFF;  // a program may write into its copy; the blob is untouched
+    bytes[0] ^= 0xFF; // a program may write into its copy; the blob is untouched
     EXPECT_NE((*data)[0], bytes[0]);
     EXPECT_EQ(LockResource(loaded), bytes);
 
-    EXPECT_EQ(UnlockResource(loaded), TRUE);  // one lock left
+    EXPECT_EQ(UnlockResource(loaded), TRUE); // one lock left
     EXPECT_EQ(UnlockResource(loaded), FALSE);
-    EXPECT_EQ(UnlockResource(loaded), FALSE);  // not locked at all
+    EXPECT_EQ(UnlockResource(loaded), FALSE); // not locked at all
 
-    EXPECT_EQ(FreeResource(loaded), FALSE);  // one load left: still usable
+    EXPECT_EQ(FreeResource(loaded), FALSE); // one load left: still usable
     EXPECT_NE(LockResource(loaded), nullptr);
     EXPECT_EQ(FreeResource(loaded), FALSE);
-    EXPECT_EQ(LockResource(loaded), nullptr);  // gone
+    EXPECT_EQ(LockResource(loaded), nullptr); // gone
     EXPECT_EQ(FreeResource(loaded), TRUE);
 
     // A new load after the last free is a fresh copy.
@@ -159,7 +159,7 @@ TEST_F(ResourceApi, InstancesReachModulesThroughTheResolver) {
     char text[16];
     EXPECT_EQ(LoadString(kInstance, 1, text, sizeof text), 8);
     EXPECT_TRUE(find_dialog_template(kInstance, MAKEINTRESOURCE(2)));
-    EXPECT_EQ(FindResource(kModule, MAKEINTRESOURCE(2), RT_DIALOG), 0);  // the module is no instance now
+    EXPECT_EQ(FindResource(kModule, MAKEINTRESOURCE(2), RT_DIALOG), 0); // the module is no instance now
     set_instance_module_resolver(nullptr);
     EXPECT_NE(FindResource(kModule, MAKEINTRESOURCE(2), RT_DIALOG), 0);
 }
@@ -169,19 +169,16 @@ TEST_F(ResourceApi, LoadStringCopiesAtMostMaxMinusOne) {
         UINT id;
         int max;
         int result;
-        const char* text;  // what the buffer holds afterwards
+        const char* text; // what the buffer holds afterwards
     };
     const Case cases[] = {
-        {1, 64, 8, "Orvantex"},
-        {1, 9, 8, "Orvantex"},  // exactly room for the text and its zero
-        {1, 8, 7, "Orvante"},   // truncated to seven characters and the zero
-        {1, 2, 1, "O"},
-        {1, 1, 0, ""},
-        {0, 64, 4, "zero"},
-        {31, 64, 23, "end of the second block"},
+        {1, 64, 8, "Orvantex"}, {1, 9, 8, "Orvantex"}, // exactly room for the text and its zero
+        {1, 8, 7, "Orvante"},                          // truncated to seven characters and the zero
+        {1, 2, 1, "O"},         {1, 1, 0, ""},
+        {0, 64, 4, "zero"},     {31, 64, 23, "end of the second block"},
         {2, 64, 0, ""},   // an empty string reads as missing, as on the target
         {3, 64, 0, ""},   // no string with this id in a block that exists
-        {500, 64, 0, ""},  // no block at all
+        {500, 64, 0, ""}, // no block at all
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + " max " + std::to_string(c.max));
@@ -189,7 +186,7 @@ TEST_F(ResourceApi, LoadStringCopiesAtMostMaxMinusOne) {
         std::memset(buffer, '#', sizeof buffer);
         EXPECT_EQ(LoadString(kModule, c.id, buffer, c.max), c.result);
         EXPECT_EQ(std::string(buffer), c.text);
-        EXPECT_EQ(buffer[c.result + 1], '#');  // nothing written past the zero
+        EXPECT_EQ(buffer[c.result + 1], '#'); // nothing written past the zero
     }
     // No room at all: the buffer is not touched.
     char untouched[4] = {'#', '#', '#', '#'};
@@ -198,4 +195,4 @@ TEST_F(ResourceApi, LoadStringCopiesAtMostMaxMinusOne) {
     EXPECT_EQ(LoadString(kModule, 1, nullptr, 10), 0);
 }
 
-}  // namespace
+} // namespace

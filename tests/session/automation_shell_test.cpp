@@ -48,7 +48,7 @@ LRESULT drop_reader_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class AutomationShellTest : public UserTest {
-protected:
+  protected:
     std::unique_ptr<orv::display::Backend> backend = orv::display::make_headless_backend();
     orv::display::Compositor compositor{*backend};
     Automation a{&compositor};
@@ -65,13 +65,13 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(AutomationShellTest, DropLineDeliversTheBlockThatDragQueryFileReads) {
     HWND w = top("Drop Here", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250}, 0, "DropReader");
     DragAcceptFiles(w, TRUE);
     EXPECT_EQ(script("drop \"Drop Here\" \"C:\\\\WINDOWS\\\\WIN.INI\" \"D:\\\\LONG NAME.TXT\""), "");
-    pump();  // the driver's window: its loop is the test
+    pump(); // the driver's window: its loop is the test
     ASSERT_EQ(drops().size(), 1u);
     EXPECT_EQ(drops()[0].hwnd, w);
     EXPECT_EQ(drops()[0].paths, (std::vector<std::string>{"C:\\WINDOWS\\WIN.INI", "D:\\LONG NAME.TXT"}));
@@ -94,7 +94,7 @@ TEST_F(AutomationShellTest, DropOnAControlGoesToTheParentThatAcceptsFiles) {
     pump();
     ASSERT_EQ(drops().size(), 1u);
     EXPECT_EQ(drops()[0].hwnd, w);
-    POINT expected{35, 25};  // the control's centre in the parent's client area
+    POINT expected{35, 25}; // the control's centre in the parent's client area
     EXPECT_EQ(drops()[0].point.x, expected.x);
     EXPECT_EQ(drops()[0].point.y, expected.y);
 }
@@ -112,7 +112,7 @@ TEST_F(AutomationShellTest, ClipTextPutsTextAsAnotherProgramAndTheViewerHears) {
     SetClipboardViewer(viewer);
     pump();
     received().clear();
-    EXPECT_EQ(script("clip-text \"Caf\xC3\xA9 au lait\""), "");  // UTF-8 in the script, ANSI on the clipboard
+    EXPECT_EQ(script("clip-text \"Caf\xC3\xA9 au lait\""), ""); // UTF-8 in the script, ANSI on the clipboard
     pump();
     EXPECT_EQ(messages_of(viewer), (std::vector<UINT>{WM_DRAWCLIPBOARD}));
     // A program reads it the ordinary way; nobody owns it (no window put it there).
@@ -133,7 +133,8 @@ TEST_F(AutomationShellTest, DumpShowsTheClipboardFormatsAndText) {
     EXPECT_EQ(script("clip-text \"Caf\xC3\xA9 \\\"quoted\\\"\""), "");
     std::string json = a.dump_json();
     // CF_TEXT as set, then CF_OEMTEXT the clipboard can make from it; the text back in UTF-8.
-    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[1,7],\"text\":\"Caf\xC3\xA9 \\\"quoted\\\"\"}}"), std::string::npos)
+    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[1,7],\"text\":\"Caf\xC3\xA9 \\\"quoted\\\"\"}}"),
+              std::string::npos)
         << json;
     // A clipboard holding no text: the format numbers and a null text.
     HWND w = top("Owner");
@@ -143,7 +144,8 @@ TEST_F(AutomationShellTest, DumpShowsTheClipboardFormatsAndText) {
     SetClipboardData(CF_DIF, block);
     CloseClipboard();
     json = a.dump_json();
-    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[" + std::to_string(CF_DIF) + "],\"text\":null}}"), std::string::npos)
+    EXPECT_NE(json.find(",\"clipboard\":{\"formats\":[" + std::to_string(CF_DIF) + "],\"text\":null}}"),
+              std::string::npos)
         << json;
 }
 

@@ -16,14 +16,14 @@ HGLOBAL text_block(const char* text) {
 
 class ClipboardLifetime : public UserTest {};
 
-}  // namespace
+} // namespace
 
 TEST_F(ClipboardLifetime, DestroyedOwnerLeavesTheDataAndNoOwner) {
     HWND owner = top("Owner");
     ASSERT_TRUE(OpenClipboard(owner));
     EmptyClipboard();
     SetClipboardData(CF_TEXT, text_block("kept"));
-    SetClipboardData(CF_DIF, 0);  // only promised: nobody can render it once the owner is gone
+    SetClipboardData(CF_DIF, 0); // only promised: nobody can render it once the owner is gone
     CloseClipboard();
     ASSERT_EQ(GetClipboardOwner(), owner);
     DestroyWindow(owner);
@@ -38,7 +38,8 @@ TEST_F(ClipboardLifetime, DestroyedOwnerLeavesTheDataAndNoOwner) {
     ASSERT_TRUE(OpenClipboard(next));
     EmptyClipboard();
     CloseClipboard();
-    for (UINT m : all_messages()) EXPECT_NE(m, WM_DESTROYCLIPBOARD);
+    for (UINT m : all_messages())
+        EXPECT_NE(m, WM_DESTROYCLIPBOARD);
     EXPECT_EQ(GetClipboardOwner(), next);
 }
 

@@ -47,12 +47,13 @@ int resprog_main(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int
     }
     CreateWindow("ResProg", "ResProg", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, 0, 0, instance, nullptr);
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return 0;
 }
 
 class ModuleResources : public UserTest {
-protected:
+  protected:
     fs::path root;
     void SetUp() override {
         UserTest::SetUp();
@@ -105,4 +106,4 @@ TEST_F(ModuleResources, EveryInstanceAndTheModuleHandleReachTheResources) {
     EXPECT_EQ(LoadString(module, 2, text, sizeof text), 0);
 }
 
-}  // namespace
+} // namespace

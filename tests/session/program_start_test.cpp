@@ -28,10 +28,11 @@ std::vector<Seen>& seen() {
     return v;
 }
 BOOL refuse_end = FALSE;
-UINT inner_exec_result = 0;  // what WinExec answered inside the program ("exec:" command lines)
+UINT inner_exec_result = 0; // what WinExec answered inside the program ("exec:" command lines)
 
 LRESULT notepad_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_QUERYENDSESSION || msg == WM_ENDSESSION) received().push_back(Received{hwnd, msg, wParam, lParam});
+    if (msg == WM_QUERYENDSESSION || msg == WM_ENDSESSION)
+        received().push_back(Received{hwnd, msg, wParam, lParam});
     if (msg == WM_QUERYENDSESSION) return !refuse_end;
     if (msg == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProc(hwnd, msg, wParam, lParam);
@@ -53,13 +54,14 @@ int notepad_main(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int
     HWND w = CreateWindow("Notepad", "Notepad", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, instance, nullptr);
     ShowWindow(w, show);
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return static_cast<int>(m.wParam);
 }
 
 // A system drive C: in a temporary folder, prepared as a session start prepares it.
 class ProgramStart : public UserTest {
-protected:
+  protected:
     fs::path root;
 
     void SetUp() override {
@@ -106,7 +108,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ProgramStart, WinExecStartsARegisteredModule) {
     UINT first = WinExec("C:\\WINDOWS\\NOTEPAD.EXE  C:\\DOCS\\README.TXT", SW_SHOWNORMAL);
@@ -144,9 +146,10 @@ TEST_F(ProgramStart, WinExecErrorsTable) {
     struct Row {
         const char* command;
         UINT expected;
-    } rows[] = {{"", 2}, {"   ", 2}, {"NOSUCH.EXE", 2}, {"NOTEPAD.COM", 2},
-                {"C:\\X\\NOSUCH", 3}, {"C:\\NOSUCH", 2}};
-    for (const Row& r : rows) EXPECT_EQ(WinExec(r.command, SW_SHOWNORMAL), r.expected) << r.command;
+    } rows[] = {{"", 2},          {"   ", 2}, {"NOSUCH.EXE", 2}, {"NOTEPAD.COM", 2}, {"C:\\X\\NOSUCH", 3},
+                {"C:\\NOSUCH", 2}};
+    for (const Row& r : rows)
+        EXPECT_EQ(WinExec(r.command, SW_SHOWNORMAL), r.expected) << r.command;
     orv::session::set_module_refusal("notepad", 8);
     EXPECT_EQ(WinExec("NOTEPAD", SW_SHOWNORMAL), 8u);
     EXPECT_TRUE(seen().empty());
@@ -191,35 +194,35 @@ TEST_F(ProgramStart, WinExecSearchesTheDrivesInOrder) {
     stub("WINDOWS/SYSTEM/SYS.EXE", "notepad");
     stub("UTILS/PATHED.EXE", "notepad");
     stub("APPS/OTHER.EXE", "notepad");
-    stub("WORK/GHOST.EXE", "ghost");  // names a module nobody registered
+    stub("WORK/GHOST.EXE", "ghost"); // names a module nobody registered
     put("WORK/JUNK.EXE", "MZ but not a program of ours");
     put("WORK/README.TXT", "text");
     ASSERT_EQ(DosChDir("C:\\WORK"), 0);
     orv::session::set_session_path("C:\\NOWHERE; C:\\UTILS");
     orv::session::ModuleInfo hidden;
-    hidden.name = "HIDDEN";  // registered after the stubs were written: it has no file
+    hidden.name = "HIDDEN"; // registered after the stubs were written: it has no file
     hidden.entry = notepad_main;
     orv::session::register_module(hidden);
     struct Row {
         const char* command;
-        UINT error;         // 0: starts
-        const char* path;   // the file it started from
+        UINT error;       // 0: starts
+        const char* path; // the file it started from
     } rows[] = {
-        {"TOOL", 0, "C:\\WORK\\TOOL.EXE"},             // the current directory first
+        {"TOOL", 0, "C:\\WORK\\TOOL.EXE"}, // the current directory first
         {"tool.exe arg", 0, "C:\\WORK\\TOOL.EXE"},
-        {"NOTEPAD", 0, "C:\\WINDOWS\\NOTEPAD.EXE"},     // the stub written at session start
-        {"SYS", 0, "C:\\WINDOWS\\SYSTEM\\SYS.EXE"},   // the system directory
-        {"PATHED", 0, "C:\\UTILS\\PATHED.EXE"},         // the session's PATH, missing folders skipped
-        {"C:\\APPS\\OTHER.EXE", 0, "C:\\APPS\\OTHER.EXE"},  // an explicit path
+        {"NOTEPAD", 0, "C:\\WINDOWS\\NOTEPAD.EXE"},        // the stub written at session start
+        {"SYS", 0, "C:\\WINDOWS\\SYSTEM\\SYS.EXE"},        // the system directory
+        {"PATHED", 0, "C:\\UTILS\\PATHED.EXE"},            // the session's PATH, missing folders skipped
+        {"C:\\APPS\\OTHER.EXE", 0, "C:\\APPS\\OTHER.EXE"}, // an explicit path
         {"\\APPS\\OTHER", 0, "C:\\APPS\\OTHER.EXE"},       // ... on the current drive
-        {"OTHER", 2, nullptr},                          // not on the search path
-        {"HIDDEN", 0, "C:\\WINDOWS\\HIDDEN.EXE"},       // no file: the registered name answers
-        {"C:\\WINDOWS\\HIDDEN.EXE", 2, nullptr},        // an explicit path is that file only
-        {"JUNK", 11, nullptr},                          // a file that is no stub
+        {"OTHER", 2, nullptr},                             // not on the search path
+        {"HIDDEN", 0, "C:\\WINDOWS\\HIDDEN.EXE"},          // no file: the registered name answers
+        {"C:\\WINDOWS\\HIDDEN.EXE", 2, nullptr},           // an explicit path is that file only
+        {"JUNK", 11, nullptr},                             // a file that is no stub
         {"README.TXT", 11, nullptr},
-        {"GHOST", 11, nullptr},                         // a stub of an unknown module
+        {"GHOST", 11, nullptr}, // a stub of an unknown module
         {"C:\\NOWHERE\\X.EXE", 3, nullptr},
-        {"Q:\\X.EXE", 3, nullptr},                        // a drive that is not mounted
+        {"Q:\\X.EXE", 3, nullptr}, // a drive that is not mounted
         {"C:\\WORK\\", 2, nullptr},
     };
     for (const Row& r : rows) {
@@ -239,7 +242,7 @@ TEST_F(ProgramStart, WinExecSearchesTheDrivesInOrder) {
 TEST_F(ProgramStart, ARunningProgramFindsProgramsInItsOwnDirectory) {
     stub("APPS/LAUNCHER.EXE", "notepad");
     stub("APPS/HELPER.EXE", "notepad");
-    ASSERT_GE(WinExec("C:\\APPS\\HELPER.EXE", SW_SHOWNORMAL), 32u);  // keeps the module's file
+    ASSERT_GE(WinExec("C:\\APPS\\HELPER.EXE", SW_SHOWNORMAL), 32u); // keeps the module's file
     close_all();
     // From the driver (no program file of its own) the helper is out of reach.
     EXPECT_EQ(WinExec("HELPER", SW_SHOWNORMAL), 2u);
@@ -272,7 +275,7 @@ TEST_F(ProgramStart, ShellReadsBuiltInModulesResourcesThroughTheSession) {
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->data(), blob);
     EXPECT_EQ(found->size(), sizeof blob);
-    EXPECT_FALSE(orv::shell::module_resource_blob("NOTEPAD").has_value());  // registered without resources
+    EXPECT_FALSE(orv::shell::module_resource_blob("NOTEPAD").has_value()); // registered without resources
     EXPECT_FALSE(orv::shell::module_resource_blob("NOBODY").has_value());
 }
 
@@ -282,20 +285,22 @@ TEST_F(ProgramStart, ControlClassesAreThereAfterEverySessionReset) {
             WNDCLASS wc;
             EXPECT_TRUE(GetClassInfo(0, cls, &wc)) << cls << " round " << round;
         }
-        register_class("Rec", 0, recording_proc);  // the reset forgets the test's own classes
+        register_class("Rec", 0, recording_proc); // the reset forgets the test's own classes
         HWND parent = top("Parent");
         HWND button = CreateWindow("button", "OK", WS_CHILD | BS_CHECKBOX, 0, 0, 50, 20, parent,
                                    static_cast<HMENU>(1), kInstance, nullptr);
         ASSERT_NE(button, 0) << "parent " << parent << " round " << round;
-        SendMessage(button, WM_USER + 1, 1, 0);  // BM_SETCHECK answered by the real button
+        SendMessage(button, WM_USER + 1, 1, 0); // BM_SETCHECK answered by the real button
         EXPECT_EQ(SendMessage(button, WM_USER + 0, 0, 0), 1);
         orv::session::reset_module();
     }
 }
 
 namespace {
-int returns_at_once(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
-}  // namespace
+int returns_at_once(HINSTANCE, HINSTANCE, LPSTR, int) {
+    return 0;
+}
+} // namespace
 
 TEST_F(ProgramStart, ProgramEndingBeforeItsFirstYieldLeavesNoInstance) {
     orv::session::ModuleInfo info;
@@ -318,7 +323,8 @@ TEST_F(ProgramStart, ProgramEndingBeforeItsFirstYieldLeavesNoInstance) {
     ASSERT_GE(WinExec("NOTEPAD exec:NOTEPAD", SW_SHOWNORMAL), 32u);
     EXPECT_GE(inner_exec_result, 32u);
     ASSERT_EQ(orv::session::instances().size(), 2u);
-    for (const auto& i : orv::session::instances()) EXPECT_TRUE(IsTask(i.task)) << i.handle;
+    for (const auto& i : orv::session::instances())
+        EXPECT_TRUE(IsTask(i.task)) << i.handle;
     EXPECT_TRUE(orv::session::end_session(false));
     EXPECT_TRUE(orv::session::instances().empty());
 }

@@ -13,7 +13,8 @@ namespace orv::shell::test {
 namespace {
 
 LRESULT recording_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_DESTROYCLIPBOARD || msg == WM_DRAWCLIPBOARD || msg == WM_CHANGECBCHAIN || msg == WM_RENDERFORMAT)
+    if (msg == WM_DESTROYCLIPBOARD || msg == WM_DRAWCLIPBOARD || msg == WM_CHANGECBCHAIN ||
+        msg == WM_RENDERFORMAT)
         received().push_back(Received{hwnd, msg, wParam, lParam});
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
@@ -34,12 +35,13 @@ std::string block_text(HANDLE h) {
 
 std::vector<UINT> enumerate() {
     std::vector<UINT> out;
-    for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f)) out.push_back(f);
+    for (UINT f = EnumClipboardFormats(0); f != 0; f = EnumClipboardFormats(f))
+        out.push_back(f);
     return out;
 }
 
 class Clipboard : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         register_class("Rec", recording_proc);
@@ -50,10 +52,10 @@ protected:
 };
 
 TEST_F(Clipboard, OwnershipPassesWithEmptyAndThePreviousOwnerHearsOfIt) {
-    EXPECT_FALSE(EmptyClipboard());  // not open
+    EXPECT_FALSE(EmptyClipboard()); // not open
     ASSERT_TRUE(OpenClipboard(a));
     EXPECT_EQ(GetOpenClipboardWindow(), a);
-    EXPECT_FALSE(OpenClipboard(b));  // another window has it open
+    EXPECT_FALSE(OpenClipboard(b)); // another window has it open
     ASSERT_TRUE(EmptyClipboard());
     EXPECT_EQ(GetClipboardOwner(), a);
     HGLOBAL first = text_block("first");
@@ -71,7 +73,7 @@ TEST_F(Clipboard, OwnershipPassesWithEmptyAndThePreviousOwnerHearsOfIt) {
     EXPECT_EQ(received()[0].hwnd, a);
     EXPECT_EQ(received()[0].msg, WM_DESTROYCLIPBOARD);
     EXPECT_EQ(GetClipboardOwner(), b);
-    EXPECT_EQ(GlobalSize(first), 0u);  // the clipboard freed its data
+    EXPECT_EQ(GlobalSize(first), 0u); // the clipboard freed its data
     EXPECT_EQ(CountClipboardFormats(), 0);
     CloseClipboard();
 }
@@ -89,7 +91,7 @@ TEST_F(Clipboard, FormatsComeInTheOrderSetWithSynthesizedTextLast) {
     ASSERT_TRUE(OpenClipboard(a));
     EmptyClipboard();
     SetClipboardData(custom, text_block("raw"));
-    SetClipboardData(CF_TEXT, text_block("caf\xe9"));  // café in ANSI
+    SetClipboardData(CF_TEXT, text_block("caf\xe9")); // café in ANSI
     SetClipboardData(CF_BITMAP, bitmap);
     EXPECT_EQ(enumerate(), (std::vector<UINT>{custom, CF_TEXT, CF_BITMAP, CF_OEMTEXT}));
     EXPECT_EQ(CountClipboardFormats(), 4);
@@ -110,14 +112,14 @@ TEST_F(Clipboard, FormatsComeInTheOrderSetWithSynthesizedTextLast) {
     EXPECT_EQ(block_text(GetClipboardData(CF_OEMTEXT)), "na\x8bve");
     EXPECT_EQ(GetClipboardData(CF_DIB), 0);
     CloseClipboard();
-    EXPECT_EQ(EnumClipboardFormats(0), 0u);  // only while open
+    EXPECT_EQ(EnumClipboardFormats(0), 0u); // only while open
     EXPECT_EQ(GetClipboardData(CF_TEXT), 0);
 
     // OEM text set by a program gives ANSI text on request.
     ASSERT_TRUE(OpenClipboard(b));
     EmptyClipboard();
-    EXPECT_FALSE(DeleteObject(bitmap));  // emptying deleted the bitmap
-    SetClipboardData(CF_OEMTEXT, text_block("\x84"));  // ä in code page 437
+    EXPECT_FALSE(DeleteObject(bitmap));               // emptying deleted the bitmap
+    SetClipboardData(CF_OEMTEXT, text_block("\x84")); // ä in code page 437
     EXPECT_EQ(enumerate(), (std::vector<UINT>{CF_OEMTEXT, CF_TEXT}));
     EXPECT_EQ(block_text(GetClipboardData(CF_TEXT)), "\xe4");
     CloseClipboard();
@@ -131,7 +133,7 @@ TEST_F(Clipboard, AMetafilePictureGoesWithItsMetafile) {
     ASSERT_NE(mf, 0);
     HGLOBAL pict = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, sizeof(METAFILEPICT));
     auto* p = static_cast<METAFILEPICT*>(GlobalLock(pict));
-    p->mm = 8;  // anisotropic
+    p->mm = 8; // anisotropic
     p->xExt = 1000;
     p->yExt = 1000;
     p->hMF = mf;
@@ -157,7 +159,8 @@ struct Producer {
 Producer* producer = nullptr;
 
 int producer_main() {
-    HWND w = CreateWindow("Rec", "Producer", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0, ShellTest::kInstance, nullptr);
+    HWND w =
+        CreateWindow("Rec", "Producer", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0, ShellTest::kInstance, nullptr);
     OpenClipboard(w);
     EmptyClipboard();
     producer->shared = text_block("kept");
@@ -206,7 +209,7 @@ TEST_F(Clipboard, PromisedDataIsRenderedByTheOwnerWhenAskedFor) {
     EXPECT_EQ(received()[0].hwnd, owner);
     EXPECT_EQ(received()[0].wParam, CF_TEXT);
     GetClipboardData(CF_TEXT);
-    EXPECT_EQ(received().size(), 1u);  // rendered once
+    EXPECT_EQ(received().size(), 1u); // rendered once
     CloseClipboard();
 }
 
@@ -221,18 +224,18 @@ std::map<HWND, HWND>& next_viewer() {
 // chain on WM_CHANGECBCHAIN.
 LRESULT viewer_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_DRAWCLIPBOARD:
-        received().push_back(Received{hwnd, msg, wParam, lParam});
-        if (next_viewer()[hwnd]) SendMessage(next_viewer()[hwnd], msg, wParam, lParam);
-        return 0;
-    case WM_CHANGECBCHAIN:
-        received().push_back(Received{hwnd, msg, wParam, lParam});
-        if (wParam == next_viewer()[hwnd])
-            next_viewer()[hwnd] = LOWORD(lParam);
-        else if (next_viewer()[hwnd])
-            SendMessage(next_viewer()[hwnd], msg, wParam, lParam);
-        return 0;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_DRAWCLIPBOARD:
+            received().push_back(Received{hwnd, msg, wParam, lParam});
+            if (next_viewer()[hwnd]) SendMessage(next_viewer()[hwnd], msg, wParam, lParam);
+            return 0;
+        case WM_CHANGECBCHAIN:
+            received().push_back(Received{hwnd, msg, wParam, lParam});
+            if (wParam == next_viewer()[hwnd])
+                next_viewer()[hwnd] = LOWORD(lParam);
+            else if (next_viewer()[hwnd])
+                SendMessage(next_viewer()[hwnd], msg, wParam, lParam);
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -244,13 +247,14 @@ struct Seen {
 
 std::vector<Seen> seen() {
     std::vector<Seen> out;
-    for (auto& r : received()) out.push_back(Seen{r.hwnd, r.msg});
+    for (auto& r : received())
+        out.push_back(Seen{r.hwnd, r.msg});
     received().clear();
     return out;
 }
 
 class ViewerChain : public Clipboard {
-protected:
+  protected:
     void SetUp() override {
         Clipboard::SetUp();
         next_viewer().clear();
@@ -278,7 +282,8 @@ TEST_F(ViewerChain, JoiningDrawsAtOnceAndEachChangeRunsDownTheChain) {
     EXPECT_EQ(GetClipboardViewer(), v3);
 
     change();
-    EXPECT_EQ(seen(), (std::vector<Seen>{{v3, WM_DRAWCLIPBOARD}, {v2, WM_DRAWCLIPBOARD}, {v1, WM_DRAWCLIPBOARD}}));
+    EXPECT_EQ(seen(),
+              (std::vector<Seen>{{v3, WM_DRAWCLIPBOARD}, {v2, WM_DRAWCLIPBOARD}, {v1, WM_DRAWCLIPBOARD}}));
     // Opening and closing without a change tells nobody.
     ASSERT_TRUE(OpenClipboard(a));
     GetClipboardData(CF_TEXT);
@@ -293,7 +298,7 @@ TEST_F(ViewerChain, LeavingFromTheMiddleAndFromTheHead) {
     seen();
 
     // V2 leaves: the head hears of it with V2 in wParam and V1 in the low word of lParam.
-    EXPECT_FALSE(ChangeClipboardChain(v2, next_viewer()[v2]));  // the viewers answer 0
+    EXPECT_FALSE(ChangeClipboardChain(v2, next_viewer()[v2])); // the viewers answer 0
     ASSERT_EQ(received().size(), 1u);
     EXPECT_EQ(received()[0].hwnd, v3);
     EXPECT_EQ(received()[0].msg, WM_CHANGECBCHAIN);
@@ -312,5 +317,5 @@ TEST_F(ViewerChain, LeavingFromTheMiddleAndFromTheHead) {
     EXPECT_EQ(seen(), (std::vector<Seen>{{v1, WM_DRAWCLIPBOARD}}));
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+} // namespace
+} // namespace orv::shell::test

@@ -13,9 +13,9 @@ namespace {
 struct Conversation {
     HWND server = 0;
     HTASK server_task = 0;
-    std::vector<std::string> commands;  // as the server read them, in its own task
+    std::vector<std::string> commands; // as the server read them, in its own task
     std::vector<HTASK> read_in;
-    HGLOBAL data_block = 0;             // sent by the server with WM_DDE_DATA
+    HGLOBAL data_block = 0; // sent by the server with WM_DDE_DATA
     bool terminated = false;
     bool refuse = false;
 };
@@ -29,41 +29,41 @@ std::string atom_name(ATOM atom) {
 
 LRESULT server_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_DDE_INITIATE: {
-        if (atom_name(LOWORD(lParam)) != "PROGMAN" || atom_name(HIWORD(lParam)) != "PROGMAN") return 0;
-        // The answer is sent while the client's broadcast is still running; the atoms are the
-        // server's own references.
-        ATOM app = GlobalAddAtom("PROGMAN");
-        ATOM topic = GlobalAddAtom("PROGMAN");
-        SendMessage(wParam, WM_DDE_ACK, hwnd, MAKELPARAM(app, topic));
-        return 0;
-    }
-    case WM_DDE_EXECUTE: {
-        HGLOBAL block = HIWORD(lParam);
-        const char* text = static_cast<const char*>(GlobalLock(block));
-        conv->commands.push_back(text ? text : "");
-        conv->read_in.push_back(user::current_task().htask);
-        GlobalUnlock(block);
-        WORD status = conv->refuse ? 0 : DDE_FACK;
-        PostMessage(wParam, WM_DDE_ACK, hwnd, MAKELPARAM(status, block));
-        // Unasked data for the client, in a block the client will keep.
-        conv->data_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 4 + 6);
-        auto* d = static_cast<BYTE*>(GlobalLock(conv->data_block));
-        DDEDATA_HEADER header;
-        header.flags = DDE_FRELEASE;
-        header.cfFormat = CF_TEXT;
-        std::memcpy(d, &header, sizeof header);
-        std::memcpy(d + 4, "Group", 6);
-        GlobalUnlock(conv->data_block);
-        PostMessage(wParam, WM_DDE_DATA, hwnd, MAKELPARAM(conv->data_block, GlobalAddAtom("Groups")));
-        return 0;
-    }
-    case WM_DDE_TERMINATE:
-        PostMessage(wParam, WM_DDE_TERMINATE, hwnd, 0);
-        conv->terminated = true;
-        PostQuitMessage(0);
-        return 0;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_DDE_INITIATE: {
+            if (atom_name(LOWORD(lParam)) != "PROGMAN" || atom_name(HIWORD(lParam)) != "PROGMAN") return 0;
+            // The answer is sent while the client's broadcast is still running; the atoms are the
+            // server's own references.
+            ATOM app = GlobalAddAtom("PROGMAN");
+            ATOM topic = GlobalAddAtom("PROGMAN");
+            SendMessage(wParam, WM_DDE_ACK, hwnd, MAKELPARAM(app, topic));
+            return 0;
+        }
+        case WM_DDE_EXECUTE: {
+            HGLOBAL block = HIWORD(lParam);
+            const char* text = static_cast<const char*>(GlobalLock(block));
+            conv->commands.push_back(text ? text : "");
+            conv->read_in.push_back(user::current_task().htask);
+            GlobalUnlock(block);
+            WORD status = conv->refuse ? 0 : DDE_FACK;
+            PostMessage(wParam, WM_DDE_ACK, hwnd, MAKELPARAM(status, block));
+            // Unasked data for the client, in a block the client will keep.
+            conv->data_block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 4 + 6);
+            auto* d = static_cast<BYTE*>(GlobalLock(conv->data_block));
+            DDEDATA_HEADER header;
+            header.flags = DDE_FRELEASE;
+            header.cfFormat = CF_TEXT;
+            std::memcpy(d, &header, sizeof header);
+            std::memcpy(d + 4, "Group", 6);
+            GlobalUnlock(conv->data_block);
+            PostMessage(wParam, WM_DDE_DATA, hwnd, MAKELPARAM(conv->data_block, GlobalAddAtom("Groups")));
+            return 0;
+        }
+        case WM_DDE_TERMINATE:
+            PostMessage(wParam, WM_DDE_TERMINATE, hwnd, 0);
+            conv->terminated = true;
+            PostQuitMessage(0);
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
@@ -72,7 +72,8 @@ int server_main() {
     conv->server = CreateWindow("Progman", "Program Manager", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0,
                                 ShellTest::kInstance, nullptr);
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return 0;
 }
 
@@ -93,7 +94,7 @@ LRESULT client_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class Dde : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         conv = &c;
@@ -152,7 +153,7 @@ TEST_F(Dde, ExecuteIsReadByTheServersTaskAndAcknowledgedWithTheBlock) {
     ASSERT_EQ(initiate("PROGMAN", "PROGMAN").size(), 1u);
     HGLOBAL cmd = command_block("[CreateGroup(Orvantex)]");
     ASSERT_TRUE(PostMessage(c.server, WM_DDE_EXECUTE, client, MAKELPARAM(0, cmd)));
-    EXPECT_TRUE(c.commands.empty());  // posted: the server has not run yet
+    EXPECT_TRUE(c.commands.empty()); // posted: the server has not run yet
 
     MSG ack = next_dde_message();
     ASSERT_EQ(ack.message, WM_DDE_ACK);
@@ -161,7 +162,7 @@ TEST_F(Dde, ExecuteIsReadByTheServersTaskAndAcknowledgedWithTheBlock) {
     EXPECT_EQ(HIWORD(ack.lParam), cmd);
     EXPECT_EQ(c.commands, std::vector<std::string>{"[CreateGroup(Orvantex)]"});
     EXPECT_EQ(c.read_in, std::vector<HTASK>{c.server_task});
-    GlobalFree(cmd);  // the client frees its command block after the answer
+    GlobalFree(cmd); // the client frees its command block after the answer
 
     // The data block comes with an item atom; the client keeps the block, which survives the server.
     MSG data = next_dde_message();
@@ -195,5 +196,5 @@ TEST_F(Dde, ARefusedCommandIsAcknowledgedWithoutThePositiveBit) {
     EXPECT_EQ(HIWORD(ack.lParam), cmd);
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+} // namespace
+} // namespace orv::shell::test

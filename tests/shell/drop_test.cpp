@@ -30,18 +30,16 @@ TEST_F(DropBlocks, BuiltInTheSixteenBitLayoutAndReadBack) {
     ASSERT_NE(drop, 0);
     EXPECT_TRUE(GlobalFlags(drop) & GMEM_DDESHARE);
     const std::vector<std::uint8_t> expected = {
-        8, 0, 0xFD, 0xFF, 40, 0, 1, 0,  // first path at 8; x = -3, y = 40; outside the client area
-        'C', ':', '\\', 'D', 'O', 'C', 'S', '\\', 'A', '.', 'T', 'X', 'T', 0,
-        'C', ':', '\\', 'B', 0,
-        0};
+        8,   0,   0xFD, 0xFF, 40,  0,   1,   0, // first path at 8; x = -3, y = 40; outside the client area
+        'C', ':', '\\', 'D',  'O', 'C', 'S', '\\', 'A', '.', 'T', 'X', 'T', 0, 'C', ':', '\\', 'B', 0, 0};
     EXPECT_EQ(bytes_of(drop), expected);
 
     EXPECT_EQ(DragQueryFile(drop, 0xFFFF, nullptr, 0), 2u);
-    EXPECT_EQ(DragQueryFile(drop, 0, nullptr, 0), 13u);  // a length without a buffer
+    EXPECT_EQ(DragQueryFile(drop, 0, nullptr, 0), 13u); // a length without a buffer
     char buffer[128];
     EXPECT_EQ(DragQueryFile(drop, 1, buffer, sizeof buffer), 4u);
     EXPECT_STREQ(buffer, "C:\\B");
-    EXPECT_EQ(DragQueryFile(drop, 0, buffer, 6), 5u);  // cut to the buffer
+    EXPECT_EQ(DragQueryFile(drop, 0, buffer, 6), 5u); // cut to the buffer
     EXPECT_STREQ(buffer, "C:\\DO");
     EXPECT_EQ(DragQueryFile(drop, 2, buffer, sizeof buffer), 0u);
     POINT pt;
@@ -57,7 +55,7 @@ TEST_F(DropBlocks, DamagedBlocksAreReadOnlyAsFarAsTheyGo) {
         const char* what;
         std::vector<std::uint8_t> bytes;
         UINT count;
-        const char* first;  // nullptr: no first path
+        const char* first; // nullptr: no first path
     };
     const Case cases[] = {
         {"shorter than the header", {8, 0, 0, 0, 0, 0}, 0, nullptr},
@@ -120,5 +118,5 @@ TEST_F(DropBlocks, APostedDropReachesTheTargetWithItsPoint) {
     EXPECT_FALSE(post_drop(0x7777, {"C:\\X.TXT"}, POINT{0, 0}));
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+} // namespace
+} // namespace orv::shell::test

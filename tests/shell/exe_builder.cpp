@@ -8,7 +8,7 @@ namespace orv::shell::test {
 namespace {
 
 class Writer {
-public:
+  public:
     std::vector<std::uint8_t> bytes;
 
     std::size_t size() const { return bytes.size(); }
@@ -22,7 +22,8 @@ public:
         u16(v >> 16);
     }
     void text(const char* s, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) u8(static_cast<unsigned char>(s[i]));
+        for (std::size_t i = 0; i < n; ++i)
+            u8(static_cast<unsigned char>(s[i]));
     }
     void append(const std::vector<std::uint8_t>& b) { bytes.insert(bytes.end(), b.begin(), b.end()); }
     void pad_to(std::size_t n) {
@@ -78,12 +79,13 @@ std::vector<Resource> icon_resources(const std::vector<IconGroupSpec>& icons) {
     unsigned next_icon = 1;
     for (std::size_t g = 0; g < icons.size(); ++g) {
         out.push_back(Resource{14, 100 + static_cast<unsigned>(g), group_bytes(icons[g], next_icon)});
-        for (const IconSpec& s : icons[g]) out.push_back(Resource{3, next_icon++, icon_image_bytes(s)});
+        for (const IconSpec& s : icons[g])
+            out.push_back(Resource{3, next_icon++, icon_image_bytes(s)});
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> icon_image_bytes(const IconSpec& s) {
     Writer w;
@@ -116,25 +118,29 @@ std::vector<std::uint8_t> icon_image_bytes(const IconSpec& s) {
         }
     }
     const std::size_t stride = (static_cast<std::size_t>(n) * s.bpp + 31) / 32 * 4;
-    for (int row = n - 1; row >= 0; --row) {  // bottom-up
+    for (int row = n - 1; row >= 0; --row) { // bottom-up
         std::vector<std::uint8_t> line(stride, 0);
         for (int x = 0; x < n; ++x) {
             bool clear = row == 0 && x == 0;
             switch (s.bpp) {
-            case 1: if (!clear) line[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8)); break;
-            case 4: if (!clear) line[x / 2] |= static_cast<std::uint8_t>(x % 2 ? 0x01 : 0x10); break;
-            case 8: line[x] = clear ? 0 : 1; break;
-            case 24:
-                line[x * 3] = clear ? 0 : b;
-                line[x * 3 + 1] = clear ? 0 : g;
-                line[x * 3 + 2] = clear ? 0 : r;
-                break;
-            case 32:
-                line[x * 4] = clear ? 0 : b;
-                line[x * 4 + 1] = clear ? 0 : g;
-                line[x * 4 + 2] = clear ? 0 : r;
-                line[x * 4 + 3] = clear ? 0 : 0xFF;
-                break;
+                case 1:
+                    if (!clear) line[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                    break;
+                case 4:
+                    if (!clear) line[x / 2] |= static_cast<std::uint8_t>(x % 2 ? 0x01 : 0x10);
+                    break;
+                case 8: line[x] = clear ? 0 : 1; break;
+                case 24:
+                    line[x * 3] = clear ? 0 : b;
+                    line[x * 3 + 1] = clear ? 0 : g;
+                    line[x * 3 + 2] = clear ? 0 : r;
+                    break;
+                case 32:
+                    line[x * 4] = clear ? 0 : b;
+                    line[x * 4 + 1] = clear ? 0 : g;
+                    line[x * 4 + 2] = clear ? 0 : r;
+                    line[x * 4 + 3] = clear ? 0 : 0xFF;
+                    break;
             }
         }
         w.append(line);
@@ -154,7 +160,7 @@ std::vector<std::uint8_t> make_ne(const std::vector<IconGroupSpec>& icons) {
     Writer w;
     mz_header(w, ne);
     w.text("NE", 2);
-    w.pad_to(ne + 0x40);  // the rest of the header: counts and offsets this reader does not need
+    w.pad_to(ne + 0x40); // the rest of the header: counts and offsets this reader does not need
     const std::size_t table = w.size();
     w.put16(ne + 0x24, static_cast<unsigned>(table - ne));
 
@@ -163,27 +169,29 @@ std::vector<std::uint8_t> make_ne(const std::vector<IconGroupSpec>& icons) {
     std::vector<std::size_t> name_entry_at(all.size());
     for (unsigned type : {14u, 3u}) {
         unsigned count = 0;
-        for (auto& r : all) count += r.type == type;
+        for (auto& r : all)
+            count += r.type == type;
         w.u16(0x8000 | type);
         w.u16(count);
         w.u32(0);
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (all[i].type != type) continue;
             name_entry_at[i] = w.size();
-            w.u16(0);  // offset, patched below
-            w.u16(0);  // length
-            w.u16(0x0030);  // moveable, shareable
+            w.u16(0);      // offset, patched below
+            w.u16(0);      // length
+            w.u16(0x0030); // moveable, shareable
             w.u16(0x8000 | all[i].id);
             w.u32(0);
         }
     }
-    w.u16(0);  // end of the types
+    w.u16(0); // end of the types
     w.put16(ne + 0x26, static_cast<unsigned>(w.size() - ne));
-    w.u8(0);  // an empty resident-name table
+    w.u8(0); // an empty resident-name table
     for (std::size_t i = 0; i < all.size(); ++i) {
         w.align(1u << kShift);
         w.put16(name_entry_at[i], static_cast<unsigned>(w.size() >> kShift));
-        w.put16(name_entry_at[i] + 2, static_cast<unsigned>((all[i].data.size() + (1u << kShift) - 1) >> kShift));
+        w.put16(name_entry_at[i] + 2,
+                static_cast<unsigned>((all[i].data.size() + (1u << kShift) - 1) >> kShift));
         w.append(all[i].data);
     }
     w.align(1u << kShift);
@@ -205,21 +213,22 @@ std::vector<std::uint8_t> make_pe(const std::vector<IconGroupSpec>& icons, bool 
         r.u32(0);
         r.u16(4);
         r.u16(0);
-        r.u16(0);  // named entries
+        r.u16(0); // named entries
         r.u16(ids);
     };
-    const unsigned types[] = {3u, 14u};  // ascending ids, as the format orders them
+    const unsigned types[] = {3u, 14u}; // ascending ids, as the format orders them
     directory(2);
     std::size_t root_entries = r.size();
     for (unsigned t : types) {
         r.u32(t);
-        r.u32(0);  // patched
+        r.u32(0); // patched
     }
     std::vector<std::size_t> name_entry_at(all.size());
     for (std::size_t ti = 0; ti < 2; ++ti) {
         r.put32(root_entries + ti * 8 + 4, 0x80000000u | static_cast<std::uint32_t>(r.size()));
         unsigned count = 0;
-        for (auto& res : all) count += res.type == types[ti];
+        for (auto& res : all)
+            count += res.type == types[ti];
         directory(count);
         for (std::size_t i = 0; i < all.size(); ++i) {
             if (all[i].type != types[ti]) continue;
@@ -234,12 +243,12 @@ std::vector<std::uint8_t> make_pe(const std::vector<IconGroupSpec>& icons, bool 
         directory(1);
         r.u32(0x409);
         data_entry_at[i] = r.size();
-        r.u32(0);  // patched: the data entry
+        r.u32(0); // patched: the data entry
     }
     for (std::size_t i = 0; i < all.size(); ++i) {
         r.put32(data_entry_at[i], static_cast<std::uint32_t>(r.size()));
         data_entry_at[i] = r.size();
-        r.u32(0);  // data address, patched
+        r.u32(0); // data address, patched
         r.u32(static_cast<std::uint32_t>(all[i].data.size()));
         r.u32(0);
         r.u32(0);
@@ -255,7 +264,7 @@ std::vector<std::uint8_t> make_pe(const std::vector<IconGroupSpec>& icons, bool 
     mz_header(w, pe);
     w.text("PE\0\0", 4);
     w.u16(pe32plus ? 0x8664 : 0x014C);
-    w.u16(1);  // one section
+    w.u16(1); // one section
     w.u32(0);
     w.u32(0);
     w.u32(0);
@@ -269,9 +278,9 @@ std::vector<std::uint8_t> make_pe(const std::vector<IconGroupSpec>& icons, bool 
     w.put32(directories + 2 * 8, section_rva);
     w.put32(directories + 2 * 8 + 4, static_cast<std::uint32_t>(r.size()));
     w.text(".rsrc\0\0\0", 8);
-    w.u32(static_cast<std::uint32_t>(r.size()));  // virtual size
+    w.u32(static_cast<std::uint32_t>(r.size())); // virtual size
     w.u32(section_rva);
-    w.u32(static_cast<std::uint32_t>(r.size()));  // raw size
+    w.u32(static_cast<std::uint32_t>(r.size())); // raw size
     w.u32(section_file);
     w.u32(0);
     w.u32(0);
@@ -302,7 +311,8 @@ std::vector<std::uint8_t> make_ico(const IconGroupSpec& images) {
         w.u32(offset);
         offset += static_cast<std::uint32_t>(data.back().size());
     }
-    for (auto& d : data) w.append(d);
+    for (auto& d : data)
+        w.append(d);
     return w.bytes;
 }
 
@@ -310,9 +320,9 @@ std::vector<std::uint8_t> make_dos_program() {
     Writer w;
     w.text("MZ", 2);
     w.pad_to(0x3C);
-    w.u32(0);  // no new header: e_lfanew points back at the MZ header
+    w.u32(0); // no new header: e_lfanew points back at the MZ header
     w.pad_to(0x80);
     return w.bytes;
 }
 
-}  // namespace orv::shell::test
+} // namespace orv::shell::test

@@ -12,11 +12,11 @@ namespace orv::shell::test {
 // One image of an icon: a square filled with `colour`, its top-left pixel transparent.
 struct IconSpec {
     int size = 32;
-    int bpp = 4;  // 1, 4, 8, 24 or 32
+    int bpp = 4; // 1, 4, 8, 24 or 32
     COLORREF colour = 0;
 };
 
-using IconGroupSpec = std::vector<IconSpec>;  // the images of one icon
+using IconGroupSpec = std::vector<IconSpec>; // the images of one icon
 
 // The stored form of an icon image: a bitmap info header with the height doubled, the colour table,
 // the colour rows bottom-up, then the AND mask.
@@ -31,4 +31,4 @@ std::vector<std::uint8_t> make_ico(const IconGroupSpec& images);
 // A DOS program: an MZ header and nothing Windows knows.
 std::vector<std::uint8_t> make_dos_program();
 
-}  // namespace orv::shell::test
+} // namespace orv::shell::test

@@ -6,7 +6,7 @@ namespace orv::shell::test {
 namespace {
 
 class FindExecutableTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         for (const char* name : {"README.TXT", "PROG.EXE", "RUN.BAT", "DATA.XYZ", "NOEXT", "LETTER.DOC"})
@@ -24,12 +24,12 @@ TEST_F(FindExecutableTest, Cases) {
         const char* program;
     };
     const Case cases[] = {
-        {"README.TXT", "C:\\DOCS", 33, "notepad.exe"},  // the default WIN.INI's association
+        {"README.TXT", "C:\\DOCS", 33, "notepad.exe"}, // the default WIN.INI's association
         {"readme.txt", "c:\\docs\\", 33, "notepad.exe"},
         {"C:\\DOCS\\LETTER.DOC", nullptr, 33, "C:\\WP\\WP.EXE"},
-        {"C:\\DOCS\\PROG.EXE", nullptr, 33, "C:\\DOCS\\PROG.EXE"},  // a program is its own
+        {"C:\\DOCS\\PROG.EXE", nullptr, 33, "C:\\DOCS\\PROG.EXE"}, // a program is its own
         {"run.bat", "C:\\DOCS", 33, "C:\\DOCS\\RUN.BAT"},
-        {"DATA.XYZ", "C:\\DOCS", SE_ERR_NOASSOC, ""},  // a blank association is none
+        {"DATA.XYZ", "C:\\DOCS", SE_ERR_NOASSOC, ""}, // a blank association is none
         {"NOEXT", "C:\\DOCS", SE_ERR_NOASSOC, ""},
         {"MISSING.TXT", "C:\\DOCS", SE_ERR_FNF, ""},
         {"README.TXT", "C:\\NOWHERE", SE_ERR_PNF, ""},
@@ -38,7 +38,8 @@ TEST_F(FindExecutableTest, Cases) {
     };
     for (const Case& c : cases) {
         char result[128] = "stale";
-        EXPECT_EQ(FindExecutable(c.file, c.directory, result), c.result) << c.file << " in " << (c.directory ? c.directory : "-");
+        EXPECT_EQ(FindExecutable(c.file, c.directory, result), c.result)
+            << c.file << " in " << (c.directory ? c.directory : "-");
         EXPECT_STREQ(result, c.program) << c.file;
     }
 }
@@ -52,5 +53,5 @@ TEST_F(FindExecutableTest, ANameWithoutDirectoryIsLookedForInTheCurrentOne) {
     EXPECT_STREQ(result, "C:\\DOCS\\PROG.EXE");
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+} // namespace
+} // namespace orv::shell::test

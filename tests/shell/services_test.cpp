@@ -27,7 +27,9 @@ TEST_F(Services, WinHelpRecordsEachCallAndSucceedsWithoutAHelpProgram) {
     EXPECT_EQ(help_log().size(), 5u);
 }
 
-LRESULT plain_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
+LRESULT plain_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
 
 TEST_F(Services, FreeResourcesFallAsObjectsAreMadeAndComeBackWhenFreed) {
     register_class("Plain", plain_proc);
@@ -36,16 +38,20 @@ TEST_F(Services, FreeResourcesFallAsObjectsAreMadeAndComeBackWhenFreed) {
     EXPECT_LE(user0, 100u);
     EXPECT_GT(user0, 90u);
     std::vector<HWND> windows;
-    for (int i = 0; i < 100; ++i) windows.push_back(top("Plain", "w"));
+    for (int i = 0; i < 100; ++i)
+        windows.push_back(top("Plain", "w"));
     std::vector<HBRUSH> brushes;
-    for (int i = 0; i < 200; ++i) brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
+    for (int i = 0; i < 200; ++i)
+        brushes.push_back(CreateSolidBrush(RGB(i, 0, 0)));
     const UINT user1 = GetFreeSystemResources(GFSR_USERRESOURCES);
     const UINT gdi1 = GetFreeSystemResources(GFSR_GDIRESOURCES);
     EXPECT_LT(user1, user0);
     EXPECT_LT(gdi1, gdi0);
     EXPECT_EQ(GetFreeSystemResources(GFSR_SYSTEMRESOURCES), std::min(user1, gdi1));
-    for (HWND w : windows) DestroyWindow(w);
-    for (HBRUSH b : brushes) DeleteObject(b);
+    for (HWND w : windows)
+        DestroyWindow(w);
+    for (HBRUSH b : brushes)
+        DeleteObject(b);
     EXPECT_EQ(GetFreeSystemResources(GFSR_USERRESOURCES), user0);
     EXPECT_EQ(GetFreeSystemResources(GFSR_GDIRESOURCES), gdi0);
 }
@@ -57,7 +63,7 @@ TEST_F(Services, StubsAreWrittenWhereMissingAndReadBack) {
     EXPECT_EQ(read_program_stub("c:\\windows\\progman.exe"), std::optional<std::string>("PROGMAN"));
     EXPECT_EQ(read_program_stub("C:\\WINDOWS\\NOTEPAD.EXE"), std::nullopt);
     EXPECT_EQ(read_program_stub("C:\\WINDOWS\\MISSING.EXE"), std::nullopt);
-    EXPECT_EQ(write_missing_stubs({"CLIPBRD"}), 0);  // already there
+    EXPECT_EQ(write_missing_stubs({"CLIPBRD"}), 0); // already there
 
     struct Case {
         std::string text;
@@ -73,10 +79,11 @@ TEST_F(Services, StubsAreWrittenWhereMissingAndReadBack) {
         {"MZ[Orvantex program]\r\nmodule=X\r\n", std::nullopt},
     };
     for (const Case& c : cases) {
-        MemorySource source(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()));
+        MemorySource source(std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()));
         EXPECT_EQ(parse_stub(source), c.module) << c.text;
     }
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+} // namespace
+} // namespace orv::shell::test

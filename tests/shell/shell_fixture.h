@@ -24,7 +24,7 @@ namespace orv::shell::test {
 namespace fs = std::filesystem;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string templ = (fs::temp_directory_path() / "orvshell-XXXXXX").string();
         if (char* made = mkdtemp(templ.data())) path_ = made;
@@ -37,14 +37,14 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
 inline void write_host_file(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline void write_host_file(const fs::path& p, const std::string& text) {
@@ -75,10 +75,10 @@ inline void reset_layer() {
 }
 
 class ShellTest : public ::testing::Test {
-public:
+  public:
     static constexpr HINSTANCE kInstance = 0x4321;
 
-protected:
+  protected:
     void SetUp() override {
         reset_layer();
         root = tmp.path() / "c";
@@ -103,4 +103,4 @@ protected:
     fs::path root;
 };
 
-}  // namespace orv::shell::test
+} // namespace orv::shell::test

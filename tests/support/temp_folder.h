@@ -10,7 +10,7 @@
 namespace orv_test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvtest-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -23,8 +23,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
-}  // namespace orv_test
+} // namespace orv_test

@@ -3,7 +3,9 @@
 
 namespace {
 
-LRESULT other_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
+LRESULT other_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
 
 int subclass_calls = 0;
 LONG previous_proc = 0;
@@ -17,7 +19,7 @@ LRESULT answers_user(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UserTest, RegistrationRulesAndLookup) {
     // Same name for the same program fails, whatever the case; another program may reuse it.
@@ -58,13 +60,13 @@ TEST_F(UserTest, ExtraBytesReadAsWordsAndLongs) {
     EXPECT_EQ(GetWindowWord(a, 0), 0);
     EXPECT_EQ(SetWindowWord(a, 0, 0x1234), 0);
     EXPECT_EQ(SetWindowWord(a, 2, 0xABCD), 0);
-    EXPECT_EQ(GetWindowLong(a, 0), static_cast<LONG>(0xABCD1234));  // little endian, as on the target
+    EXPECT_EQ(GetWindowLong(a, 0), static_cast<LONG>(0xABCD1234)); // little endian, as on the target
     EXPECT_EQ(SetWindowLong(a, 2, 0x01020304), static_cast<LONG>(0xABCD));
     EXPECT_EQ(GetWindowWord(a, 4), 0x0102);
     // Out of range reads give 0 and writes change nothing.
     EXPECT_EQ(GetWindowWord(a, 5), 0);
     EXPECT_EQ(SetWindowLong(a, 3, 5), 0);
-    EXPECT_EQ(GetWindowWord(b, 0), 0);  // each window has its own bytes
+    EXPECT_EQ(GetWindowWord(b, 0), 0); // each window has its own bytes
     EXPECT_EQ(GetWindowWord(a, GWW_HINSTANCE), kInstance);
 
     // Class words are shared by every window of the class.

@@ -28,7 +28,7 @@ LRESULT key_state_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return recording_proc(hwnd, msg, wParam, lParam);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UserTest, DoubleClicksOnlyForClassesThatAskForThem) {
     HWND dbl = top("Dbl", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100}, 0, "Rec");
@@ -38,8 +38,10 @@ TEST_F(UserTest, DoubleClicksOnlyForClassesThatAskForThem) {
     click_at(250, 50);
     click_at(250, 50);
     pump();
-    EXPECT_EQ(button_messages(dbl), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
-    EXPECT_EQ(button_messages(plain), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(button_messages(dbl),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+    EXPECT_EQ(button_messages(plain),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
     // Too slow, or too far apart, is two single clicks.
     received().clear();
     click_at(50, 50);
@@ -47,8 +49,8 @@ TEST_F(UserTest, DoubleClicksOnlyForClassesThatAskForThem) {
     click_at(50, 50);
     click_at(60, 50);
     pump();
-    EXPECT_EQ(button_messages(dbl), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                                                       WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(button_messages(dbl), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN,
+                                                       WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(UserTest, MouseMessagesCarryClientCoordinatesAndKeys) {
@@ -63,7 +65,7 @@ TEST_F(UserTest, MouseMessagesCarryClientCoordinatesAndKeys) {
     EXPECT_EQ(r.msg, WM_RBUTTONDOWN);
     EXPECT_EQ(r.hwnd, w);
     EXPECT_EQ(r.wParam, MK_RBUTTON | MK_SHIFT);
-    EXPECT_EQ(static_cast<INT16>(LOWORD(r.lParam)), 10);  // inside the one-pixel border
+    EXPECT_EQ(static_cast<INT16>(LOWORD(r.lParam)), 10); // inside the one-pixel border
     EXPECT_EQ(static_cast<INT16>(HIWORD(r.lParam)), 20);
     key_event(VK_SHIFT, false);
     mouse_button(MouseButton::Right, false);
@@ -95,7 +97,7 @@ TEST_F(UserTest, KeysBecomeCharactersInTheAnsiCodePage) {
         std::vector<int> modifiers;
         int vk;
         UINT down_msg;
-        int character;  // -1: none
+        int character; // -1: none
         UINT char_msg;
     } rows[] = {
         {{}, 'A', WM_KEYDOWN, 'a', WM_CHAR},
@@ -112,10 +114,12 @@ TEST_F(UserTest, KeysBecomeCharactersInTheAnsiCodePage) {
     };
     for (const Row& row : rows) {
         received().clear();
-        for (int m : row.modifiers) key_event(m, true);
+        for (int m : row.modifiers)
+            key_event(m, true);
         key_event(row.vk, true);
         key_event(row.vk, false);
-        for (int m : row.modifiers) key_event(m, false);
+        for (int m : row.modifiers)
+            key_event(m, false);
         pump();
         bool saw_down = false;
         int ch = -1;
@@ -148,7 +152,7 @@ TEST_F(UserTest, GetKeyStateReportsTheMomentOfTheMessage) {
     key_event(VK_CONTROL, true);
     key_event(VK_DELETE, true);
     key_event(VK_DELETE, false);
-    key_event(VK_CONTROL, false);  // released before the program looks
+    key_event(VK_CONTROL, false); // released before the program looks
     pump();
     EXPECT_LT(key_state_seen, 0);
     EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);
@@ -191,12 +195,12 @@ TEST_F(UserTest, ActivationMessagesBetweenTwoWindows) {
     HWND a = top("A", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 200});
     HWND b = top("B", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 0, 500, 200});
     received().clear();
-    click_at(100, 100);  // into A's client area
+    click_at(100, 100); // into A's client area
     pump();
     std::vector<std::pair<HWND, UINT>> got;
     for (auto& r : received())
-        if (r.msg == WM_ACTIVATE || r.msg == WM_NCACTIVATE || r.msg == WM_MOUSEACTIVATE || r.msg == WM_SETFOCUS ||
-            r.msg == WM_KILLFOCUS || r.msg == WM_LBUTTONDOWN)
+        if (r.msg == WM_ACTIVATE || r.msg == WM_NCACTIVATE || r.msg == WM_MOUSEACTIVATE ||
+            r.msg == WM_SETFOCUS || r.msg == WM_KILLFOCUS || r.msg == WM_LBUTTONDOWN)
             got.emplace_back(r.hwnd, r.msg);
     std::vector<std::pair<HWND, UINT>> want = {{a, WM_MOUSEACTIVATE}, {b, WM_NCACTIVATE}, {b, WM_ACTIVATE},
                                                {a, WM_NCACTIVATE},    {a, WM_ACTIVATE},   {b, WM_KILLFOCUS},
@@ -208,7 +212,7 @@ TEST_F(UserTest, ActivationMessagesBetweenTwoWindows) {
             EXPECT_EQ(LOWORD(r.lParam), b);
         }
     EXPECT_EQ(GetActiveWindow(), a);
-    EXPECT_EQ(GetWindow(a, GW_HWNDFIRST), a);  // activation brought it to the top
+    EXPECT_EQ(GetWindow(a, GW_HWNDFIRST), a); // activation brought it to the top
 }
 
 TEST_F(UserTest, ADisabledOwnerSendsClicksToItsModalPopup) {
@@ -243,7 +247,7 @@ TEST_F(UserTest, StaticsPassClicksThroughToTheirParent) {
 
 TEST_F(UserTest, DraggingTheCaptionMovesTheWindow) {
     HWND w = top("Drag me", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250});
-    mouse_move(200, 110);  // on the caption
+    mouse_move(200, 110); // on the caption
     mouse_button(MouseButton::Left, true);
     mouse_move(250, 160);
     mouse_button(MouseButton::Left, false);

@@ -5,7 +5,9 @@
 
 namespace {
 
-COLORREF at(int x, int y) { return orv::gdi::screen().pixel(x, y); }
+COLORREF at(int x, int y) {
+    return orv::gdi::screen().pixel(x, y);
+}
 
 std::vector<RECT> paint_rects;
 LRESULT paint_recorder(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -20,7 +22,7 @@ LRESULT paint_recorder(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 class Painting : public UserTest {
-protected:
+  protected:
     void SetUp() override {
         UserTest::SetUp();
         paint_rects.clear();
@@ -30,7 +32,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Painting, BackgroundIsErasedWithTheClassBrush) {
     top("R", WS_POPUP | WS_VISIBLE, {10, 10, 60, 60}, 0, "Red");
@@ -39,8 +41,8 @@ TEST_F(Painting, BackgroundIsErasedWithTheClassBrush) {
     orv::user::paint_desktop();
     EXPECT_EQ(at(20, 20), RGB(255, 0, 0));
     EXPECT_EQ(at(59, 59), RGB(255, 0, 0));
-    EXPECT_EQ(at(60, 60), GetSysColor(COLOR_BACKGROUND));  // the desktop around it
-    EXPECT_EQ(at(120, 20), RGB(255, 255, 255));              // a system colour index + 1
+    EXPECT_EQ(at(60, 60), GetSysColor(COLOR_BACKGROUND)); // the desktop around it
+    EXPECT_EQ(at(120, 20), RGB(255, 255, 255));           // a system colour index + 1
 }
 
 TEST_F(Painting, WindowDcsDoNotDrawOverWindowsAbove) {
@@ -53,7 +55,7 @@ TEST_F(Painting, WindowDcsDoNotDrawOverWindowsAbove) {
     FillRect(dc, &all, green);
     ReleaseDC(low, dc);
     EXPECT_EQ(at(10, 10), RGB(0, 255, 0));
-    EXPECT_EQ(at(60, 60), RGB(0, 0, 255));  // the window above is untouched
+    EXPECT_EQ(at(60, 60), RGB(0, 0, 255)); // the window above is untouched
 
     // Hiding the upper window uncovers the lower one, which alone repaints the uncovered part.
     paint_rects.clear();
@@ -74,14 +76,14 @@ TEST_F(Painting, PaintRectangleIsTheInvalidBox) {
     RECT a{10, 10, 20, 20}, b{30, 5, 40, 15};
     InvalidateRect(w, &a, FALSE);
     InvalidateRect(w, &b, FALSE);
-    UpdateWindow(w);  // paints now, without the queue
+    UpdateWindow(w); // paints now, without the queue
     ASSERT_EQ(paint_rects.size(), 1u);
     EXPECT_EQ(paint_rects[0].left, 10);
     EXPECT_EQ(paint_rects[0].top, 5);
     EXPECT_EQ(paint_rects[0].right, 40);
     EXPECT_EQ(paint_rects[0].bottom, 20);
     UpdateWindow(w);
-    EXPECT_EQ(paint_rects.size(), 1u);  // nothing left to paint
+    EXPECT_EQ(paint_rects.size(), 1u); // nothing left to paint
 }
 
 TEST_F(Painting, SetRedrawOffDropsInvalidationAndOnDoesNotRepaint) {
@@ -169,7 +171,7 @@ TEST_F(Painting, ChildrenRepaintWhereTheirParentIsInvalidated) {
     EXPECT_EQ(in_left.bottom, 50);
     EXPECT_FALSE(GetUpdateRect(right, nullptr, FALSE));
     pump();
-    EXPECT_EQ(paint_rects.size(), 2u);  // the parent, then the left child
+    EXPECT_EQ(paint_rects.size(), 2u); // the parent, then the left child
     EXPECT_EQ(at(30, 30), RGB(0, 0, 255));
 
     // With WS_CLIPCHILDREN the parent's invalidation stays its own.

@@ -6,7 +6,7 @@ namespace {
 
 struct Program {
     HWND window = 0;
-    std::vector<WPARAM> codes;  // WM_VSCROLL codes received
+    std::vector<WPARAM> codes; // WM_VSCROLL codes received
 };
 Program* program = nullptr;
 
@@ -16,16 +16,17 @@ LRESULT program_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 int program_main() {
-    program->window = CreateWindow("Scrolled", "Scrolled", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 40, 40,
-                                   200, 200, 0, 0, UserTest::kInstance, nullptr);
+    program->window = CreateWindow("Scrolled", "Scrolled", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL, 40,
+                                   40, 200, 200, 0, 0, UserTest::kInstance, nullptr);
     SetScrollRange(program->window, SB_VERT, 0, 10, TRUE);
     MSG m;
-    while (GetMessage(&m, 0, 0, 0)) DispatchMessage(&m);
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
     return 0;
 }
 
 class ScrollRepeatTest : public UserTest {
-protected:
+  protected:
     Program p;
     void SetUp() override {
         UserTest::SetUp();
@@ -88,11 +89,12 @@ TEST_F(ScrollRepeatTest, AHeldArrowRepeatsAfterAPauseWhileThePointerStaysOnIt) {
     orv::user::idle();
     EXPECT_EQ(p.codes.back(), SB_ENDSCROLL);
     EXPECT_EQ(arrow_corner(), GetSysColor(COLOR_BTNHIGHLIGHT));
-    for (std::size_t i = 0; i + 1 < p.codes.size(); ++i) EXPECT_EQ(p.codes[i], SB_LINEDOWN) << i;
+    for (std::size_t i = 0; i + 1 < p.codes.size(); ++i)
+        EXPECT_EQ(p.codes[i], SB_LINEDOWN) << i;
     // The repeat's timer went with the release.
     std::size_t after = p.codes.size();
     later(1000);
     EXPECT_EQ(p.codes.size(), after);
 }
 
-}  // namespace
+} // namespace

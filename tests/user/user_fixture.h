@@ -49,15 +49,16 @@ inline std::vector<UINT> messages_of(HWND hwnd) {
 
 inline std::vector<UINT> all_messages() {
     std::vector<UINT> out;
-    for (auto& r : received()) out.push_back(r.msg);
+    for (auto& r : received())
+        out.push_back(r.msg);
     return out;
 }
 
 class UserTest : public ::testing::Test {
-public:
+  public:
     static constexpr HINSTANCE kInstance = 0x4321;
 
-protected:
+  protected:
     void SetUp() override {
         reset_all();
         orv::core::set_virtual_clock(orv::core::LocalTime{2024, 5, 1, 12, 0, 0, 0, 0});
@@ -73,8 +74,8 @@ protected:
         received().clear();
     }
 
-    static ATOM register_class(const char* name, UINT style, WNDPROC proc, int wnd_extra = 0, int cls_extra = 0,
-                               HBRUSH brush = 0) {
+    static ATOM register_class(const char* name, UINT style, WNDPROC proc, int wnd_extra = 0,
+                               int cls_extra = 0, HBRUSH brush = 0) {
         WNDCLASS wc;
         wc.style = style;
         wc.lpfnWndProc = proc;
@@ -91,7 +92,8 @@ protected:
         return CreateWindow(cls, title, style, r.left, r.top, r.right - r.left, r.bottom - r.top, owner, 0,
                             kInstance, nullptr);
     }
-    static HWND child(HWND parent, int id, RECT r, DWORD style = WS_CHILD | WS_VISIBLE, const char* cls = "Rec") {
+    static HWND child(HWND parent, int id, RECT r, DWORD style = WS_CHILD | WS_VISIBLE,
+                      const char* cls = "Rec") {
         return CreateWindow(cls, "", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
                             static_cast<HMENU>(id), kInstance, nullptr);
     }

@@ -27,12 +27,13 @@ BOOL collect(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(UserTest, CreationSendsTheTargetsSequence) {
     HWND w = top("Hidden");
     ASSERT_NE(w, 0);
-    EXPECT_EQ(messages_of(w), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
+    EXPECT_EQ(messages_of(w),
+              (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
     char text[32];
     EXPECT_EQ(GetWindowText(w, text, sizeof text), 6);
     EXPECT_STREQ(text, "Hidden");
@@ -42,8 +43,8 @@ TEST_F(UserTest, CreationSendsTheTargetsSequence) {
     HWND v = top("Shown", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     std::vector<UINT> seq = messages_of(v);
     std::vector<UINT> tail(seq.begin() + 6, seq.end());
-    EXPECT_EQ(tail, (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_ACTIVATEAPP,
-                                       WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
+    EXPECT_EQ(tail, (std::vector<UINT>{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
+                                       WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_EQ(GetActiveWindow(), v);
     EXPECT_EQ(GetFocus(), v);
 }
@@ -54,15 +55,15 @@ TEST_F(UserTest, CreateReturningMinusOneFailsTheWindow) {
     HWND w = CreateWindow("Refuse", "", WS_OVERLAPPED, 0, 0, 10, 10, 0, 0, kInstance, &param);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(seen_param, &param);
-    EXPECT_EQ(all_messages(), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY,
-                                                WM_NCDESTROY}));
+    EXPECT_EQ(all_messages(), (std::vector<UINT>{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+                                                 WM_DESTROY, WM_NCDESTROY}));
 }
 
 TEST_F(UserTest, DestructionOrderOfChildrenAndOwnedWindows) {
     HWND main = top("Main");
     HWND kid = child(main, 5, {0, 0, 10, 10});
     HWND grandkid = child(kid, 6, {0, 0, 5, 5});
-    HWND popup = top("Popup", WS_POPUP | WS_CAPTION, {10, 10, 60, 60}, kid);  // owned by main's top level
+    HWND popup = top("Popup", WS_POPUP | WS_CAPTION, {10, 10, 60, 60}, kid); // owned by main's top level
     EXPECT_EQ(GetParent(popup), main);
     EXPECT_EQ(GetWindow(popup, GW_OWNER), main);
     EXPECT_EQ(GetParent(kid), main);
@@ -71,11 +72,12 @@ TEST_F(UserTest, DestructionOrderOfChildrenAndOwnedWindows) {
     std::vector<std::pair<HWND, UINT>> got;
     for (auto& r : received())
         if (r.msg == WM_DESTROY || r.msg == WM_NCDESTROY) got.emplace_back(r.hwnd, r.msg);
-    std::vector<std::pair<HWND, UINT>> want = {{main, WM_DESTROY},      {kid, WM_DESTROY},     {grandkid, WM_DESTROY},
-                                               {grandkid, WM_NCDESTROY}, {kid, WM_NCDESTROY},   {popup, WM_DESTROY},
-                                               {popup, WM_NCDESTROY},   {main, WM_NCDESTROY}};
+    std::vector<std::pair<HWND, UINT>> want = {
+        {main, WM_DESTROY},  {kid, WM_DESTROY},   {grandkid, WM_DESTROY}, {grandkid, WM_NCDESTROY},
+        {kid, WM_NCDESTROY}, {popup, WM_DESTROY}, {popup, WM_NCDESTROY},  {main, WM_NCDESTROY}};
     EXPECT_EQ(got, want);
-    for (HWND h : {main, kid, grandkid, popup}) EXPECT_FALSE(IsWindow(h));
+    for (HWND h : {main, kid, grandkid, popup})
+        EXPECT_FALSE(IsWindow(h));
     EXPECT_FALSE(DestroyWindow(main));
 }
 
@@ -147,10 +149,10 @@ TEST_F(UserTest, ShowWindowCommandsTable) {
         bool visible, iconic, zoomed, active;
     };
     const Row rows[] = {
-        {SW_SHOWNORMAL, true, false, false, true},   {SW_SHOWNA, true, false, false, false},
+        {SW_SHOWNORMAL, true, false, false, true},      {SW_SHOWNA, true, false, false, false},
         {SW_SHOWNOACTIVATE, true, false, false, false}, {SW_SHOW, true, false, false, true},
-        {SW_SHOWMINIMIZED, true, true, false, true}, {SW_SHOWMINNOACTIVE, true, true, false, false},
-        {SW_MINIMIZE, true, true, false, false},     {SW_SHOWMAXIMIZED, true, false, true, true},
+        {SW_SHOWMINIMIZED, true, true, false, true},    {SW_SHOWMINNOACTIVE, true, true, false, false},
+        {SW_MINIMIZE, true, true, false, false},        {SW_SHOWMAXIMIZED, true, false, true, true},
         {SW_HIDE, false, false, false, false},
     };
     for (const Row& row : rows) {
@@ -198,7 +200,7 @@ TEST_F(UserTest, StackingFindingAndEnumerating) {
     EXPECT_EQ(FindWindow("rec", "Beta"), b);
     EXPECT_EQ(FindWindow(nullptr, "Gamma"), c);
     EXPECT_EQ(FindWindow("REC", nullptr), c);
-    EXPECT_EQ(FindWindow("Rec", "gamma"), 0);  // titles compare exactly
+    EXPECT_EQ(FindWindow("Rec", "gamma"), 0); // titles compare exactly
     EXPECT_EQ(FindWindow("Nope", nullptr), 0);
 }
 
@@ -218,7 +220,7 @@ TEST_F(UserTest, CoordinatesOfChildrenInFramedWindows) {
     GetWindowRect(kid, &kr);
     EXPECT_EQ(kr.left, p.x + 10);
     EXPECT_EQ(kr.top, p.y + 20);
-    POINT q{kr.left + 1, kr.top + 1};  // inside the border: the client origin
+    POINT q{kr.left + 1, kr.top + 1}; // inside the border: the client origin
     ScreenToClient(kid, &q);
     EXPECT_EQ(q.x, 0);
     EXPECT_EQ(q.y, 0);
@@ -227,7 +229,7 @@ TEST_F(UserTest, CoordinatesOfChildrenInFramedWindows) {
     EXPECT_TRUE(IsChild(main, kid));
     EXPECT_EQ(WindowFromPoint(POINT{kr.left + 5, kr.top + 5}), kid);
     ShowWindow(kid, SW_HIDE);
-    EXPECT_EQ(WindowFromPoint(POINT{kr.left + 5, kr.top + 5}), main);  // hidden windows are never found
+    EXPECT_EQ(WindowFromPoint(POINT{kr.left + 5, kr.top + 5}), main); // hidden windows are never found
 }
 
 TEST_F(UserTest, WindowTextCopiesAtMostNMinusOne) {

@@ -23,4 +23,4 @@ void icons(HDC dc, const RECT& area);
 void fonts(HDC dc, const RECT& area);
 void draw_text_layouts(HDC dc, const RECT& area);
 
-}  // namespace sampler
+} // namespace sampler

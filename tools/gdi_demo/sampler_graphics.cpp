@@ -26,7 +26,8 @@ void fill(HDC dc, RECT r, COLORREF colour) {
 // Four vertical stripes (black, white, red, blue) so raster operations show their truth table.
 void stripes(HDC dc, int x, int y, int w, int h) {
     const COLORREF colours[] = {kBlack, kWhite, kRed, kBlue};
-    for (int i = 0; i < 4; ++i) fill(dc, RECT{x + i * w / 4, y, x + (i + 1) * w / 4, y + h}, colours[i]);
+    for (int i = 0; i < 4; ++i)
+        fill(dc, RECT{x + i * w / 4, y, x + (i + 1) * w / 4, y + h}, colours[i]);
 }
 
 // A 32 x 32 colour picture: four coloured quadrants crossed by a black diagonal.
@@ -69,7 +70,7 @@ void blit_from(HDC dc, HBITMAP bitmap, int x, int y, int w, int h, DWORD rop) {
     DeleteDC(mem);
 }
 
-}  // namespace
+} // namespace
 
 void shapes_and_pens(HDC dc, const RECT& a) {
     const int x = a.left, y = a.top;
@@ -90,7 +91,8 @@ void shapes_and_pens(HDC dc, const RECT& a) {
     const POINT star[] = {{18, 0}, {29, 34}, {0, 13}, {36, 13}, {7, 34}};
     for (int mode = 0; mode < 2; ++mode) {
         POINT pts[5];
-        for (int i = 0; i < 5; ++i) pts[i] = POINT{star[i].x + x + 158 + mode * 46, star[i].y + y};
+        for (int i = 0; i < 5; ++i)
+            pts[i] = POINT{star[i].x + x + 158 + mode * 46, star[i].y + y};
         SetPolyFillMode(dc, mode == 0 ? ALTERNATE : WINDING);
         SelectObject(dc, yellow);
         Polygon(dc, pts, 5);
@@ -111,11 +113,12 @@ void shapes_and_pens(HDC dc, const RECT& a) {
         label(dc, x + 96, y + 52 + i * 12, names[i]);
     }
     SelectObject(dc, thick);
-    const POINT zigzag[] = {{x + 170, y + 110}, {x + 185, y + 60}, {x + 200, y + 110}, {x + 215, y + 60}, {x + 230, y + 110}};
+    const POINT zigzag[] = {
+        {x + 170, y + 110}, {x + 185, y + 60}, {x + 200, y + 110}, {x + 215, y + 60}, {x + 230, y + 110}};
     Polyline(dc, zigzag, 5);
     SelectObject(dc, red);
     MoveTo(dc, x, y + 124);
-    LineTo(dc, x + 120, y + 150);  // a slanted line, end point left out
+    LineTo(dc, x + 120, y + 150); // a slanted line, end point left out
     RECT focus{x + 130, y + 122, x + 240, y + 150};
     DrawFocusRect(dc, &focus);
     label(dc, x + 140, y + 128, "focus rectangle");
@@ -161,9 +164,9 @@ void brushes(HDC dc, const RECT& a) {
 }
 
 void binary_rops(HDC dc, const RECT& a) {
-    const char* names[] = {"BLACK", "NOTMERGEPEN", "MASKNOTPEN", "NOTCOPYPEN", "MASKPENNOT", "NOT",
-                           "XORPEN", "NOTMASKPEN", "MASKPEN", "NOTXORPEN", "NOP", "MERGENOTPEN",
-                           "COPYPEN", "MERGEPENNOT", "MERGEPEN", "WHITE"};
+    const char* names[] = {"BLACK",   "NOTMERGEPEN", "MASKNOTPEN", "NOTCOPYPEN", "MASKPENNOT", "NOT",
+                           "XORPEN",  "NOTMASKPEN",  "MASKPEN",    "NOTXORPEN",  "NOP",        "MERGENOTPEN",
+                           "COPYPEN", "MERGEPENNOT", "MERGEPEN",   "WHITE"};
     HBRUSH green = CreateSolidBrush(kGreen);
     HGDIOBJ old_brush = SelectObject(dc, green);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
@@ -171,7 +174,7 @@ void binary_rops(HDC dc, const RECT& a) {
         const int x = a.left + (i / 8) * 126, y = a.top + (i % 8) * 17;
         stripes(dc, x, y, 40, 14);
         SetROP2(dc, R2_BLACK + i);
-        Rectangle(dc, x, y + 4, x + 41, y + 11);  // the null pen leaves the right and bottom edges out
+        Rectangle(dc, x, y + 4, x + 41, y + 11); // the null pen leaves the right and bottom edges out
         SetROP2(dc, R2_COPYPEN);
         label(dc, x + 44, y + 1, names[i]);
     }
@@ -185,9 +188,9 @@ void blits(HDC dc, const RECT& a) {
         DWORD rop;
         const char* name;
     };
-    const Op ops[] = {{SRCCOPY, "SRCCOPY"},       {SRCAND, "SRCAND"},       {SRCPAINT, "SRCPAINT"},
-                      {SRCINVERT, "SRCINVERT"},   {NOTSRCCOPY, "NOTSRCCOPY"}, {DSTINVERT, "DSTINVERT"},
-                      {MERGECOPY, "MERGECOPY"},   {PATINVERT, "PATINVERT"}};
+    const Op ops[] = {{SRCCOPY, "SRCCOPY"},     {SRCAND, "SRCAND"},         {SRCPAINT, "SRCPAINT"},
+                      {SRCINVERT, "SRCINVERT"}, {NOTSRCCOPY, "NOTSRCCOPY"}, {DSTINVERT, "DSTINVERT"},
+                      {MERGECOPY, "MERGECOPY"}, {PATINVERT, "PATINVERT"}};
     HBITMAP tile = make_tile(dc);
     HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, kRed);
     HGDIOBJ old = SelectObject(dc, hatch);
@@ -225,7 +228,7 @@ void mono_colour_and_stretch(HDC dc, const RECT& a) {
     HGDIOBJ old_mono = SelectObject(mono_dc, mono_out);
     BitBlt(mono_dc, 0, 0, 32, 32, colour_dc, 0, 0, SRCCOPY);
     BitBlt(dc, x + 60, y, 32, 32, mono_dc, 0, 0, SRCCOPY);
-    BitBlt(dc, x + 96, y, 32, 32, colour_dc, 0, 0, SRCCOPY);  // the source, for comparison
+    BitBlt(dc, x + 96, y, 32, 32, colour_dc, 0, 0, SRCCOPY); // the source, for comparison
     label(dc, x + 60, y + 34, "colour to mono");
     label(dc, x + 60, y + 46, "(red = 1)");
 
@@ -255,7 +258,9 @@ void mapping_modes(HDC dc, const RECT& a) {
         int mode;
         const char* name;
     };
-    const Box boxes[] = {{MM_TEXT, "MM_TEXT"}, {MM_LOMETRIC, "LOMETRIC 1cm"}, {MM_ISOTROPIC, "ISOTROPIC"},
+    const Box boxes[] = {{MM_TEXT, "MM_TEXT"},
+                         {MM_LOMETRIC, "LOMETRIC 1cm"},
+                         {MM_ISOTROPIC, "ISOTROPIC"},
                          {MM_ANISOTROPIC, "ANISOTROPIC"}};
     for (int i = 0; i < 4; ++i) {
         const int bx = a.left + (i % 2) * 80, by = a.top + (i / 2) * 70;
@@ -266,19 +271,19 @@ void mapping_modes(HDC dc, const RECT& a) {
         SetMapMode(dc, boxes[i].mode);
         SetViewportOrg(dc, bx + 4, by + 4);
         switch (boxes[i].mode) {
-        case MM_TEXT:
-            Rectangle(dc, 0, 0, 40, 30);
-            Ellipse(dc, 30, 20, 68, 44);
-            break;
-        case MM_LOMETRIC:  // y grows upwards, 0.1 mm a unit
-            Rectangle(dc, 0, 0, 100, -100);
-            break;
-        case MM_ISOTROPIC:  // a 100 x 100 window in a 68 x 44 viewport stays round
-        case MM_ANISOTROPIC:
-            SetWindowExt(dc, 100, 100);
-            SetViewportExt(dc, 68, 44);
-            Ellipse(dc, 0, 0, 100, 100);
-            break;
+            case MM_TEXT:
+                Rectangle(dc, 0, 0, 40, 30);
+                Ellipse(dc, 30, 20, 68, 44);
+                break;
+            case MM_LOMETRIC: // y grows upwards, 0.1 mm a unit
+                Rectangle(dc, 0, 0, 100, -100);
+                break;
+            case MM_ISOTROPIC: // a 100 x 100 window in a 68 x 44 viewport stays round
+            case MM_ANISOTROPIC:
+                SetWindowExt(dc, 100, 100);
+                SetViewportExt(dc, 68, 44);
+                Ellipse(dc, 0, 0, 100, 100);
+                break;
         }
         RestoreDC(dc, -1);
     }
@@ -302,11 +307,12 @@ void icons(HDC dc, const RECT& a) {
                 const bool invert = !disc && (x + y) % 6 == 0;
                 BYTE* px = &xor_bits[static_cast<std::size_t>((y * size + x) * 4)];
                 if (disc) {
-                    px[0] = ring ? 0 : 255;  // blue, green, red, 0
+                    px[0] = ring ? 0 : 255; // blue, green, red, 0
                     px[1] = ring ? 0 : static_cast<BYTE>(y * 255 / size);
                     px[2] = ring ? 0 : static_cast<BYTE>(255 - y * 255 / size);
                 } else {
-                    and_bits[static_cast<std::size_t>(y * and_line + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
+                    and_bits[static_cast<std::size_t>(y * and_line + x / 8)] |=
+                        static_cast<BYTE>(0x80 >> (x % 8));
                     if (invert) px[0] = px[1] = px[2] = 255;
                 }
             }
@@ -326,4 +332,4 @@ void icons(HDC dc, const RECT& a) {
     DestroyIcon(small);
 }
 
-}  // namespace sampler
+} // namespace sampler

@@ -43,4 +43,4 @@ RECT panel(HDC dc, const RECT& outer, const char* caption) {
     return RECT{outer.left + 4, outer.top + 18, outer.right - 4, outer.bottom - 4};
 }
 
-}  // namespace sampler
+} // namespace sampler

@@ -9,7 +9,9 @@ namespace sampler {
 
 namespace {
 
-void out(HDC dc, int x, int y, const std::string& text) { TextOut(dc, x, y, text.c_str(), static_cast<int>(text.size())); }
+void out(HDC dc, int x, int y, const std::string& text) {
+    TextOut(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+}
 
 std::string describe(HDC dc, const char* what) {
     TEXTMETRIC tm;
@@ -23,9 +25,11 @@ std::string describe(HDC dc, const char* what) {
     return line;
 }
 
-void frame(HDC dc, const RECT& r) { FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))); }
+void frame(HDC dc, const RECT& r) {
+    FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+}
 
-}  // namespace
+} // namespace
 
 void fonts(HDC dc, const RECT& a) {
     const int x = a.left;
@@ -36,8 +40,8 @@ void fonts(HDC dc, const RECT& a) {
         int index;
         const char* name;
     };
-    const Stock stock[] = {{SYSTEM_FONT, "System"}, {SYSTEM_FIXED_FONT, "Fixed"},
-                           {ANSI_VAR_FONT, "Dialog font"}};
+    const Stock stock[] = {
+        {SYSTEM_FONT, "System"}, {SYSTEM_FIXED_FONT, "Fixed"}, {ANSI_VAR_FONT, "Dialog font"}};
     for (const Stock& s : stock) {
         HGDIOBJ old = SelectObject(dc, GetStockObject(s.index));
         TEXTMETRIC tm;
@@ -66,8 +70,8 @@ void fonts(HDC dc, const RECT& a) {
     const POINT at[] = {{x, y}, {x + 180, y}, {x, y + 18}};
     for (int i = 0; i < 3; ++i) {
         const Logical& l = logical[i];
-        HFONT f = CreateFont(l.height, 0, 0, 0, l.weight, l.italic, l.underline, l.strike, ANSI_CHARSET, 0, 0, 0, 0,
-                             l.face);
+        HFONT f = CreateFont(l.height, 0, 0, 0, l.weight, l.italic, l.underline, l.strike, ANSI_CHARSET, 0, 0,
+                             0, 0, l.face);
         HGDIOBJ old = SelectObject(dc, f);
         out(dc, at[i].x, at[i].y, l.text);
         SelectObject(dc, old);
@@ -115,15 +119,23 @@ void draw_text_layouts(HDC dc, const RECT& a) {
     };
     const Sample samples[] = {
         {{x, y + 12, x + 100, y + 46}, "Centred", DT_CENTER | DT_VCENTER | DT_SINGLELINE, "CENTER VCENTER"},
-        {{x + 108, y + 12, x + 208, y + 46}, "Bottom right", DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, "RIGHT BOTTOM"},
-        {{x + 216, y + 12, x + 336, y + 46}, "&File  &Edit  Fo&rmat  R&&D", DT_VCENTER | DT_SINGLELINE,
+        {{x + 108, y + 12, x + 208, y + 46},
+         "Bottom right",
+         DT_RIGHT | DT_BOTTOM | DT_SINGLELINE,
+         "RIGHT BOTTOM"},
+        {{x + 216, y + 12, x + 336, y + 46},
+         "&File  &Edit  Fo&rmat  R&&D",
+         DT_VCENTER | DT_SINGLELINE,
          "& prefixes"},
         {{x, y + 64, x + 160, y + 124},
          "DrawText breaks long lines between words and keeps a word that is too long whole: "
          "Supercalifragilistic.",
-         DT_WORDBREAK, "WORDBREAK"},
-        {{x + 168, y + 64, x + 336, y + 124}, "Name\tSize\tDate\nREADME\t1,024\t16.12.26\nA.BAT\t98,304\t1.4.26",
-         DT_EXPANDTABS | DT_TABSTOP | (9 << 8), "EXPANDTABS, 9 per stop"},
+         DT_WORDBREAK,
+         "WORDBREAK"},
+        {{x + 168, y + 64, x + 336, y + 124},
+         "Name\tSize\tDate\nREADME\t1,024\t16.12.26\nA.BAT\t98,304\t1.4.26",
+         DT_EXPANDTABS | DT_TABSTOP | (9 << 8),
+         "EXPANDTABS, 9 per stop"},
     };
     for (const Sample& s : samples) {
         frame(dc, s.box);
@@ -159,4 +171,4 @@ void draw_text_layouts(HDC dc, const RECT& a) {
     label(dc, x + 168, y + 132, "TabbedTextOut, one stop");
 }
 
-}  // namespace sampler
+} // namespace sampler

@@ -8,7 +8,7 @@
 namespace orv::rc {
 
 class ByteWriter {
-public:
+  public:
     void u8(std::uint8_t v) { bytes_.push_back(v); }
     void u16(std::uint16_t v) {
         bytes_.push_back(static_cast<std::uint8_t>(v));
@@ -29,11 +29,13 @@ public:
         bytes_.insert(bytes_.end(), p, p + n);
     }
     void pad_to(std::size_t alignment) {
-        while (bytes_.size() % alignment) bytes_.push_back(0);
+        while (bytes_.size() % alignment)
+            bytes_.push_back(0);
     }
     // Overwrites a 32-bit value written earlier.
     void patch_u32(std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bytes_[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     }
 
     void set_bits_u8(std::size_t at, std::uint8_t bits) { bytes_[at] |= bits; }
@@ -42,8 +44,8 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace orv::rc
+} // namespace orv::rc

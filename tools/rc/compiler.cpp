@@ -16,7 +16,8 @@ namespace fmt = orv::core::resfmt;
 
 CompileResult compile(const CompileOptions& options) {
     Preprocessor pre(options.include_dirs);
-    for (const auto& [name, value] : options.defines) pre.define(name, value);
+    for (const auto& [name, value] : options.defines)
+        pre.define(name, value);
     std::vector<Token> tokens = pre.run(options.script);
 
     ScriptParser parser(tokens, options.script, options.include_dirs);
@@ -24,7 +25,8 @@ CompileResult compile(const CompileOptions& options) {
     result.resources = parser.parse();
     result.blob = layout_blob(result.resources);
     result.dependencies = pre.files_read();
-    result.dependencies.insert(result.dependencies.end(), parser.files_read().begin(), parser.files_read().end());
+    result.dependencies.insert(result.dependencies.end(), parser.files_read().begin(),
+                               parser.files_read().end());
     return result;
 }
 
@@ -33,7 +35,7 @@ std::string verify_blob(const std::vector<std::uint8_t>& blob) {
     auto dir = ResourceDirectory::parse(blob);
     if (!dir) return "the directory does not read back";
     for (const auto& e : dir->entries()) {
-        if (e.type_is_name) continue;  // data of the program's own types is opaque
+        if (e.type_is_name) continue; // data of the program's own types is opaque
         bool ok = true;
         switch (e.type_ordinal) {
             case fmt::kTypeDialog: ok = DialogTemplate::parse(e.data).has_value(); break;
@@ -43,7 +45,8 @@ std::string verify_blob(const std::vector<std::uint8_t>& blob) {
             case fmt::kTypeIcon: ok = Picture::parse(e.data, PictureKind::Icon).has_value(); break;
             case fmt::kTypeCursor: ok = Picture::parse(e.data, PictureKind::Cursor).has_value(); break;
             case fmt::kTypeString:
-                for (int i = 0; i < fmt::kStringsPerBlock && ok; ++i) ok = string_in_block(e.data, i).has_value();
+                for (int i = 0; i < fmt::kStringsPerBlock && ok; ++i)
+                    ok = string_in_block(e.data, i).has_value();
                 break;
             default: break;
         }
@@ -55,4 +58,4 @@ std::string verify_blob(const std::vector<std::uint8_t>& blob) {
     return {};
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -22,4 +22,4 @@ inline constexpr std::uint32_t kWsGroup = 0x00020000u;
 inline constexpr std::uint32_t kWsTabStop = 0x00010000u;
 inline constexpr std::uint32_t kDsSetFont = 0x40u;
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -11,7 +11,7 @@
 namespace orv::rc {
 
 struct SourcePos {
-    std::shared_ptr<const std::string> file;  // shared by every token of one file
+    std::shared_ptr<const std::string> file; // shared by every token of one file
     int line = 0;
 
     std::string to_string() const {
@@ -21,16 +21,16 @@ struct SourcePos {
 };
 
 class CompileError : public std::runtime_error {
-public:
+  public:
     CompileError(const SourcePos& pos, const std::string& message)
         : std::runtime_error(pos.to_string() + ": error: " + message), pos_(pos), message_(message) {}
 
     const SourcePos& pos() const { return pos_; }
     const std::string& message() const { return message_; }
 
-private:
+  private:
     SourcePos pos_;
     std::string message_;
 };
 
-}  // namespace orv::rc
+} // namespace orv::rc

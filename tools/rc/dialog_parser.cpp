@@ -17,7 +17,7 @@ enum class Fields { Text, NoText, Icon };
 struct ControlKeyword {
     std::string_view keyword;
     std::uint8_t class_code;
-    std::uint32_t style;  // besides WS_CHILD | WS_VISIBLE
+    std::uint32_t style; // besides WS_CHILD | WS_VISIBLE
     Fields fields;
 };
 
@@ -47,8 +47,8 @@ struct PredefinedClass {
     std::uint8_t code;
 };
 constexpr PredefinedClass kClasses[] = {
-    {"BUTTON", fmt::kClassButton},       {"EDIT", fmt::kClassEdit},           {"STATIC", fmt::kClassStatic},
-    {"LISTBOX", fmt::kClassListBox},     {"SCROLLBAR", fmt::kClassScrollBar}, {"COMBOBOX", fmt::kClassComboBox},
+    {"BUTTON", fmt::kClassButton},   {"EDIT", fmt::kClassEdit},           {"STATIC", fmt::kClassStatic},
+    {"LISTBOX", fmt::kClassListBox}, {"SCROLLBAR", fmt::kClassScrollBar}, {"COMBOBOX", fmt::kClassComboBox},
 };
 
 std::optional<std::uint8_t> predefined_class(std::string_view name) {
@@ -57,7 +57,7 @@ std::optional<std::uint8_t> predefined_class(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 void ScriptParser::dialog(ResourceKey name, const SourcePos& at) {
     skip_memory_options();
@@ -105,8 +105,10 @@ void ScriptParser::dialog(ResourceKey name, const SourcePos& at) {
     // bar and a FONT statement the bit that says the template carries a font.
     std::uint32_t dialog_style = given_style.value_or(kWsPopup | kWsBorder | kWsSysMenu);
     if (caption) dialog_style |= kWsCaption;
-    if (font) dialog_style |= kDsSetFont;
-    else if (dialog_style & kDsSetFont) throw CompileError(style_at, "DS_SETFONT needs a FONT statement");
+    if (font)
+        dialog_style |= kDsSetFont;
+    else if (dialog_style & kDsSetFont)
+        throw CompileError(style_at, "DS_SETFONT needs a FONT statement");
 
     ByteWriter items;
     std::size_t count = 0;
@@ -215,7 +217,7 @@ void ScriptParser::dialog_control(ByteWriter& w) {
     else
         w.cstring(class_name);
     write_text_or_ordinal(w, text);
-    w.u16(0);  // no creation data
+    w.u16(0); // no creation data
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -13,7 +13,9 @@ SourcePos TokenStream::where() const {
     return end_pos_;
 }
 
-void TokenStream::error(const std::string& message) const { throw CompileError(where(), message); }
+void TokenStream::error(const std::string& message) const {
+    throw CompileError(where(), message);
+}
 
 bool TokenStream::accept_punct(std::string_view p) {
     if (!at_end() && tokens_[i_].is_punct(p)) {
@@ -48,7 +50,7 @@ bool starts_expression(const TokenStream& in) {
 namespace {
 
 class Evaluator {
-public:
+  public:
     Evaluator(TokenStream& in, const NameResolver& names) : in_(in), names_(names) {}
 
     // Level 3 is '^': everything that binds tighter than '|'.
@@ -63,12 +65,12 @@ public:
         return c ? a : b;
     }
 
-private:
+  private:
     // Binary operators by precedence level, loosest first.
     static int level_of(const Token& t) {
         static constexpr std::string_view levels[][4] = {
-            {"||"}, {"&&"}, {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"<<", ">>"}, {"+", "-"},
-            {"*", "/", "%"},
+            {"||"},       {"&&"},     {"|"},           {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
+            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"},
         };
         if (t.kind != TokenKind::Punct) return -1;
         for (int l = 0; l < 10; ++l)
@@ -121,7 +123,9 @@ private:
         return primary();
     }
 
-    static std::int64_t wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
+    static std::int64_t wrap(std::int64_t v) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    }
 
     std::int64_t primary() {
         if (in_.at_end()) in_.error("expected a number");
@@ -150,10 +154,14 @@ private:
     const NameResolver& names_;
 };
 
-}  // namespace
+} // namespace
 
-std::int64_t evaluate(TokenStream& in, const NameResolver& names) { return Evaluator(in, names).conditional(); }
+std::int64_t evaluate(TokenStream& in, const NameResolver& names) {
+    return Evaluator(in, names).conditional();
+}
 
-std::int64_t evaluate_operand(TokenStream& in, const NameResolver& names) { return Evaluator(in, names).operand(); }
+std::int64_t evaluate_operand(TokenStream& in, const NameResolver& names) {
+    return Evaluator(in, names).operand();
+}
 
-}  // namespace orv::rc
+} // namespace orv::rc

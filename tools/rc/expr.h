@@ -16,14 +16,15 @@
 namespace orv::rc {
 
 class TokenStream {
-public:
-    TokenStream(const std::vector<Token>& tokens, SourcePos end_pos) : tokens_(tokens), end_pos_(std::move(end_pos)) {}
+  public:
+    TokenStream(const std::vector<Token>& tokens, SourcePos end_pos)
+        : tokens_(tokens), end_pos_(std::move(end_pos)) {}
 
     bool at_end() const { return i_ >= tokens_.size(); }
     const Token* peek(std::size_t ahead = 0) const {
         return i_ + ahead < tokens_.size() ? &tokens_[i_ + ahead] : nullptr;
     }
-    const Token& next();  // throws at the end of the input
+    const Token& next(); // throws at the end of the input
     // The position to blame: the next token's, or the last line of the input.
     SourcePos where() const;
     [[noreturn]] void error(const std::string& message) const;
@@ -35,7 +36,7 @@ public:
 
     std::size_t index() const { return i_; }
 
-private:
+  private:
     const std::vector<Token>& tokens_;
     SourcePos end_pos_;
     std::size_t i_ = 0;
@@ -52,4 +53,4 @@ std::int64_t evaluate_operand(TokenStream& in, const NameResolver& names);
 // True when the next token can start an expression.
 bool starts_expression(const TokenStream& in);
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -8,11 +8,15 @@ namespace orv::rc {
 
 namespace {
 
-bool is_ident_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool is_ident_start(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+bool is_ident_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 class Lexer {
-public:
+  public:
     Lexer(std::string_view text, std::shared_ptr<const std::string> file, bool lenient)
         : text_(text), file_(std::move(file)), lenient_(lenient) {}
 
@@ -31,7 +35,8 @@ public:
             } else if (c == '\\' && continuation()) {
                 space = true;
             } else if (c == '/' && peek(1) == '/') {
-                while (i_ < text_.size() && text_[i_] != '\n') ++i_;
+                while (i_ < text_.size() && text_[i_] != '\n')
+                    ++i_;
                 space = true;
             } else if (c == '/' && peek(1) == '*') {
                 block_comment();
@@ -47,7 +52,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     char peek(std::size_t ahead) const { return i_ + ahead < text_.size() ? text_[i_ + ahead] : '\0'; }
 
     SourcePos pos(int line) const { return SourcePos{file_, line}; }
@@ -104,7 +109,8 @@ private:
         char c = text_[i_];
         if (is_ident_start(c)) {
             std::size_t b = i_;
-            while (i_ < text_.size() && is_ident_char(text_[i_])) ++i_;
+            while (i_ < text_.size() && is_ident_char(text_[i_]))
+                ++i_;
             push(TokenKind::Identifier, std::string(text_.substr(b, i_ - b)), line_, space);
         } else if (std::isdigit(static_cast<unsigned char>(c))) {
             number(space);
@@ -117,7 +123,8 @@ private:
             if (s.size() != 1) throw CompileError(pos(line), "a character literal holds one character");
             push(TokenKind::CharLiteral, s, line, space, static_cast<unsigned char>(s[0]));
         } else {
-            static constexpr std::string_view two[] = {"<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "##", "::"};
+            static constexpr std::string_view two[] = {
+                "<<", ">>", "<=", ">=", "==", "!=", "&&", "||", "##", "::"};
             for (auto p : two) {
                 if (text_.substr(i_, 2) == p) {
                     push(TokenKind::Punct, std::string(p), line_, space);
@@ -132,12 +139,13 @@ private:
 
     void number(bool space) {
         std::size_t b = i_;
-        while (i_ < text_.size() && is_ident_char(text_[i_])) ++i_;
+        while (i_ < text_.size() && is_ident_char(text_[i_]))
+            ++i_;
         std::string spelling(text_.substr(b, i_ - b));
         std::string digits = spelling;
         // The U and L suffixes of C (the target's compiler used L for 32-bit values) change nothing here.
-        while (!digits.empty() && (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' ||
-                                   digits.back() == 'u'))
+        while (!digits.empty() &&
+               (digits.back() == 'L' || digits.back() == 'l' || digits.back() == 'U' || digits.back() == 'u'))
             digits.pop_back();
         int base = 10;
         std::size_t start = 0;
@@ -171,10 +179,11 @@ private:
         std::string s;
         for (;;) {
             if (i_ >= text_.size() || text_[i_] == '\n')
-                throw CompileError(pos(start), quote == '"' ? "unterminated string" : "unterminated character literal");
+                throw CompileError(pos(start),
+                                   quote == '"' ? "unterminated string" : "unterminated character literal");
             char c = text_[i_];
             if (c == quote) {
-                if (quote == '"' && peek(1) == '"') {  // "" is a quote inside a string
+                if (quote == '"' && peek(1) == '"') { // "" is a quote inside a string
                     s += '"';
                     i_ += 2;
                     continue;
@@ -203,12 +212,14 @@ private:
         std::string_view sequence = text_.substr(i_, length);
         if (sequence.size() != length || !orv::core::utf8_is_valid(sequence)) {
             static const char* hex = "0123456789ABCDEF";
-            throw CompileError(pos(line_), std::string("the script is not UTF-8 text (byte 0x") + hex[lead >> 4] +
-                                               hex[lead & 15] + " in a literal); write ANSI bytes as \\xHH");
+            throw CompileError(pos(line_), std::string("the script is not UTF-8 text (byte 0x") +
+                                               hex[lead >> 4] + hex[lead & 15] +
+                                               " in a literal); write ANSI bytes as \\xHH");
         }
         auto converted = orv::core::utf8_to_ansi(sequence);
         if (!converted.exact || converted.text.size() != 1)
-            throw CompileError(pos(line_), "'" + std::string(sequence) + "' is no character of the ANSI code page 1252");
+            throw CompileError(pos(line_),
+                               "'" + std::string(sequence) + "' is no character of the ANSI code page 1252");
         i_ += length;
         return converted.text[0];
     }
@@ -223,7 +234,8 @@ private:
             case '\\': return '\\';
             case '"': return '"';
             case '\'': return '\'';
-            case 'x': case 'X': {
+            case 'x':
+            case 'X': {
                 int v = 0, n = 0;
                 while (n < 2 && std::isxdigit(static_cast<unsigned char>(peek(0)))) {
                     char d = static_cast<char>(std::tolower(static_cast<unsigned char>(peek(0))));
@@ -245,7 +257,8 @@ private:
                     if (v > 255) throw CompileError(pos(line_), "octal escape out of range");
                     return static_cast<char>(v);
                 }
-                throw CompileError(pos(line_), std::string("unknown escape '\\") + (e ? std::string(1, e) : "") + "'");
+                throw CompileError(pos(line_),
+                                   std::string("unknown escape '\\") + (e ? std::string(1, e) : "") + "'");
         }
     }
 
@@ -257,7 +270,7 @@ private:
     std::vector<Token> out_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<Token> tokenize(std::string_view text, std::shared_ptr<const std::string> file, bool lenient) {
     return Lexer(text, std::move(file), lenient).run();
@@ -271,4 +284,4 @@ bool keyword_equal(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

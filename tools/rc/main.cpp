@@ -49,7 +49,7 @@ std::string default_symbol(const std::filesystem::path& script) {
     return s;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     orv::rc::CompileOptions options;
@@ -63,18 +63,28 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "-I" && value(v)) options.include_dirs.emplace_back(v);
-        else if (a.rfind("-I", 0) == 0 && a.size() > 2) options.include_dirs.emplace_back(a.substr(2));
-        else if ((a == "-D" && value(v)) || (a.rfind("-D", 0) == 0 && a.size() > 2 && (v = a.substr(2), true))) {
+        if (a == "-I" && value(v))
+            options.include_dirs.emplace_back(v);
+        else if (a.rfind("-I", 0) == 0 && a.size() > 2)
+            options.include_dirs.emplace_back(a.substr(2));
+        else if ((a == "-D" && value(v)) ||
+                 (a.rfind("-D", 0) == 0 && a.size() > 2 && (v = a.substr(2), true))) {
             auto eq = v.find('=');
             options.defines.emplace_back(v.substr(0, eq), eq == std::string::npos ? "" : v.substr(eq + 1));
-        } else if (a == "-o" && value(v)) output = v;
-        else if (a == "--symbol" && value(v)) symbol = v;
-        else if (a == "--header" && value(v)) header = v;
-        else if (a == "--depfile" && value(v)) dep = v;
-        else if (a == "--blob" && value(v)) blob_file = v;
-        else if (!a.empty() && a[0] != '-' && options.script.empty()) options.script = a;
-        else return usage();
+        } else if (a == "-o" && value(v))
+            output = v;
+        else if (a == "--symbol" && value(v))
+            symbol = v;
+        else if (a == "--header" && value(v))
+            header = v;
+        else if (a == "--depfile" && value(v))
+            dep = v;
+        else if (a == "--blob" && value(v))
+            blob_file = v;
+        else if (!a.empty() && a[0] != '-' && options.script.empty())
+            options.script = a;
+        else
+            return usage();
     }
     if (options.script.empty() || (output.empty() && blob_file.empty())) return usage();
     if (symbol.empty()) symbol = default_symbol(options.script);
@@ -92,10 +102,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    if (!output.empty()) ok = ok && write_text(output, orv::rc::cpp_source(result.blob, symbol, options.script.filename().string()));
+    if (!output.empty())
+        ok = ok &&
+             write_text(output, orv::rc::cpp_source(result.blob, symbol, options.script.filename().string()));
     if (!header.empty()) ok = ok && write_text(header, orv::rc::cpp_header(symbol));
     if (!blob_file.empty()) ok = ok && write_file(blob_file, result.blob.data(), result.blob.size());
-    if (!dep.empty()) ok = ok && write_text(dep, orv::rc::depfile(output.empty() ? blob_file : output, result.dependencies));
+    if (!dep.empty())
+        ok =
+            ok && write_text(dep, orv::rc::depfile(output.empty() ? blob_file : output, result.dependencies));
     if (!ok) {
         std::cerr << "orvrc: cannot write the output files\n";
         return 1;

@@ -17,8 +17,8 @@ struct MenuFlag {
     std::uint16_t bits;
 };
 constexpr MenuFlag kMenuFlags[] = {
-    {"CHECKED", fmt::kMenuChecked},       {"GRAYED", fmt::kMenuGrayed},       {"INACTIVE", fmt::kMenuInactive},
-    {"HELP", fmt::kMenuHelp},             {"MENUBARBREAK", fmt::kMenuBarBreak}, {"MENUBREAK", fmt::kMenuBreak},
+    {"CHECKED", fmt::kMenuChecked}, {"GRAYED", fmt::kMenuGrayed},         {"INACTIVE", fmt::kMenuInactive},
+    {"HELP", fmt::kMenuHelp},       {"MENUBARBREAK", fmt::kMenuBarBreak}, {"MENUBREAK", fmt::kMenuBreak},
 };
 
 std::optional<std::uint16_t> menu_flag(const Token* t) {
@@ -28,13 +28,13 @@ std::optional<std::uint16_t> menu_flag(const Token* t) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 void ScriptParser::menu(ResourceKey name, const SourcePos& at) {
     skip_memory_options();
     ByteWriter w;
-    w.u16(0);  // version
-    w.u16(0);  // bytes of header that follow
+    w.u16(0); // version
+    w.u16(0); // bytes of header that follow
     menu_items(w, 0);
     add(ResourceKey::number(fmt::kTypeMenu), std::move(name), w.take(), at);
 }
@@ -49,7 +49,8 @@ void ScriptParser::menu_items(ByteWriter& w, int depth) {
         SourcePos item_at = in_.where();
         bool popup = in_.accept_keyword("POPUP");
         if (!popup && !in_.accept_keyword("MENUITEM"))
-            throw CompileError(item_at, "expected MENUITEM or POPUP, found '" + (in_.peek() ? in_.peek()->text : "") + "'");
+            throw CompileError(item_at, "expected MENUITEM or POPUP, found '" +
+                                            (in_.peek() ? in_.peek()->text : "") + "'");
         last_flags_at = w.size();
         any = true;
         if (!popup && in_.accept_keyword("SEPARATOR")) {
@@ -80,9 +81,11 @@ void ScriptParser::menu_items(ByteWriter& w, int depth) {
         w.cstring(text);
         if (popup) menu_items(w, depth + 1);
     }
-    if (!any) throw CompileError(open_at, depth == 0 ? "a menu needs at least one item" : "a popup needs at least one item");
+    if (!any)
+        throw CompileError(open_at,
+                           depth == 0 ? "a menu needs at least one item" : "a popup needs at least one item");
     // The last item of this level carries the end mark.
     w.set_bits_u8(last_flags_at, fmt::kMenuEnd);
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -28,4 +28,4 @@ struct CompiledResource {
     SourcePos defined_at;
 };
 
-}  // namespace orv::rc
+} // namespace orv::rc

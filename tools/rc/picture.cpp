@@ -25,7 +25,7 @@ struct RawPng {
     int color_type = 0, bit_depth = 0;
     std::vector<png_color> palette;
     std::vector<png_byte> palette_alpha;
-    bool has_key = false;  // one grey value or colour is transparent
+    bool has_key = false; // one grey value or colour is transparent
     png_color_16 key{};
     std::size_t rowbytes = 0;
     std::vector<png_byte> image;
@@ -76,7 +76,7 @@ bool read_raw(std::FILE* f, RawPng& raw) {
     bool has_trns = png_get_tRNS(png, info, &alpha, &alpha_count, &key) != 0;
 
     if (raw.bit_depth == 16) png_set_strip_16(png);
-    if (raw.bit_depth < 8) png_set_packing(png);  // one byte per pixel, values not scaled
+    if (raw.bit_depth < 8) png_set_packing(png); // one byte per pixel, values not scaled
     switch (raw.color_type) {
         case PNG_COLOR_TYPE_PALETTE:
             if (has_trns) raw.palette_alpha.assign(alpha, alpha + alpha_count);
@@ -87,22 +87,22 @@ bool read_raw(std::FILE* f, RawPng& raw) {
                 raw.key = *key;
             }
             break;
-        case PNG_COLOR_TYPE_GRAY_ALPHA:
-            png_set_gray_to_rgb(png);
-            break;
+        case PNG_COLOR_TYPE_GRAY_ALPHA: png_set_gray_to_rgb(png); break;
         case PNG_COLOR_TYPE_RGB:
-            if (has_trns) png_set_tRNS_to_alpha(png);
-            else png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+            if (has_trns)
+                png_set_tRNS_to_alpha(png);
+            else
+                png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
             break;
-        default:
-            break;
+        default: break;
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     raw.rowbytes = png_get_rowbytes(png, info);
     raw.image.resize(raw.rowbytes * raw.height);
     raw.rows.resize(raw.height);
-    for (png_uint_32 y = 0; y < raw.height; ++y) raw.rows[y] = raw.image.data() + y * raw.rowbytes;
+    for (png_uint_32 y = 0; y < raw.height; ++y)
+        raw.rows[y] = raw.image.data() + y * raw.rowbytes;
     png_read_image(png, raw.rows.data());
     png_read_end(png, info);
     png_textp text = nullptr;
@@ -114,14 +114,19 @@ bool read_raw(std::FILE* f, RawPng& raw) {
     return true;
 }
 
-int indexed_bpp(int bit_depth) { return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : 8; }
+int indexed_bpp(int bit_depth) {
+    return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : 8;
+}
 
 std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-int stride_of(int width, int bpp) { return ((width * bpp + 31) / 32) * 4; }
+int stride_of(int width, int bpp) {
+    return ((width * bpp + 31) / 32) * 4;
+}
 
 // The 40-byte info header, the colour table (2^bpp entries, unused ones black) and the colour rows
 // bottom-up. `height_factor` is 2 for icons and cursors, whose mask rows follow.
@@ -130,13 +135,13 @@ void write_dib(ByteWriter& w, const PngPicture& p, int height_factor, bool black
     w.u32(orv::core::resfmt::kBitmapInfoSize);
     w.i32(p.width);
     w.i32(p.height * height_factor);
-    w.u16(1);  // planes
+    w.u16(1); // planes
     w.u16(static_cast<std::uint16_t>(p.bpp));
-    w.u32(0);  // no compression
+    w.u32(0); // no compression
     w.u32(static_cast<std::uint32_t>(stride * p.height));
     w.i32(0);
     w.i32(0);
-    w.u32(0);  // every colour of the table is used
+    w.u32(0); // every colour of the table is used
     w.u32(0);
     if (p.bpp <= 8) {
         for (int i = 0; i < (1 << p.bpp); ++i) {
@@ -155,7 +160,8 @@ void write_dib(ByteWriter& w, const PngPicture& p, int height_factor, bool black
             std::size_t i = static_cast<std::size_t>(y) * p.width + x;
             bool clear = blacken_transparent && p.transparent[i];
             if (p.bpp == 24) {
-                for (int k = 0; k < 3; ++k) row[x * 3 + k] = clear ? 0 : p.pixels[i * 3 + 2 - k];
+                for (int k = 0; k < 3; ++k)
+                    row[x * 3 + k] = clear ? 0 : p.pixels[i * 3 + 2 - k];
             } else {
                 int v = p.pixels[i];
                 int bit = x * p.bpp;
@@ -172,7 +178,8 @@ void write_mask(ByteWriter& w, const PngPicture& p) {
     for (int y = p.height - 1; y >= 0; --y) {
         std::fill(row.begin(), row.end(), 0);
         for (int x = 0; x < p.width; ++x)
-            if (p.transparent[static_cast<std::size_t>(y) * p.width + x]) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+            if (p.transparent[static_cast<std::size_t>(y) * p.width + x])
+                row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         w.raw(row.data(), row.size());
     }
 }
@@ -187,7 +194,7 @@ PngPicture with_black_transparency(PngPicture p) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 PngPicture load_png(const std::filesystem::path& file) {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
@@ -197,7 +204,8 @@ PngPicture load_png(const std::filesystem::path& file) {
         throw PictureError("not a PNG file");
     std::rewind(f.get());
     RawPng raw;
-    if (!read_raw(f.get(), raw)) throw PictureError("bad PNG file: " + (raw.error.empty() ? "out of memory" : raw.error));
+    if (!read_raw(f.get(), raw))
+        throw PictureError("bad PNG file: " + (raw.error.empty() ? "out of memory" : raw.error));
 
     PngPicture p;
     p.width = static_cast<int>(raw.width);
@@ -208,7 +216,8 @@ PngPicture load_png(const std::filesystem::path& file) {
     if (raw.color_type == PNG_COLOR_TYPE_PALETTE || raw.color_type == PNG_COLOR_TYPE_GRAY) {
         p.bpp = indexed_bpp(depth);
         if (raw.color_type == PNG_COLOR_TYPE_PALETTE) {
-            for (const auto& c : raw.palette) p.palette.push_back({c.red, c.green, c.blue});
+            for (const auto& c : raw.palette)
+                p.palette.push_back({c.red, c.green, c.blue});
             if (p.palette.size() > (1u << p.bpp)) p.palette.resize(1u << p.bpp);
         } else {
             const int levels = 1 << depth;
@@ -281,7 +290,8 @@ std::vector<std::uint8_t> icon_resource(const PngPicture& picture) {
 
 std::vector<std::uint8_t> cursor_resource(const PngPicture& picture, int hot_x, int hot_y) {
     if (hot_x < 0 || hot_y < 0 || hot_x >= picture.width || hot_y >= picture.height)
-        throw PictureError("hot spot " + std::to_string(hot_x) + "," + std::to_string(hot_y) + " lies outside the picture");
+        throw PictureError("hot spot " + std::to_string(hot_x) + "," + std::to_string(hot_y) +
+                           " lies outside the picture");
     ByteWriter w;
     w.u16(static_cast<std::uint16_t>(hot_x));
     w.u16(static_cast<std::uint16_t>(hot_y));
@@ -290,4 +300,4 @@ std::vector<std::uint8_t> cursor_resource(const PngPicture& picture, int hot_x, 
     return w.take();
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

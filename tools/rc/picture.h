@@ -18,7 +18,7 @@
 namespace orv::rc {
 
 class PictureError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,7 +26,7 @@ struct PngPicture {
     int width = 0;
     int height = 0;
     int bpp = 0;                                      // 1, 4, 8 or 24
-    std::vector<std::array<std::uint8_t, 3>> palette;  // RGB; at most 2^bpp entries for bpp <= 8
+    std::vector<std::array<std::uint8_t, 3>> palette; // RGB; at most 2^bpp entries for bpp <= 8
     std::vector<std::uint8_t> pixels;                 // a palette index per pixel, or R, G, B for 24 bpp
     std::vector<std::uint8_t> transparent;            // 1 for a pixel with alpha below 128
     std::optional<std::pair<int, int>> hotspot;       // from a "hotspot" text chunk ("x,y" or "x y")
@@ -42,4 +42,4 @@ std::vector<std::uint8_t> bitmap_resource(const PngPicture& picture);
 std::vector<std::uint8_t> icon_resource(const PngPicture& picture);
 std::vector<std::uint8_t> cursor_resource(const PngPicture& picture, int hot_x, int hot_y);
 
-}  // namespace orv::rc
+} // namespace orv::rc

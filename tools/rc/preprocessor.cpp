@@ -35,7 +35,7 @@ bool is_file(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
-}  // namespace
+} // namespace
 
 Preprocessor::Preprocessor(std::vector<fs::path> include_dirs) : include_dirs_(std::move(include_dirs)) {
     define("RC_INVOKED", "1");
@@ -83,7 +83,8 @@ void Preprocessor::process_file(const fs::path& path, const SourcePos* included_
             file_conditions_ = saved;
         } else if (active() && !header_only) {
             std::vector<std::string> expanding;
-            for (const Token& t : line) expand(t, out_, expanding, t.pos);
+            for (const Token& t : line)
+                expand(t, out_, expanding, t.pos);
         }
         line.clear();
     };
@@ -99,7 +100,7 @@ void Preprocessor::process_file(const fs::path& path, const SourcePos* included_
 }
 
 void Preprocessor::directive(const std::vector<Token>& line, const fs::path& current, int depth) {
-    if (line.size() == 1) return;  // a lone '#' does nothing
+    if (line.size() == 1) return; // a lone '#' does nothing
     const Token& name = line[1];
     const std::string& d = name.text;
     if (!name.is_identifier()) {
@@ -141,13 +142,14 @@ void Preprocessor::directive(const std::vector<Token>& line, const fs::path& cur
         }
         return;
     }
-    if (!parent) return;  // other directives in a skipped branch are not looked at
+    if (!parent) return; // other directives in a skipped branch are not looked at
     if (d == "include") {
         include(line, current, depth);
     } else if (d == "define") {
         define_from(line);
     } else if (d == "undef") {
-        if (line.size() != 3 || !line[2].is_identifier()) throw CompileError(name.pos, "#undef needs one name");
+        if (line.size() != 3 || !line[2].is_identifier())
+            throw CompileError(name.pos, "#undef needs one name");
         macros_.erase(line[2].text);
     } else if (d == "pragma") {
         if (line.size() >= 3 && line[2].is_identifier() && line[2].text == "once") {
@@ -177,7 +179,8 @@ void Preprocessor::include(const std::vector<Token>& line, const fs::path& curre
         file = line[2].text;
         quoted = true;
     } else if (line[2].is_punct("<") && line.back().is_punct(">") && line.size() > 4) {
-        for (std::size_t i = 3; i + 1 < line.size(); ++i) file += line[i].text;
+        for (std::size_t i = 3; i + 1 < line.size(); ++i)
+            file += line[i].text;
     } else {
         throw CompileError(at, "#include needs \"file\" or <file>");
     }
@@ -185,7 +188,8 @@ void Preprocessor::include(const std::vector<Token>& line, const fs::path& curre
 
     std::vector<fs::path> candidates;
     if (quoted) candidates.push_back(current.parent_path() / file);
-    for (const auto& dir : include_dirs_) candidates.push_back(dir / file);
+    for (const auto& dir : include_dirs_)
+        candidates.push_back(dir / file);
     for (const auto& c : candidates) {
         if (is_file(c)) {
             process_file(c, &at, depth + 1);
@@ -205,10 +209,12 @@ void Preprocessor::define_from(const std::vector<Token>& line) {
         // Function-like macros are remembered so that a script that uses one gets a clear error;
         // headers may define them for the program's own use.
         m.function_like = true;
-        while (body < line.size() && !line[body].is_punct(")")) ++body;
+        while (body < line.size() && !line[body].is_punct(")"))
+            ++body;
         ++body;
     }
-    for (std::size_t i = body; i < line.size(); ++i) m.body.push_back(line[i]);
+    for (std::size_t i = body; i < line.size(); ++i)
+        m.body.push_back(line[i]);
     macros_[line[2].text] = std::move(m);
 }
 
@@ -220,7 +226,8 @@ bool Preprocessor::evaluate_condition(const std::vector<Token>& line, std::size_
         if (t.is_identifier() && t.text == "defined") {
             bool paren = i + 1 < line.size() && line[i + 1].is_punct("(");
             std::size_t n = i + (paren ? 2 : 1);
-            if (n >= line.size() || !line[n].is_identifier()) throw CompileError(t.pos, "defined needs a name");
+            if (n >= line.size() || !line[n].is_identifier())
+                throw CompileError(t.pos, "defined needs a name");
             if (paren && (n + 1 >= line.size() || !line[n + 1].is_punct(")")))
                 throw CompileError(t.pos, "defined( needs a closing parenthesis");
             Token v = t;
@@ -237,8 +244,10 @@ bool Preprocessor::evaluate_condition(const std::vector<Token>& line, std::size_
     if (resolved.empty()) throw CompileError(at, "#" + line[1].text + " needs an expression");
     TokenStream in(resolved, at);
     // As in C, a name that is no macro counts as 0 here; the compiler's own names keep their values.
-    std::int64_t v = evaluate(in, [](const Token& t) { return std::optional<std::int64_t>(builtin_constant(t.text).value_or(0)); });
-    if (!in.at_end()) throw CompileError(in.where(), "unexpected '" + in.peek()->text + "' in #" + line[1].text);
+    std::int64_t v = evaluate(
+        in, [](const Token& t) { return std::optional<std::int64_t>(builtin_constant(t.text).value_or(0)); });
+    if (!in.at_end())
+        throw CompileError(in.where(), "unexpected '" + in.peek()->text + "' in #" + line[1].text);
     return v != 0;
 }
 
@@ -248,12 +257,13 @@ void Preprocessor::expand(const Token& t, std::vector<Token>& out, std::vector<s
         auto it = macros_.find(t.text);
         if (it != macros_.end() && std::find(expanding.begin(), expanding.end(), t.text) == expanding.end()) {
             if (it->second.function_like)
-                throw CompileError(use, "function-like macro '" + t.text + "' is not supported in resource scripts");
+                throw CompileError(use, "function-like macro '" + t.text +
+                                            "' is not supported in resource scripts");
             expanding.push_back(t.text);
             bool first = true;
             for (const Token& b : it->second.body) {
                 Token copy = b;
-                copy.pos = use;  // errors point at the line that used the macro
+                copy.pos = use; // errors point at the line that used the macro
                 if (first) copy.space_before = t.space_before;
                 first = false;
                 expand(copy, out, expanding, use);
@@ -267,4 +277,4 @@ void Preprocessor::expand(const Token& t, std::vector<Token>& out, std::vector<s
     out.push_back(std::move(copy));
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

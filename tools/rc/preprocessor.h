@@ -24,7 +24,7 @@ struct Macro {
 };
 
 class Preprocessor {
-public:
+  public:
     explicit Preprocessor(std::vector<std::filesystem::path> include_dirs);
 
     // Predefines NAME as "value" (or 1), as -D does.
@@ -36,10 +36,10 @@ public:
     // Every file read, the script first: the build re-runs the compiler when one changes.
     const std::vector<std::filesystem::path>& files_read() const { return files_read_; }
 
-private:
+  private:
     struct Condition {
-        bool active;        // lines in this branch are used
-        bool taken;         // some branch of this #if has been used
+        bool active; // lines in this branch are used
+        bool taken;  // some branch of this #if has been used
         bool parent_active;
         bool seen_else;
         SourcePos opened_at;
@@ -50,16 +50,17 @@ private:
     void include(const std::vector<Token>& line, const std::filesystem::path& current, int depth);
     void define_from(const std::vector<Token>& line);
     bool evaluate_condition(const std::vector<Token>& line, std::size_t start);
-    void expand(const Token& t, std::vector<Token>& out, std::vector<std::string>& expanding, const SourcePos& use);
+    void expand(const Token& t, std::vector<Token>& out, std::vector<std::string>& expanding,
+                const SourcePos& use);
     bool active() const { return conditions_.empty() || conditions_.back().active; }
 
     std::vector<std::filesystem::path> include_dirs_;
     std::map<std::string, Macro> macros_;
     std::vector<Condition> conditions_;
-    std::size_t file_conditions_ = 0;  // conditions opened by the files that include the current one
+    std::size_t file_conditions_ = 0; // conditions opened by the files that include the current one
     std::set<std::filesystem::path> once_;
     std::vector<std::filesystem::path> files_read_;
     std::vector<Token> out_;
 };
 
-}  // namespace orv::rc
+} // namespace orv::rc

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "constants.h"
-#include "picture.h"
 #include "core/resource_format.h"
+#include "picture.h"
 
 namespace orv::rc {
 
@@ -21,7 +21,9 @@ ResourceKey ResourceKey::named(std::string s) {
 
 namespace {
 
-std::optional<std::int64_t> builtin(const Token& t) { return builtin_constant(t.text); }
+std::optional<std::int64_t> builtin(const Token& t) {
+    return builtin_constant(t.text);
+}
 
 std::string type_label(const ResourceKey& type) {
     if (type.is_name) return type.name;
@@ -38,23 +40,24 @@ std::string type_label(const ResourceKey& type) {
 }
 
 bool is_memory_option(const Token& t) {
-    static constexpr std::string_view options[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE",
-                                                   "DISCARDABLE", "PURE",   "IMPURE", "SHARED", "NONSHARED"};
+    static constexpr std::string_view options[] = {
+        "PRELOAD", "LOADONCALL", "FIXED", "MOVEABLE", "DISCARDABLE", "PURE", "IMPURE", "SHARED", "NONSHARED"};
     if (!t.is_identifier()) return false;
     for (auto o : options)
         if (keyword_equal(t.text, o)) return true;
     return false;
 }
 
-}  // namespace
+} // namespace
 
-ScriptParser::ScriptParser(const std::vector<Token>& tokens, fs::path script, std::vector<fs::path> include_dirs)
+ScriptParser::ScriptParser(const std::vector<Token>& tokens, fs::path script,
+                           std::vector<fs::path> include_dirs)
     : in_(tokens, SourcePos{std::make_shared<const std::string>(script.lexically_normal().string()), 1}),
-      script_(std::move(script)),
-      include_dirs_(std::move(include_dirs)) {}
+      script_(std::move(script)), include_dirs_(std::move(include_dirs)) {}
 
 std::vector<CompiledResource> ScriptParser::parse() {
-    while (!in_.at_end()) statement();
+    while (!in_.at_end())
+        statement();
     emit_string_blocks();
     return std::move(out_);
 }
@@ -76,11 +79,13 @@ void ScriptParser::statement() {
         if (keyword_equal(k, "BITMAP")) return picture(std::move(name), fmt::kTypeBitmap, at);
         if (keyword_equal(k, "ICON")) return picture(std::move(name), fmt::kTypeIcon, at);
         if (keyword_equal(k, "CURSOR")) return picture(std::move(name), fmt::kTypeCursor, at);
-        if (keyword_equal(k, "RCDATA")) return raw_file(std::move(name), ResourceKey::number(fmt::kTypeRcData), at);
-        static constexpr std::string_view unsupported[] = {"DIALOGEX", "MENUEX", "VERSIONINFO", "FONT",
-                                                           "MESSAGETABLE", "STRINGTABLE", "TEXTINCLUDE"};
+        if (keyword_equal(k, "RCDATA"))
+            return raw_file(std::move(name), ResourceKey::number(fmt::kTypeRcData), at);
+        static constexpr std::string_view unsupported[] = {
+            "DIALOGEX", "MENUEX", "VERSIONINFO", "FONT", "MESSAGETABLE", "STRINGTABLE", "TEXTINCLUDE"};
         for (auto u : unsupported)
-            if (keyword_equal(k, u)) throw CompileError(type.pos, std::string(u) + " resources are not supported");
+            if (keyword_equal(k, u))
+                throw CompileError(type.pos, std::string(u) + " resources are not supported");
         // Any other name is a type of the program's own, whose data comes from a file.
         skip_memory_options();
         if (!in_.peek() || in_.peek()->kind != TokenKind::String)
@@ -108,12 +113,14 @@ ResourceKey ScriptParser::parse_name() {
     }
     SourcePos at = in_.where();
     std::int64_t v = number();
-    if (v < 0 || v > 0xFFFF) throw CompileError(at, "resource id " + std::to_string(v) + " out of range 0 to 65535");
+    if (v < 0 || v > 0xFFFF)
+        throw CompileError(at, "resource id " + std::to_string(v) + " out of range 0 to 65535");
     return ResourceKey::number(static_cast<std::uint16_t>(v));
 }
 
 void ScriptParser::skip_memory_options() {
-    while (in_.peek() && is_memory_option(*in_.peek())) in_.next();
+    while (in_.peek() && is_memory_option(*in_.peek()))
+        in_.next();
 }
 
 void ScriptParser::expect_begin(std::string_view what) {
@@ -121,9 +128,12 @@ void ScriptParser::expect_begin(std::string_view what) {
     in_.error("expected BEGIN " + std::string(what));
 }
 
-bool ScriptParser::accept_end() { return in_.accept_keyword("END") || in_.accept_punct("}"); }
+bool ScriptParser::accept_end() {
+    return in_.accept_keyword("END") || in_.accept_punct("}");
+}
 
-void ScriptParser::add(ResourceKey type, ResourceKey name, std::vector<std::uint8_t> data, const SourcePos& at) {
+void ScriptParser::add(ResourceKey type, ResourceKey name, std::vector<std::uint8_t> data,
+                       const SourcePos& at) {
     for (const auto& r : out_) {
         if (r.type == type && r.name == name)
             throw CompileError(at, "duplicate " + type_label(type) + " resource " + name.describe() +
@@ -132,19 +142,23 @@ void ScriptParser::add(ResourceKey type, ResourceKey name, std::vector<std::uint
     out_.push_back(CompiledResource{std::move(type), std::move(name), std::move(data), at});
 }
 
-std::int64_t ScriptParser::number() { return evaluate(in_, builtin); }
+std::int64_t ScriptParser::number() {
+    return evaluate(in_, builtin);
+}
 
 std::int16_t ScriptParser::coordinate(std::string_view what) {
     SourcePos at = in_.where();
     std::int64_t v = number();
-    if (v < -32768 || v > 32767) throw CompileError(at, std::string(what) + " " + std::to_string(v) + " out of range");
+    if (v < -32768 || v > 32767)
+        throw CompileError(at, std::string(what) + " " + std::to_string(v) + " out of range");
     return static_cast<std::int16_t>(v);
 }
 
 std::uint16_t ScriptParser::word_value(std::string_view what) {
     SourcePos at = in_.where();
     std::int64_t v = number();
-    if (v < -32768 || v > 0xFFFF) throw CompileError(at, std::string(what) + " " + std::to_string(v) + " out of range");
+    if (v < -32768 || v > 0xFFFF)
+        throw CompileError(at, std::string(what) + " " + std::to_string(v) + " out of range");
     return static_cast<std::uint16_t>(v);
 }
 
@@ -180,7 +194,8 @@ ScriptParser::TextOrOrdinal ScriptParser::text_or_ordinal(std::string_view what,
 std::string ScriptParser::string_literal(std::string_view what) {
     const Token* t = in_.peek();
     if (!t || t->kind != TokenKind::String) in_.error("expected a string for " + std::string(what));
-    if (t->text.find('\0') != std::string::npos) in_.error("a " + std::string(what) + " cannot hold a zero character");
+    if (t->text.find('\0') != std::string::npos)
+        in_.error("a " + std::string(what) + " cannot hold a zero character");
     in_.next();
     return t->text;
 }
@@ -202,7 +217,8 @@ void ScriptParser::string_table() {
         std::uint16_t id = word_value("string id");
         in_.accept_punct(",");
         const Token* t = in_.peek();
-        if (!t || t->kind != TokenKind::String) in_.error("expected the text of string " + std::to_string(id));
+        if (!t || t->kind != TokenKind::String)
+            in_.error("expected the text of string " + std::to_string(id));
         in_.next();
         if (t->text.size() > 0xFFFF) throw CompileError(at, "string " + std::to_string(id) + " is too long");
         auto [it, fresh] = strings_.emplace(id, std::make_pair(t->text, at));
@@ -228,9 +244,10 @@ void ScriptParser::emit_string_blocks() {
             w.u16(static_cast<std::uint16_t>(s->second.first.size()));
             w.raw(s->second.first.data(), s->second.first.size());
         }
-        add(ResourceKey::number(fmt::kTypeString), ResourceKey::number(static_cast<std::uint16_t>(block + 1)), w.take(),
-            at);
-        while (it != strings_.end() && it->first / fmt::kStringsPerBlock == block) ++it;
+        add(ResourceKey::number(fmt::kTypeString), ResourceKey::number(static_cast<std::uint16_t>(block + 1)),
+            w.take(), at);
+        while (it != strings_.end() && it->first / fmt::kStringsPerBlock == block)
+            ++it;
     }
 }
 
@@ -259,16 +276,23 @@ void ScriptParser::accelerators(ResourceKey name, const SourcePos& at) {
         bool ascii = false;
         std::uint8_t flags = 0;
         while (in_.accept_punct(",") || (in_.peek() && in_.peek()->is_identifier() && !builtin(*in_.peek()) &&
-                                          !in_.peek_keyword("END"))) {
+                                         !in_.peek_keyword("END"))) {
             const Token& opt = in_.next();
             if (!opt.is_identifier()) throw CompileError(opt.pos, "expected an accelerator option");
-            if (keyword_equal(opt.text, "ASCII")) ascii = true;
-            else if (keyword_equal(opt.text, "VIRTKEY")) flags |= fmt::kAccelVirtKey;
-            else if (keyword_equal(opt.text, "NOINVERT")) flags |= fmt::kAccelNoInvert;
-            else if (keyword_equal(opt.text, "ALT")) flags |= fmt::kAccelAlt;
-            else if (keyword_equal(opt.text, "SHIFT")) flags |= fmt::kAccelShift;
-            else if (keyword_equal(opt.text, "CONTROL")) flags |= fmt::kAccelControl;
-            else throw CompileError(opt.pos, "unknown accelerator option '" + opt.text + "'");
+            if (keyword_equal(opt.text, "ASCII"))
+                ascii = true;
+            else if (keyword_equal(opt.text, "VIRTKEY"))
+                flags |= fmt::kAccelVirtKey;
+            else if (keyword_equal(opt.text, "NOINVERT"))
+                flags |= fmt::kAccelNoInvert;
+            else if (keyword_equal(opt.text, "ALT"))
+                flags |= fmt::kAccelAlt;
+            else if (keyword_equal(opt.text, "SHIFT"))
+                flags |= fmt::kAccelShift;
+            else if (keyword_equal(opt.text, "CONTROL"))
+                flags |= fmt::kAccelControl;
+            else
+                throw CompileError(opt.pos, "unknown accelerator option '" + opt.text + "'");
         }
         bool virtkey = flags & fmt::kAccelVirtKey;
         if (ascii && virtkey) throw CompileError(line, "an accelerator is either ASCII or VIRTKEY");
@@ -283,7 +307,8 @@ void ScriptParser::accelerators(ResourceKey name, const SourcePos& at) {
                 // A virtual key of a letter is its upper-case code.
                 key = virtkey ? static_cast<std::uint16_t>(std::toupper(c)) : c;
             } else {
-                throw CompileError(line, "an accelerator key is one character or ^ and a letter, not \"" + text + "\"");
+                throw CompileError(line, "an accelerator key is one character or ^ and a letter, not \"" +
+                                             text + "\"");
             }
         }
         entries.push_back({flags, key, cmd});
@@ -304,7 +329,8 @@ fs::path ScriptParser::find_file(const std::string& file, const SourcePos& at) {
         candidates.push_back(given);
     } else {
         candidates.push_back(script_.parent_path() / given);
-        for (const auto& d : include_dirs_) candidates.push_back(d / given);
+        for (const auto& d : include_dirs_)
+            candidates.push_back(d / given);
     }
     for (const auto& c : candidates) {
         std::error_code ec;
@@ -340,7 +366,8 @@ void ScriptParser::picture(ResourceKey name, std::uint16_t type, const SourcePos
                 std::ifstream f(sidecar);
                 std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
                 auto parsed = parse_hotspot(text);
-                if (!parsed) throw PictureError("'" + sidecar.filename().string() + "' does not hold \"x,y\"");
+                if (!parsed)
+                    throw PictureError("'" + sidecar.filename().string() + "' does not hold \"x,y\"");
                 hot = *parsed;
             }
             data = cursor_resource(png, hot.first, hot.second);
@@ -364,4 +391,4 @@ void ScriptParser::raw_file(ResourceKey name, ResourceKey type, const SourcePos&
     add(std::move(type), std::move(name), std::move(data), at);
 }
 
-}  // namespace orv::rc
+} // namespace orv::rc

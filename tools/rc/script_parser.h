@@ -20,7 +20,7 @@
 namespace orv::rc {
 
 class ScriptParser {
-public:
+  public:
     ScriptParser(const std::vector<Token>& tokens, std::filesystem::path script,
                  std::vector<std::filesystem::path> include_dirs);
 
@@ -29,7 +29,7 @@ public:
     // Picture and data files the script named, for the build's dependency list.
     const std::vector<std::filesystem::path>& files_read() const { return files_read_; }
 
-private:
+  private:
     // A field that holds either text or an ordinal (dialog captions, control texts, class and menu names).
     struct TextOrOrdinal {
         bool is_ordinal = false;
@@ -76,4 +76,4 @@ private:
     std::map<std::uint16_t, std::pair<std::string, SourcePos>> strings_;
 };
 
-}  // namespace orv::rc
+} // namespace orv::rc

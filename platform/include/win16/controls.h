@@ -38,7 +38,7 @@ using ITEMDATA = std::intptr_t;
 struct DRAWITEMSTRUCT {
     UINT CtlType = 0;
     UINT CtlID = 0;
-    UINT itemID = 0;  // 0xFFFF (-1) for an empty list that has the focus
+    UINT itemID = 0; // 0xFFFF (-1) for an empty list that has the focus
     UINT itemAction = 0;
     UINT itemState = 0;
     HWND hwndItem = 0;
@@ -49,7 +49,7 @@ struct DRAWITEMSTRUCT {
 struct MEASUREITEMSTRUCT {
     UINT CtlType = 0;
     UINT CtlID = 0;
-    UINT itemID = 0;  // 0xFFFF asks for the selection field of a combo box
+    UINT itemID = 0; // 0xFFFF asks for the selection field of a combo box
     UINT itemWidth = 0;
     UINT itemHeight = 0;
     ITEMDATA itemData = 0;
@@ -334,7 +334,7 @@ inline constexpr UINT SBM_GETRANGE = WM_USER + 3;
 // (SB_CTL). A range of 0 to 0 hides a window's bar, which changes its client size.
 void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw);
 void GetScrollRange(HWND hwnd, int bar, int* min, int* max);
-int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);  // the previous position
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw); // the previous position
 int GetScrollPos(HWND hwnd, int bar);
 
 // ---- The custom-control toolkit's shade (class "BorShade") -----------------------------------

@@ -168,7 +168,8 @@ HWND CreateDialogIndirectParam(HINSTANCE instance, const void* dialogTemplate, H
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc);
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM param);
 int DialogBoxIndirect(HINSTANCE instance, HGLOBAL dialogTemplate, HWND owner, DLGPROC proc);
-int DialogBoxIndirectParam(HINSTANCE instance, HGLOBAL dialogTemplate, HWND owner, DLGPROC proc, LPARAM param);
+int DialogBoxIndirectParam(HINSTANCE instance, HGLOBAL dialogTemplate, HWND owner, DLGPROC proc,
+                           LPARAM param);
 void EndDialog(HWND dialog, int result);
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
@@ -265,11 +266,11 @@ inline constexpr DWORD CC_ENABLETEMPLATEHANDLE = 0x00000040;
 using LPCCHOOKPROC = UINT (*)(HWND, UINT, WPARAM, LPARAM);
 
 struct CHOOSECOLOR {
-    DWORD lStructSize = 0;  // 32, the 16-bit record size, or sizeof(CHOOSECOLOR)
+    DWORD lStructSize = 0; // 32, the 16-bit record size, or sizeof(CHOOSECOLOR)
     HWND hwndOwner = 0;
     HWND hInstance = 0;
     COLORREF rgbResult = 0;
-    COLORREF* lpCustColors = nullptr;  // sixteen colours, shown and updated
+    COLORREF* lpCustColors = nullptr; // sixteen colours, shown and updated
     DWORD Flags = 0;
     LPARAM lCustData = 0;
     LPCCHOOKPROC lpfnHook = nullptr;

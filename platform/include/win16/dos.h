@@ -119,17 +119,17 @@ UINT GetSystemDirectory(LPSTR lpBuffer, UINT uSize);
 // when asked for), then the entries in ascending byte order of their DOS names.
 struct DOSFINDDATA {
     // Search state: do not change between calls.
-    char search_dir[72] = {};  // the directory searched, "C:\DIR"
-    char search_pattern[11] = {};  // the pattern in 8+3 form, '?' for wildcards
+    char search_dir[72] = {};     // the directory searched, "C:\DIR"
+    char search_pattern[11] = {}; // the pattern in 8+3 form, '?' for wildcards
     BYTE search_attrib = 0;
     BYTE search_phase = 0;
-    char search_last[13] = {};  // the last name returned
+    char search_last[13] = {}; // the last name returned
     // The entry found.
     BYTE attrib = 0;
     WORD wr_time = 0;
     WORD wr_date = 0;
-    DWORD size = 0;  // 0xFFFFFFFF for a file of 4 GiB or more
-    char name[13] = {};  // OEM, upper case, 8.3 with a dot
+    DWORD size = 0;     // 0xFFFFFFFF for a file of 4 GiB or more
+    char name[13] = {}; // OEM, upper case, 8.3 with a dot
     std::uint64_t size64 = 0;
 };
 
@@ -199,7 +199,7 @@ struct BPB {
     WORD bytes_per_sector = 0;
     BYTE sectors_per_cluster = 0;
     WORD reserved_sectors = 0;
-    BYTE fat_count = 0;  // 2, or 1 for a RAM disk
+    BYTE fat_count = 0; // 2, or 1 for a RAM disk
     WORD root_entries = 0;
     WORD sectors = 0;
     BYTE media = 0;
@@ -217,9 +217,9 @@ inline constexpr BYTE DEVTYPE_35_720K = 2;
 inline constexpr BYTE DEVTYPE_FIXED = 5;
 inline constexpr BYTE DEVTYPE_35_144M = 7;
 struct DEVICEPARAMS {
-    BYTE special_functions = 0;  // bit 0 set by the caller: current boot parameters
+    BYTE special_functions = 0; // bit 0 set by the caller: current boot parameters
     BYTE device_type = 0;
-    WORD device_attributes = 0;  // bit 0: not removable
+    WORD device_attributes = 0; // bit 0: not removable
     WORD cylinders = 0;
     BYTE media_type = 0;
     BPB bpb;

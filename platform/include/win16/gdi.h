@@ -184,14 +184,14 @@ static_assert(sizeof(BITMAP) == 14, "BITMAP keeps the 14-byte layout of the targ
 
 struct LOGPEN {
     UINT lopnStyle = PS_SOLID;
-    POINT lopnWidth{};  // only x counts
+    POINT lopnWidth{}; // only x counts
     COLORREF lopnColor = 0;
 };
 
 struct LOGBRUSH {
     UINT lbStyle = BS_SOLID;
     COLORREF lbColor = 0;
-    int lbHatch = 0;  // hatch style, or the pattern bitmap's handle for BS_PATTERN
+    int lbHatch = 0; // hatch style, or the pattern bitmap's handle for BS_PATTERN
 };
 
 // Device contexts.
@@ -225,7 +225,7 @@ DWORD SetBitmapDimension(HBITMAP bitmap, int width, int height);
 DWORD GetBitmapDimension(HBITMAP bitmap);
 DWORD SetBrushOrg(HDC dc, int x, int y);
 DWORD GetBrushOrg(HDC dc);
-HGDIOBJ GetCurrentObject(HDC dc, UINT type);  // the selected pen, brush, font or bitmap
+HGDIOBJ GetCurrentObject(HDC dc, UINT type); // the selected pen, brush, font or bitmap
 inline constexpr UINT OBJ_PEN = 1;
 inline constexpr UINT OBJ_BRUSH = 2;
 inline constexpr UINT OBJ_FONT = 6;
@@ -256,7 +256,7 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int ellipse_wid
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Polygon(HDC dc, const POINT* points, int count);
 BOOL Polyline(HDC dc, const POINT* points, int count);
-DWORD MoveTo(HDC dc, int x, int y);  // the previous position: x in the low word, y in the high word
+DWORD MoveTo(HDC dc, int x, int y); // the previous position: x in the low word, y in the high word
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 DWORD GetCurrentPosition(HDC dc);
@@ -306,7 +306,7 @@ DWORD SetViewportExt(HDC dc, int x, int y);
 DWORD GetViewportExt(HDC dc);
 DWORD OffsetWindowOrg(HDC dc, int dx, int dy);
 DWORD OffsetViewportOrg(HDC dc, int dx, int dy);
-DWORD GetDCOrg(HDC dc);  // the DC's device origin on the screen
+DWORD GetDCOrg(HDC dc); // the DC's device origin on the screen
 BOOL DPtoLP(HDC dc, POINT* points, int count);
 BOOL LPtoDP(HDC dc, POINT* points, int count);
 

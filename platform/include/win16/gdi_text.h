@@ -11,7 +11,7 @@ inline constexpr int LF_FACESIZE = 32;
 // A logical font as the target laid it out: five 16-bit values, eight bytes and the face name,
 // 50 bytes in all, which is what GetObject copies.
 struct LOGFONT {
-    INT16 lfHeight = 0;  // > 0: cell height; < 0: character height (cell minus internal leading)
+    INT16 lfHeight = 0; // > 0: cell height; < 0: character height (cell minus internal leading)
     INT16 lfWidth = 0;
     INT16 lfEscapement = 0;
     INT16 lfOrientation = 0;
@@ -99,7 +99,7 @@ inline constexpr BYTE FF_SCRIPT = 0x40;
 inline constexpr BYTE FF_DECORATIVE = 0x50;
 
 // tmPitchAndFamily bits.
-inline constexpr BYTE TMPF_FIXED_PITCH = 0x01;  // set for variable pitch (sic)
+inline constexpr BYTE TMPF_FIXED_PITCH = 0x01; // set for variable pitch (sic)
 inline constexpr BYTE TMPF_VECTOR = 0x02;
 inline constexpr BYTE TMPF_TRUETYPE = 0x04;
 inline constexpr BYTE TMPF_DEVICE = 0x08;
@@ -140,8 +140,8 @@ inline constexpr UINT DT_INTERNAL = 0x1000;
 // Helv, Helvetica, MS Sans Serif and Arial give Helvetica; Tms Rmn, Times and MS Serif give
 // Times; Courier; System (bold Helvetica); Fixedsys and Terminal give the fixed cell font.
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision,
-                 BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCSTR faceName);
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily, LPCSTR faceName);
 HFONT CreateFontIndirect(const LOGFONT* logFont);
 
 // Text output. Positions are logical coordinates; text sizes are device pixels.
@@ -152,14 +152,14 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
                 const int* dx);
 // Expands tabs to the stops (pixels, relative to `tabOrigin`); no stops: every 8 average
 // characters; one stop n: every n pixels. Returns width (low word) and height (high word).
-LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount,
-                   const int* tabStops, int tabOrigin);
+LONG TabbedTextOut(HDC dc, int x, int y, LPCSTR text, int length, int tabCount, const int* tabStops,
+                   int tabOrigin);
 DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int length, int tabCount, const int* tabStops);
 // Returns the height of the text drawn (or measured with DT_CALCRECT); 0 on failure.
 int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format);
 
 // Measuring.
-DWORD GetTextExtent(HDC dc, LPCSTR text, int length);  // width low word, height high word
+DWORD GetTextExtent(HDC dc, LPCSTR text, int length); // width low word, height high word
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int length, SIZE* size);
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 int GetTextFace(HDC dc, int size, LPSTR faceName);

@@ -103,8 +103,8 @@ inline LPCSTR MAKEINTATOM(WORD value) {
 
 BOOL InitAtomTable(int size);
 ATOM AddAtom(LPCSTR name);  // 0 on failure
-ATOM FindAtom(LPCSTR name);  // 0 when absent
-ATOM DeleteAtom(ATOM atom);  // 0 on success, the atom itself on failure
+ATOM FindAtom(LPCSTR name); // 0 when absent
+ATOM DeleteAtom(ATOM atom); // 0 on success, the atom itself on failure
 // Copies at most size-1 characters and a zero; returns the number copied (0 for a bad atom).
 UINT GetAtomName(ATOM atom, LPSTR buffer, int size);
 ATOM GlobalAddAtom(LPCSTR name);
@@ -117,9 +117,9 @@ UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, int size);
 // Text is single-byte ANSI (code page 1252); every step through a string goes through AnsiNext
 // and AnsiPrev so that a double-byte code page could be added behind them.
 
-LPSTR AnsiNext(LPCSTR current);  // at the terminating zero: the same pointer
-LPSTR AnsiPrev(LPCSTR start, LPCSTR current);  // at start: start
-BOOL IsDBCSLeadByte(BYTE c);  // always FALSE
+LPSTR AnsiNext(LPCSTR current);               // at the terminating zero: the same pointer
+LPSTR AnsiPrev(LPCSTR start, LPCSTR current); // at start: start
+BOOL IsDBCSLeadByte(BYTE c);                  // always FALSE
 // In place; returns the string. Passing a character in the low word of a null-based pointer
 // (the target's single-character form) returns the mapped character the same way; the char
 // overloads are the typed spelling of that form.
@@ -169,17 +169,19 @@ void AnsiToOemBuff(LPCSTR source, LPSTR destination, UINT length);
 namespace win16 {
 
 class FormatArg {
-public:
+  public:
     enum class Kind { Integer, String };
 
     template <std::integral T>
-    FormatArg(T value) : kind_(Kind::Integer), bits_(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))) {
+    FormatArg(T value)
+        : kind_(Kind::Integer), bits_(static_cast<std::uint64_t>(static_cast<std::int64_t>(value))) {
         if constexpr (std::is_unsigned_v<T>) bits_ = static_cast<std::uint64_t>(value);
     }
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
-    FormatArg(const char* text) : kind_(Kind::String), text_(text ? std::string_view(text) : std::string_view()), null_(!text) {}
+    requires std::is_enum_v<E> FormatArg(E value)
+        : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
+    FormatArg(const char* text)
+        : kind_(Kind::String), text_(text ? std::string_view(text) : std::string_view()), null_(!text) {}
     FormatArg(const std::string& text) : kind_(Kind::String), text_(text) {}
     FormatArg(std::string_view text) : kind_(Kind::String), text_(text) {}
 
@@ -188,7 +190,7 @@ public:
     std::string_view text() const { return text_; }
     bool is_null_string() const { return null_; }
 
-private:
+  private:
     Kind kind_;
     std::uint64_t bits_ = 0;
     std::string_view text_;
@@ -197,12 +199,11 @@ private:
 
 inline constexpr int kWsprintfLimit = 1024;
 
-}  // namespace win16
+} // namespace win16
 
 int wvsprintf(LPSTR output, LPCSTR format, std::span<const win16::FormatArg> args);
 
-template <class... Args>
-int wsprintf(LPSTR output, LPCSTR format, const Args&... args) {
+template <class... Args> int wsprintf(LPSTR output, LPCSTR format, const Args&... args) {
     const std::array<win16::FormatArg, sizeof...(Args)> list{win16::FormatArg(args)...};
     return wvsprintf(output, format, std::span<const win16::FormatArg>(list.data(), list.size()));
 }
@@ -223,7 +224,8 @@ int wsprintf(LPSTR output, LPCSTR format, const Args&... args) {
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size);
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int default_value);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size, LPCSTR file);
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int size,
+                            LPCSTR file);
 UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file);
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 

@@ -11,8 +11,8 @@
 
 // The clipboard's metafile picture: 8 bytes, as programs store it.
 struct METAFILEPICT {
-    INT16 mm = 0;    // mapping mode
-    INT16 xExt = 0;  // for MM_ISOTROPIC/MM_ANISOTROPIC: hundredths of a millimetre, negative = aspect only
+    INT16 mm = 0;   // mapping mode
+    INT16 xExt = 0; // for MM_ISOTROPIC/MM_ANISOTROPIC: hundredths of a millimetre, negative = aspect only
     INT16 yExt = 0;
     HMETAFILE hMF = 0;
 };

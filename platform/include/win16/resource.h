@@ -12,9 +12,13 @@ struct IntResource {
     operator LPCSTR() const { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
 };
 
-constexpr IntResource MAKEINTRESOURCE(WORD id) { return IntResource{id}; }
+constexpr IntResource MAKEINTRESOURCE(WORD id) {
+    return IntResource{id};
+}
 // True for a name pointer that carries a number rather than text.
-inline bool IS_INTRESOURCE(LPCSTR name) { return reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF; }
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF;
+}
 
 inline constexpr IntResource RT_CURSOR{1};
 inline constexpr IntResource RT_BITMAP{2};

@@ -8,7 +8,7 @@ inline constexpr UINT WINEXEC_OUT_OF_MEMORY = 0;
 inline constexpr UINT WINEXEC_FILE_NOT_FOUND = 2;
 inline constexpr UINT WINEXEC_PATH_NOT_FOUND = 3;
 inline constexpr UINT WINEXEC_BAD_FORMAT = 11;
-inline constexpr UINT WINEXEC_SECOND_INSTANCE = 16;  // a program that allows one copy only
+inline constexpr UINT WINEXEC_SECOND_INSTANCE = 16; // a program that allows one copy only
 
 // WinExec returns an instance handle (32 or more) or an error below 32.
 UINT WinExec(LPCSTR commandLine, UINT show);

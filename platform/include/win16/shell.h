@@ -29,10 +29,10 @@ void DragFinish(HDROP drop);
 // ---- Associations and icons ------------------------------------------------------------------
 
 // Results below 32 of FindExecutable are these errors.
-inline constexpr UINT SE_ERR_FNF = 2;     // the file does not exist
-inline constexpr UINT SE_ERR_PNF = 3;     // its directory does not exist
+inline constexpr UINT SE_ERR_FNF = 2; // the file does not exist
+inline constexpr UINT SE_ERR_PNF = 3; // its directory does not exist
 inline constexpr UINT SE_ERR_OOM = 8;
-inline constexpr UINT SE_ERR_NOASSOC = 31;  // no program is associated with its extension
+inline constexpr UINT SE_ERR_NOASSOC = 31; // no program is associated with its extension
 
 // The program that opens `file` (looked for in `directory` when it names no directory, else in the
 // current directory): a program file (.EXE, .COM, .BAT, .PIF) is its own program and comes back as

@@ -12,13 +12,13 @@ using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
 using LONG = std::int32_t;
-using UINT = std::uint16_t;  // 16 bits wide, as on the target
+using UINT = std::uint16_t; // 16 bits wide, as on the target
 using INT16 = std::int16_t;
 using BOOL = int;
 using WPARAM = std::uint16_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-using COLORREF = std::uint32_t;  // 0x00BBGGRR
+using COLORREF = std::uint32_t; // 0x00BBGGRR
 using ATOM = std::uint16_t;
 
 inline constexpr BOOL TRUE = 1;
@@ -48,25 +48,47 @@ using HRGN = HANDLE;
 using HPALETTE = HANDLE;
 using HMETAFILE = HANDLE;
 using HDROP = HANDLE;
-using HFILE = int;  // -1 (HFILE_ERROR) on failure
+using HFILE = int; // -1 (HFILE_ERROR) on failure
 
 inline constexpr HFILE HFILE_ERROR = -1;
 
-constexpr WORD LOWORD(std::intptr_t v) { return static_cast<WORD>(static_cast<std::uint32_t>(v) & 0xFFFF); }
-constexpr WORD HIWORD(std::intptr_t v) { return static_cast<WORD>((static_cast<std::uint32_t>(v) >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(WORD v) { return static_cast<BYTE>(v & 0xFF); }
-constexpr BYTE HIBYTE(WORD v) { return static_cast<BYTE>(v >> 8); }
-constexpr WORD MAKEWORD(BYTE lo, BYTE hi) { return static_cast<WORD>(lo | (hi << 8)); }
-constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
-constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKELONG(lo, hi)); }
-constexpr LRESULT MAKELRESULT(WORD lo, WORD hi) { return static_cast<LRESULT>(MAKELONG(lo, hi)); }
+constexpr WORD LOWORD(std::intptr_t v) {
+    return static_cast<WORD>(static_cast<std::uint32_t>(v) & 0xFFFF);
+}
+constexpr WORD HIWORD(std::intptr_t v) {
+    return static_cast<WORD>((static_cast<std::uint32_t>(v) >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(WORD v) {
+    return static_cast<BYTE>(v & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD v) {
+    return static_cast<BYTE>(v >> 8);
+}
+constexpr WORD MAKEWORD(BYTE lo, BYTE hi) {
+    return static_cast<WORD>(lo | (hi << 8));
+}
+constexpr DWORD MAKELONG(WORD lo, WORD hi) {
+    return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16);
+}
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
+    return static_cast<LPARAM>(MAKELONG(lo, hi));
+}
+constexpr LRESULT MAKELRESULT(WORD lo, WORD hi) {
+    return static_cast<LRESULT>(MAKELONG(lo, hi));
+}
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) | (static_cast<COLORREF>(b) << 16);
 }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr BYTE GetRValue(COLORREF c) {
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 // Coordinates are signed 16-bit values on the target; the structures use int so that
 // arithmetic on them does not overflow silently, and the API edge clamps where it matters.

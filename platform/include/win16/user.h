@@ -194,8 +194,8 @@ inline constexpr HWND HWND_BROADCAST = 0xFFFF;
 // Stacking positions of SetWindowPos.
 inline constexpr HWND HWND_TOP = 0;
 inline constexpr HWND HWND_BOTTOM = 1;
-inline constexpr HWND HWND_TOPMOST = 0xFFFF;    // (HWND)-1
-inline constexpr HWND HWND_NOTOPMOST = 0xFFFE;  // (HWND)-2
+inline constexpr HWND HWND_TOPMOST = 0xFFFF;   // (HWND)-1
+inline constexpr HWND HWND_NOTOPMOST = 0xFFFE; // (HWND)-2
 
 struct CREATESTRUCT {
     LPVOID lpCreateParams = nullptr;
@@ -499,13 +499,13 @@ inline constexpr WORD IDC_SIZENS = 32645;
 
 // ---- Standard bitmaps (LoadBitmap with instance 0) -------------------------------------------
 // The pictures of the window furniture. "D" is the pressed look, "I" the inactive (grey) arrow.
-inline constexpr WORD OBM_CLOSE = 32754;      // the system-menu box
+inline constexpr WORD OBM_CLOSE = 32754; // the system-menu box
 inline constexpr WORD OBM_UPARROW = 32753;
 inline constexpr WORD OBM_DNARROW = 32752;
 inline constexpr WORD OBM_RGARROW = 32751;
 inline constexpr WORD OBM_LFARROW = 32750;
-inline constexpr WORD OBM_REDUCE = 32749;     // minimize box
-inline constexpr WORD OBM_ZOOM = 32748;       // maximize box
+inline constexpr WORD OBM_REDUCE = 32749; // minimize box
+inline constexpr WORD OBM_ZOOM = 32748;   // maximize box
 inline constexpr WORD OBM_RESTORE = 32747;
 inline constexpr WORD OBM_REDUCED = 32746;
 inline constexpr WORD OBM_ZOOMD = 32745;
@@ -514,8 +514,8 @@ inline constexpr WORD OBM_UPARROWD = 32743;
 inline constexpr WORD OBM_DNARROWD = 32742;
 inline constexpr WORD OBM_RGARROWD = 32741;
 inline constexpr WORD OBM_LFARROWD = 32740;
-inline constexpr WORD OBM_MNARROW = 32739;    // the submenu arrow of a popup
-inline constexpr WORD OBM_COMBO = 32738;      // the drop-down button of a combo box
+inline constexpr WORD OBM_MNARROW = 32739; // the submenu arrow of a popup
+inline constexpr WORD OBM_COMBO = 32738;   // the drop-down button of a combo box
 inline constexpr WORD OBM_UPARROWI = 32737;
 inline constexpr WORD OBM_DNARROWI = 32736;
 inline constexpr WORD OBM_RGARROWI = 32735;
@@ -544,11 +544,10 @@ LONG GetClassLong(HWND hwnd, int index);
 LONG SetClassLong(HWND hwnd, int index, LONG value);
 
 // ---- Windows ---------------------------------------------------------------------------------
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
-                    LPVOID param);
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 BOOL IsWindowVisible(HWND hwnd);
