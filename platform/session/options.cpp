@@ -41,11 +41,11 @@ const char* kDefaultConfig =
     "# path=C:\\UTILS;D:\\TOOLS (none by default).\n"
     "\n"
     "[drives]\n"
-    "# LETTER=HOST FOLDER[,removable|fixed|remote|cdrom][,label=NAME]; the defaults are C: (a\n"
+    "# LETTER=HOST FOLDER[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]; the defaults are C: (a\n"
     "# per-user system drive), D: (the home folder) and the floppy folders A: and B:.\n"
     "# E=/srv/share,remote,label=SHARE\n";
 
-}  // namespace
+} // namespace
 
 const char* usage_text() {
     return "usage: orvantex [options] [PROGRAM [ARGS...]]\n"
@@ -53,11 +53,20 @@ const char* usage_text() {
            "  --screen WxH            screen size (default 800x600)\n"
            "  --scale N               integer scale of the X11 window\n"
            "  --config FILE           the session configuration file\n"
-           "  --drive X:=DIR[,removable|fixed|remote|cdrom][,label=NAME]   (repeatable)\n"
+           "  --drive X:=DIR[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]   (repeatable)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  a virtual clock starting there\n"
            "  --script FILE           run an automation script (no program starts by itself)\n"
            "  --help, --version\n"
            "PROGRAM defaults to ORVANTEX.EXE.\n";
+}
+
+// A comment may follow a value: "screen=800x600   # WIDTHxHEIGHT". Only a '#' after a space or a
+// tab starts one, so a host folder such as /srv/c#/share keeps its '#'.
+static std::string without_trailing_comment(const std::string& line) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '#' && (line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
 }
 
 bool parse_screen(const std::string& text, int* width, int* height) {
@@ -77,8 +86,8 @@ bool parse_clock(const std::string& text, core::LocalTime* out) {
     int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                         &t.second, &extra);
     if (n != 6) return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > core::days_in_month(t.year, t.month) || t.hour > 23 ||
-        t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > core::days_in_month(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59 || t.hour < 0 || t.minute < 0 || t.second < 0)
         return false;
     *out = t;
     return true;
@@ -103,7 +112,8 @@ bool parse_drive(const std::string& text, DriveSpec* out, std::string* error) {
         if (first) {
             d.host = part;
             first = false;
-        } else if (part == "removable" || part == "fixed" || part == "remote" || part == "cdrom") {
+        } else if (part == "removable" || part == "fixed" || part == "remote" || part == "cdrom" ||
+                   part == "ramdisk") {
             d.kind = part;
         } else if (part.rfind("label=", 0) == 0) {
             d.label = part.substr(6);
@@ -185,9 +195,12 @@ bool parse_command_line(const std::vector<std::string>& args, Options* out, std:
 fs::path default_config_path() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     fs::path base;
-    if (xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME")) base = fs::path(home) / ".config";
-    else base = fs::temp_directory_path();
+    if (xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"))
+        base = fs::path(home) / ".config";
+    else
+        base = fs::temp_directory_path();
     return base / "orvantex" / "session.ini";
 }
 
@@ -209,7 +222,7 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        line = trim(line);
+        line = trim(without_trailing_comment(line));
         if (line.empty() || line[0] == '#' || line[0] == ';') continue;
         auto where = file.string() + ":" + std::to_string(number) + ": ";
         if (line.front() == '[') {
@@ -265,4 +278,4 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
     return true;
 }
 
-}  // namespace orv::session
+} // namespace orv::session

@@ -19,7 +19,7 @@ namespace orv::session {
 struct DriveSpec {
     char letter = 'C';
     std::string host;
-    std::string kind = "fixed";  // fixed, removable, remote, cdrom
+    std::string kind = "fixed"; // fixed, removable, remote, cdrom, ramdisk
     std::string label;
 };
 
@@ -30,7 +30,7 @@ struct Options {
     int scale = 1;
     std::optional<std::filesystem::path> config;
     std::vector<DriveSpec> drives;
-    std::string path;  // the session's PATH (DOS folders separated by ';'), empty for none
+    std::string path; // the session's PATH (DOS folders separated by ';'), empty for none
     std::optional<core::LocalTime> clock;
     std::optional<std::filesystem::path> script;
     std::string program = "ORVANTEX.EXE";
@@ -53,4 +53,4 @@ bool load_config(const std::filesystem::path& file, Options* out, std::string* e
 
 const char* usage_text();
 
-}  // namespace orv::session
+} // namespace orv::session

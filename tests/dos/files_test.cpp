@@ -8,7 +8,7 @@ namespace orv::dos::test {
 namespace {
 
 class DosFiles : public DosTest {
-protected:
+  protected:
     void SetUp() override {
         DosTest::SetUp();
         write_host_file(root / "DATA" / "TEXT.TXT", "0123456789");
@@ -23,7 +23,7 @@ TEST_F(DosFiles, OpenFileFillsTheRecordForEachMode) {
     EXPECT_STREQ(of.szPathName, "C:\\DATA\\TEXT.TXT");
     EXPECT_EQ(of.cBytes, sizeof(OFSTRUCT));
     EXPECT_EQ(of.fFixedDisk, 1);
-    EXPECT_EQ(_lclose(h), HFILE_ERROR);  // nothing is left open
+    EXPECT_EQ(_lclose(h), HFILE_ERROR); // nothing is left open
     // OF_EXIST fails for a directory, a wildcard and a missing file.
     EXPECT_EQ(OpenFile("C:\\DATA", &of, OF_EXIST), HFILE_ERROR);
     EXPECT_EQ(of.nErrCode, ERROR_ACCESS_DENIED);
@@ -40,7 +40,13 @@ TEST_F(DosFiles, OpenFileFillsTheRecordForEachMode) {
     EXPECT_STREQ(of.szPathName, "C:\\DATA\\SETUP");
     EXPECT_EQ(OpenFile("c:..\\x\\..\\y.txt", &of, OF_PARSE), 0);
     EXPECT_STREQ(of.szPathName, "C:\\Y.TXT");
-    EXPECT_FALSE(fs::exists(root / "Y.TXT"));
+    // No file of that name in any case: a created file keeps the caller's case (here y.txt).
+    for (const auto& entry : fs::directory_iterator(root)) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(name, "y.txt") << "OF_PARSE made " << entry.path();
+    }
 
     // OF_CREATE makes the file, OF_READ reads it, OF_REOPEN opens the recorded path again.
     h = OpenFile("C:\\DATA\\NEW.TXT", &of, OF_CREATE | OF_WRITE);
@@ -70,7 +76,8 @@ TEST_F(DosFiles, OpenFileVerifiesTheDateOnReopen) {
     h = OpenFile(nullptr, &of, OF_REOPEN | OF_VERIFY | OF_READ);
     ASSERT_NE(h, HFILE_ERROR);
     _lclose(h);
-    fs::last_write_time(root / "DATA" / "TEXT.TXT", fs::last_write_time(root / "DATA" / "TEXT.TXT") - std::chrono::hours(48));
+    fs::last_write_time(root / "DATA" / "TEXT.TXT",
+                        fs::last_write_time(root / "DATA" / "TEXT.TXT") - std::chrono::hours(48));
     EXPECT_EQ(OpenFile(nullptr, &of, OF_REOPEN | OF_VERIFY | OF_READ), HFILE_ERROR);
 }
 
@@ -96,13 +103,13 @@ TEST_F(DosFiles, BareNamesAreSearchedInTheWindowsDirectories) {
 
 TEST_F(DosFiles, ReadWriteSeekAndClose) {
     HFILE h = _lopen("C:\\DATA\\TEXT.TXT", OF_READWRITE);
-    ASSERT_GE(h, 5);  // 0 to 4 were the standard devices
+    ASSERT_GE(h, 5); // 0 to 4 were the standard devices
     char buf[16] = {};
     EXPECT_EQ(_lread(h, buf, 4), 4);
     EXPECT_EQ(std::string(buf, 4), "0123");
-    EXPECT_EQ(_llseek(h, 0, 2), 10);   // the length
+    EXPECT_EQ(_llseek(h, 0, 2), 10); // the length
     EXPECT_EQ(_llseek(h, -3, 1), 7);
-    EXPECT_EQ(_lread(h, buf, sizeof buf), 3);  // fewer at the end of the file
+    EXPECT_EQ(_lread(h, buf, sizeof buf), 3); // fewer at the end of the file
     EXPECT_EQ(_lread(h, buf, sizeof buf), 0);
     EXPECT_EQ(_llseek(h, 2, 0), 2);
     EXPECT_EQ(_lwrite(h, "AB", 2), 2);
@@ -110,7 +117,7 @@ TEST_F(DosFiles, ReadWriteSeekAndClose) {
     EXPECT_EQ(_lwrite(h, "", 0), 0);
     EXPECT_EQ(_llseek(h, 0, 2), 4);
     EXPECT_EQ(_llseek(h, -5, 1), HFILE_ERROR);
-    EXPECT_EQ(_llseek(h, 0, 1), 4);  // unmoved by the failed seek
+    EXPECT_EQ(_llseek(h, 0, 1), 4); // unmoved by the failed seek
     EXPECT_EQ(_lclose(h), 0);
     EXPECT_EQ(read_host_file(root / "DATA" / "TEXT.TXT"), "01AB");
     // A closed or never-opened handle fails.
@@ -140,7 +147,8 @@ TEST_F(DosFiles, HandlesAreTheLowestFreeNumbersUpToTheLimit) {
     EXPECT_EQ(handles.front(), 5);
     _lclose(handles[3]);
     EXPECT_EQ(_lopen("C:\\DATA\\TEXT.TXT", OF_READ), handles[3]);
-    for (HFILE h : handles) _lclose(h);
+    for (HFILE h : handles)
+        _lclose(h);
 }
 
 // Each row: a file is open with `first`; can it be opened again with `second`?
@@ -156,10 +164,10 @@ TEST(DosShareModes, TableOfConflicts) {
         {{R, DN}, {R, DN}, true},
         {{RW, DN}, {RW, DN}, true},
         {{R, DW}, {R, DW}, true},
-        {{R, DW}, {W, DN}, false},   // deny-write keeps writers out
+        {{R, DW}, {W, DN}, false}, // deny-write keeps writers out
         {{R, DW}, {RW, DN}, false},
         {{R, DW}, {R, DN}, true},
-        {{W, DN}, {R, DW}, false},   // a writer is in: deny-write cannot be had
+        {{W, DN}, {R, DW}, false}, // a writer is in: deny-write cannot be had
         {{RW, DN}, {R, DW}, false},
         {{R, DN}, {R, DW}, true},
         {{R, DR}, {R, DN}, false},
@@ -169,9 +177,9 @@ TEST(DosShareModes, TableOfConflicts) {
         {{R, X}, {R, DN}, false},
         {{R, DN}, {R, X}, false},
         {{R, DN}, {R, DN}, true},
-        {{R, C}, {R, C}, true},      // compatibility opens share with each other
+        {{R, C}, {R, C}, true}, // compatibility opens share with each other
         {{RW, C}, {RW, C}, true},
-        {{R, C}, {R, DN}, false},    // but not with sharing modes
+        {{R, C}, {R, DN}, false}, // but not with sharing modes
         {{R, DN}, {R, C}, false},
         // A compatibility read of a read-only file counts as deny-write.
         {{R, C, true}, {R, DN, true}, true},
@@ -193,7 +201,7 @@ TEST_F(DosFiles, ShareModesAreEnforcedBetweenHandles) {
     OFSTRUCT of;
     EXPECT_EQ(OpenFile("C:\\DATA\\TEXT.TXT", &of, OF_CREATE | OF_WRITE | OF_SHARE_DENY_NONE), HFILE_ERROR);
     EXPECT_EQ(of.nErrCode, ERROR_SHARING_VIOLATION);
-    EXPECT_EQ(read_host_file(root / "DATA" / "TEXT.TXT"), "0123456789");  // not truncated
+    EXPECT_EQ(read_host_file(root / "DATA" / "TEXT.TXT"), "0123456789"); // not truncated
     EXPECT_EQ(DosDelete("C:\\DATA\\TEXT.TXT"), ERROR_SHARING_VIOLATION);
     HFILE second = _lopen("C:\\DATA\\TEXT.TXT", OF_READ | OF_SHARE_DENY_WRITE);
     EXPECT_NE(second, HFILE_ERROR);
@@ -278,10 +286,8 @@ TEST_F(DosFiles, FullAndReadOnlyDrives) {
 }
 
 TEST_F(DosFiles, PositionsPastFourGiB) {
-    {
-        std::ofstream(root / "DATA" / "BIG.DAT");
-    }
-    const std::uint64_t size = (5ull << 30) + 100;  // sparse
+    { std::ofstream(root / "DATA" / "BIG.DAT"); }
+    const std::uint64_t size = (5ull << 30) + 100; // sparse
     fs::resize_file(root / "DATA" / "BIG.DAT", size);
     HFILE h = _lopen("C:\\DATA\\BIG.DAT", OF_READWRITE);
     ASSERT_NE(h, HFILE_ERROR);
@@ -304,5 +310,5 @@ TEST_F(DosFiles, PositionsPastFourGiB) {
     _lclose(h);
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

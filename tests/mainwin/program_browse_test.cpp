@@ -1,7 +1,11 @@
 // ORVANTEX.EXE as a user drives it: typing into the file list opens File List Zoom, whose choice
 // selects names in the main list; a file another program makes appears when the window comes
 // back; and pictures of the window browsing a real tree in both layouts.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+
+#include "detail/tile_state.h"
 
 #include "gdi/bitmap.h"
 #include "program/program_fixture.h"
@@ -12,7 +16,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class Browse : public ProgramRun {
-protected:
+  protected:
     std::vector<std::string> list(int id) const {
         Strings out;
         HWND l = GetDlgItem(main, id);
@@ -49,7 +53,7 @@ protected:
     // Types into the File box and presses OK.
     void enter(const std::string& entry) {
         ASSERT_EQ(a.click(target("\"Orvantex\"/307")), "");
-        ASSERT_EQ(a.key("Ctrl+A"), "");  // no effect on a single-line edit on every platform; clear below
+        ASSERT_EQ(a.key("Ctrl+A"), ""); // no effect on a single-line edit on every platform; clear below
         SetDlgItemText(main, 307, "");
         ASSERT_EQ(a.type(entry), "");
         ASSERT_EQ(a.click(target("\"Orvantex\"/1")), "");
@@ -57,7 +61,8 @@ protected:
 };
 
 TEST_F(Browse, TypingIntoTheFileListOpensTheZoomWhoseChoiceSelectsInTheMainList) {
-    for (const char* name : {"REPORT1.TXT", "REPORT2.TXT", "READ.ME", "BUDGET.XLS"}) put(std::string("DOCS/") + name);
+    for (const char* name : {"REPORT1.TXT", "REPORT2.TXT", "READ.ME", "BUDGET.XLS"})
+        put(std::string("DOCS/") + name);
     // Names before and after, so that the list can scroll its report to the top.
     for (int i = 0; i < 10; ++i) {
         put("DOCS/A0" + std::to_string(i) + ".TXT");
@@ -107,7 +112,8 @@ TEST_F(Browse, AFileMadeWhileTheWindowWasInactiveAppearsWhenItIsActivatedAgain) 
     enter("c:\\work");
     ASSERT_EQ(list(302), (Strings{"first.txt"}));
     // Another window takes the activation; meanwhile a file appears.
-    HWND other = CreateWindow("button", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 120, 60, 0, 0, 0, nullptr);
+    HWND other = CreateWindow("button", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 300, 120, 60, 0, 0, 0,
+                              nullptr);
     ASSERT_NE(other, 0);
     SetActiveWindow(other);
     a.idle();
@@ -143,13 +149,24 @@ TEST_F(Browse, ScreenshotsOfBothLayoutsShowProgramIcons) {
         fs::path shot = folder ? fs::path(folder) / l.file : tmp.path() / l.file;
         ASSERT_EQ(a.screenshot(shot), "");
         EXPECT_GT(fs::file_size(shot), 1000u);
-        // The programs of C:\WINDOWS are in the list, drawn with pictures from the icon cache.
-        bool program_listed = false;
-        for (const std::string& name : list(302)) program_listed |= name.size() > 4 && name.substr(name.size() - 4) == ".exe";
-        EXPECT_TRUE(program_listed);
+        // The programs of C:\WINDOWS are in the list, drawn with pictures from the icon cache:
+        // a listed program holds a cache slot that the drawing used.
+        Strings programs;
+        for (const std::string& name : list(302))
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".exe") programs.push_back(name);
+        ASSERT_FALSE(programs.empty());
+        Strings drawn;
+        for (const orvantex::IconSlot& slot : orvantex::tileState().slots) {
+            if (slot.useCount <= 0) continue;
+            std::string name = slot.name;
+            for (char& c : name)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::find(programs.begin(), programs.end(), name) != programs.end()) drawn.push_back(name);
+        }
+        EXPECT_FALSE(drawn.empty()) << "no listed program has an icon in the cache";
         exit_program();
     }
 }
 
-}  // namespace
-}  // namespace program_test
+} // namespace
+} // namespace program_test
