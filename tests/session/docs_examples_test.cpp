@@ -12,7 +12,6 @@
 #include "display/compositor.h"
 #include "session/automation.h"
 #include "session/options.h"
-#include "session/script_parse.h"
 #include "user_fixture.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +58,31 @@ std::vector<Example> examples(const std::string& kind) {
         for (Example& e : examples_of(page))
             if (e.kind == kind) out.push_back(std::move(e));
     return out;
+}
+
+// The words of a line as a shell splits them: blanks separate, double quotes group (and go); a
+// '#' after a blank ends the line.
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, in_word = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (!quoted && c == '#' && (i == 0 || line[i - 1] == ' ')) break;
+        if (c == '"') {
+            quoted = !quoted;
+            in_word = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (in_word) words.push_back(word);
+            word.clear();
+            in_word = false;
+        } else {
+            word += c;
+            in_word = true;
+        }
+    }
+    if (in_word) words.push_back(word);
+    return words;
 }
 
 std::string where(const Example& e) {
@@ -152,15 +176,16 @@ TEST(DocsExamples, CommandLinesParseAndNameScriptsThatExist) {
         std::istringstream lines(e.text);
         std::string line;
         while (std::getline(lines, line)) {
-            std::vector<std::string> words;
+            const std::vector<std::string> words = words_of(line);
             std::string error;
-            ASSERT_TRUE(orv::session::tokenize(line, &words, &error)) << error;
             ASSERT_FALSE(words.empty());
             ASSERT_EQ(words[0], "orvantex");
             orv::session::Options o;
             ASSERT_TRUE(orv::session::parse_command_line({words.begin() + 1, words.end()}, &o, &error))
                 << error;
-            if (o.script) EXPECT_TRUE(fs::exists(kSourceDir / *o.script)) << *o.script;
+            if (o.script) {
+                EXPECT_TRUE(fs::exists(kSourceDir / *o.script)) << *o.script;
+            }
         }
     }
 }
@@ -190,9 +215,8 @@ TEST_F(DocsScripts, ScriptsRunToTheirEndAndLeaveTheWindowsAsTheySay) {
         std::istringstream text(e.text);
         std::string line;
         while (std::getline(text, line)) {
-            std::vector<std::string> words;
-            std::string error;
-            if (orv::session::tokenize(line, &words, &error) && words.size() == 2 && words[0] == "screenshot")
+            const std::vector<std::string> words = words_of(line);
+            if (words.size() == 2 && words[0] == "screenshot")
                 fs::create_directories(fs::path(words[1]).parent_path());
         }
         std::istringstream script(e.text);
@@ -204,9 +228,7 @@ TEST_F(DocsScripts, ScriptsRunToTheirEndAndLeaveTheWindowsAsTheySay) {
         text.clear();
         text.seekg(0);
         while (std::getline(text, line)) {
-            std::vector<std::string> words;
-            std::string error;
-            ASSERT_TRUE(orv::session::tokenize(line, &words, &error)) << error;
+            const std::vector<std::string> words = words_of(line);
             if (words.size() == 2 && words[0] == "screenshot") {
                 const fs::path shot = dir.path() / words[1];
                 ASSERT_TRUE(fs::exists(shot)) << shot;
