@@ -1,6 +1,6 @@
 // ExtractIcon over programs and icon files that nobody here wrote: the NSIS installer stubs (PE32
 // and PE32+) and two of its icon files, kept with the icon reader's fuzz seeds
-// (fuzz/shell/corpus/exe_icons/, whose README names their source and licence).
+// (fuzz/shell/corpus/exe_icons/; fuzz/shell/corpus/README.md names their source and licence).
 #include <fstream>
 #include <iterator>
 #include <set>
