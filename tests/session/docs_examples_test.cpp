@@ -183,6 +183,20 @@ TEST(DocsExamples, CommandLinesParseAndNameScriptsThatExist) {
             orv::session::Options o;
             ASSERT_TRUE(orv::session::parse_command_line({words.begin() + 1, words.end()}, &o, &error))
                 << error;
+            // Every drive given is taken, with the kind it names.
+            std::size_t drives = 0;
+            for (std::size_t i = 1; i + 1 < words.size(); ++i) {
+                if (words[i] != "--drive") continue;
+                ASSERT_LT(drives, o.drives.size());
+                const std::string& spec = words[i + 1];
+                for (const char* kind : {"removable", "remote", "cdrom", "ramdisk"}) {
+                    if (spec.find(std::string(",") + kind) != std::string::npos) {
+                        EXPECT_EQ(o.drives[drives].kind, kind);
+                    }
+                }
+                ++drives;
+            }
+            EXPECT_EQ(drives, o.drives.size());
             if (o.script) {
                 EXPECT_TRUE(fs::exists(kSourceDir / *o.script)) << *o.script;
             }
