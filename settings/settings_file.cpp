@@ -167,6 +167,9 @@ SettingsLoadResult LoadSettingsFile(SettingsRecord& record, HighlightColors& col
     }
 
     KeyBlockResult keys = ReadKeyBlock(text, *section, record, colours);
+    // However far a damaged file was read, the stack keeps a depth it can have (1 to 99), so
+    // that the file saved from it reads back the same.
+    record.stackDepth = std::clamp<INT16>(record.stackDepth, 1, 99);
     result.patterns.insert(result.patterns.end(), keys.patterns.begin(), keys.patterns.end());
     result.paths = std::move(keys.paths);
     for (std::string& problem : keys.problems)

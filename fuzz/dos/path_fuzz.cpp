@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dos/drives.h"
@@ -22,9 +23,10 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-// C: on a temporary folder with a few entries, made once per process.
-void mount_once() {
-    static bool done = [] {
+// C: on a temporary folder with a few entries, made once per process; returns the drive's root
+// folder on the host, lexically normal.
+const fs::path& mount_once() {
+    static const fs::path root = [] {
         std::string templ = (fs::temp_directory_path() / "orvdos-fuzz-XXXXXX").string();
         if (!mkdtemp(templ.data())) std::abort();
         fs::path root = templ;
@@ -32,16 +34,26 @@ void mount_once() {
         std::ofstream(root / "DIR" / "FILE.TXT") << "x";
         std::ofstream(root / "long file name.text") << "x";
         orv::dos::mount('C', root, orv::dos::DriveKind::Fixed, "FUZZ");
-        return true;
+        return root.lexically_normal();
     }();
-    (void)done;
+    return root;
+}
+
+// Whether the host path lies in the folder or is the folder, comparing whole parts.
+bool within(const fs::path& host, const fs::path& folder) {
+    auto h = host.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++h) {
+        if (f->empty() && std::next(f) == folder.end()) break; // the folder's trailing separator
+        if (h == host.end() || *h != *f) return false;
+    }
+    return true;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orv::dos;
-    mount_once();
+    const fs::path& root = mount_once();
     std::string text(reinterpret_cast<const char*>(data), size);
 
     // Host names: a natural name is a valid 8.3 name; every alias is one too.
@@ -64,10 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i + 1 < parsed->parts.size(); ++i)
             require(normalize_83(parsed->parts[i]).has_value());
         fs::path host = host_path_of(path);
-        if (!host.empty()) {
-            std::string h = host.lexically_normal().string();
-            require(h.find("/../") == std::string::npos);
-        }
+        if (!host.empty()) require(within(host.lexically_normal(), root));
     }
     WORD attrib = 0;
     DosGetFileAttr(path.c_str(), &attrib);

@@ -3,6 +3,7 @@
 // file must be stable: saved, loaded and saved again, the file comes out the same.
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -33,17 +34,35 @@ fs::path windows_folder() {
     return folder;
 }
 
-void put(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+// The settings file on the host, found as DOS finds it: without regard to case. The save renames
+// its temporary into place, so the name's case on the host is the save's, not ours.
+fs::path settings_file() {
+    for (const auto& e : fs::directory_iterator(windows_folder())) {
+        std::string name = e.path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (name == "orvantex.ini") return e.path();
+    }
+    return {};
+}
+
+void put(const std::uint8_t* data, std::size_t size) {
+    if (const fs::path old = settings_file(); !old.empty()) fs::remove(old);
+    std::ofstream out(windows_folder() / "ORVANTEX.INI", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 // Loads the file and saves it again; returns what the save wrote.
-std::string load_and_save(const fs::path& file) {
+std::string load_and_save() {
     SettingsRecord record;
     HighlightColors colours;
     const SettingsLoadResult loaded = LoadSettingsFile(record, colours, [] { return false; });
     SaveSettingsFile(record, colours, loaded.patterns, loaded.paths);
+    const fs::path file = settings_file();
+    if (file.empty()) {
+        std::fprintf(stderr, "the save left no settings file\n");
+        abort();
+    }
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -51,11 +70,10 @@ std::string load_and_save(const fs::path& file) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path file = windows_folder() / "ORVANTEX.INI";
-    put(file, data, size);
-    const std::string first = load_and_save(file);
-    const std::string second = load_and_save(file);
-    if (first != second) {
+    put(data, size);
+    const std::string first = load_and_save();
+    const std::string second = load_and_save();
+    if (first.empty() || first != second) {
         std::fprintf(stderr, "a saved file changed when loaded and saved again\n");
         abort();
     }

@@ -41,7 +41,7 @@ const char* kDefaultConfig =
     "# path=C:\\UTILS;D:\\TOOLS (none by default).\n"
     "\n"
     "[drives]\n"
-    "# LETTER=HOST FOLDER[,removable|fixed|remote|cdrom][,label=NAME]; the defaults are C: (a\n"
+    "# LETTER=HOST FOLDER[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]; the defaults are C: (a\n"
     "# per-user system drive), D: (the home folder) and the floppy folders A: and B:.\n"
     "# E=/srv/share,remote,label=SHARE\n";
 
@@ -53,11 +53,20 @@ const char* usage_text() {
            "  --screen WxH            screen size (default 800x600)\n"
            "  --scale N               integer scale of the X11 window\n"
            "  --config FILE           the session configuration file\n"
-           "  --drive X:=DIR[,removable|fixed|remote|cdrom][,label=NAME]   (repeatable)\n"
+           "  --drive X:=DIR[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]   (repeatable)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  a virtual clock starting there\n"
            "  --script FILE           run an automation script (no program starts by itself)\n"
            "  --help, --version\n"
            "PROGRAM defaults to ORVANTEX.EXE.\n";
+}
+
+// A comment may follow a value: "screen=800x600   # WIDTHxHEIGHT". Only a '#' after a space or a
+// tab starts one, so a host folder such as /srv/c#/share keeps its '#'.
+static std::string without_trailing_comment(const std::string& line) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '#' && (line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    }
+    return line;
 }
 
 bool parse_screen(const std::string& text, int* width, int* height) {
@@ -103,7 +112,8 @@ bool parse_drive(const std::string& text, DriveSpec* out, std::string* error) {
         if (first) {
             d.host = part;
             first = false;
-        } else if (part == "removable" || part == "fixed" || part == "remote" || part == "cdrom") {
+        } else if (part == "removable" || part == "fixed" || part == "remote" || part == "cdrom" ||
+                   part == "ramdisk") {
             d.kind = part;
         } else if (part.rfind("label=", 0) == 0) {
             d.label = part.substr(6);
@@ -212,7 +222,7 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        line = trim(line);
+        line = trim(without_trailing_comment(line));
         if (line.empty() || line[0] == '#' || line[0] == ';') continue;
         auto where = file.string() + ":" + std::to_string(number) + ": ";
         if (line.front() == '[') {

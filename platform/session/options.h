@@ -19,7 +19,7 @@ namespace orv::session {
 struct DriveSpec {
     char letter = 'C';
     std::string host;
-    std::string kind = "fixed"; // fixed, removable, remote, cdrom
+    std::string kind = "fixed"; // fixed, removable, remote, cdrom, ramdisk
     std::string label;
 };
 

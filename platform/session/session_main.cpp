@@ -33,6 +33,7 @@ dos::DriveKind kind_of(const std::string& k) {
     if (k == "removable") return dos::DriveKind::Floppy35;
     if (k == "remote") return dos::DriveKind::Remote;
     if (k == "cdrom") return dos::DriveKind::CdRom;
+    if (k == "ramdisk") return dos::DriveKind::RamDisk;
     return dos::DriveKind::Fixed;
 }
 

@@ -40,7 +40,13 @@ TEST_F(DosFiles, OpenFileFillsTheRecordForEachMode) {
     EXPECT_STREQ(of.szPathName, "C:\\DATA\\SETUP");
     EXPECT_EQ(OpenFile("c:..\\x\\..\\y.txt", &of, OF_PARSE), 0);
     EXPECT_STREQ(of.szPathName, "C:\\Y.TXT");
-    EXPECT_FALSE(fs::exists(root / "Y.TXT"));
+    // No file of that name in any case: a created file keeps the caller's case (here y.txt).
+    for (const auto& entry : fs::directory_iterator(root)) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(name, "y.txt") << "OF_PARSE made " << entry.path();
+    }
 
     // OF_CREATE makes the file, OF_READ reads it, OF_REOPEN opens the recorded path again.
     h = OpenFile("C:\\DATA\\NEW.TXT", &of, OF_CREATE | OF_WRITE);

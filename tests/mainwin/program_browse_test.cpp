@@ -1,7 +1,11 @@
 // ORVANTEX.EXE as a user drives it: typing into the file list opens File List Zoom, whose choice
 // selects names in the main list; a file another program makes appears when the window comes
 // back; and pictures of the window browsing a real tree in both layouts.
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+
+#include "detail/tile_state.h"
 
 #include "gdi/bitmap.h"
 #include "program/program_fixture.h"
@@ -145,11 +149,21 @@ TEST_F(Browse, ScreenshotsOfBothLayoutsShowProgramIcons) {
         fs::path shot = folder ? fs::path(folder) / l.file : tmp.path() / l.file;
         ASSERT_EQ(a.screenshot(shot), "");
         EXPECT_GT(fs::file_size(shot), 1000u);
-        // The programs of C:\WINDOWS are in the list, drawn with pictures from the icon cache.
-        bool program_listed = false;
+        // The programs of C:\WINDOWS are in the list, drawn with pictures from the icon cache:
+        // a listed program holds a cache slot that the drawing used.
+        Strings programs;
         for (const std::string& name : list(302))
-            program_listed |= name.size() > 4 && name.substr(name.size() - 4) == ".exe";
-        EXPECT_TRUE(program_listed);
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".exe") programs.push_back(name);
+        ASSERT_FALSE(programs.empty());
+        Strings drawn;
+        for (const orvantex::IconSlot& slot : orvantex::tileState().slots) {
+            if (slot.useCount <= 0) continue;
+            std::string name = slot.name;
+            for (char& c : name)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::find(programs.begin(), programs.end(), name) != programs.end()) drawn.push_back(name);
+        }
+        EXPECT_FALSE(drawn.empty()) << "no listed program has an icon in the cache";
         exit_program();
     }
 }

@@ -233,6 +233,7 @@ TEST(CommandLine, OptionsTable) {
         {{"--drive", "E:=/tmp,cdrom,label=DISC"}, true},
         {{"--drive", "/tmp"}, false},
         {{"--drive", "E:=/tmp,floppy"}, false},
+        {{"--drive", "R:=/tmp,ramdisk"}, true},
         {{"--bogus"}, false},
         {{"--script"}, false},
     };
@@ -287,5 +288,19 @@ TEST(ConfigFile, CreatedWithDefaultsThenRead) {
     }
     EXPECT_FALSE(orv::session::load_config(file, &custom, &e));
     EXPECT_NE(e.find(":2: screen"), std::string::npos) << e;
+    // A comment may follow a value after a blank; a '#' inside a value stays.
+    {
+        std::ofstream f(file);
+        f << "[session]\nscreen=640x480   # WIDTHxHEIGHT\nscale=2\t# window scale\n"
+             "[drives]\nE=/srv/c#/share,ramdisk,label=RAM # a RAM disk\n";
+    }
+    orv::session::Options commented;
+    ASSERT_TRUE(orv::session::load_config(file, &commented, &e)) << e;
+    EXPECT_EQ(commented.width, 640);
+    EXPECT_EQ(commented.scale, 2);
+    ASSERT_EQ(commented.drives.size(), 1u);
+    EXPECT_EQ(commented.drives[0].host, "/srv/c#/share");
+    EXPECT_EQ(commented.drives[0].kind, "ramdisk");
+    EXPECT_EQ(commented.drives[0].label, "RAM");
     fs::remove_all(dir);
 }

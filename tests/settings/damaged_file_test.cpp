@@ -278,3 +278,17 @@ TEST_F(DamagedFile, FilesOfZerosAndNoiseLoadTheDefaults) {
 }
 
 } // namespace
+
+// A file cut off in the key block, as the settings fuzz target found it: "Entries = " runs into
+// a second copy of the section head. Whatever depth that reads as, the file saved from it must
+// read back the same, so a second save writes the same bytes.
+TEST_F(DamagedFile, AKeyBlockCutShortSavesWhatReadsBackTheSame) {
+    put_file(program_test::read_bytes(fs::path(ORV_SOURCE_DIR) /
+                                      "fuzz/settings/corpus/entries-cut-by-a-section.ini"));
+    load();
+    save();
+    const std::string first = file();
+    load();
+    save();
+    EXPECT_EQ(file(), first);
+}

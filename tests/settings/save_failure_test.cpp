@@ -45,7 +45,7 @@ TEST_F(SaveFailure, FullDiskKeepsThePreviousFile) {
     const SettingsSaveResult result = save();
     EXPECT_FALSE(result.written);
     EXPECT_EQ(file(), saved);
-    EXPECT_FALSE(fs::exists(windows() / "ORVANTEX.$$$"));
+    EXPECT_FALSE(temporary_left());
     EXPECT_EQ(record.stackHead, nullptr); // the closing program releases the stack all the same
 }
 

@@ -107,7 +107,7 @@ TEST_F(SettingsFile, DefaultsAreSavedAsTheExactKeyBlock) {
     EXPECT_EQ(file(), default_file());
     // The record's blocks are released by the save.
     EXPECT_EQ(record.settingsPath, 0);
-    EXPECT_FALSE(fs::exists(windows() / "ORVANTEX.$$$"));
+    EXPECT_FALSE(temporary_left());
 }
 
 TEST_F(SettingsFile, EveryFieldListAndEntryRoundTrips) {

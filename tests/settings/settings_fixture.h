@@ -58,16 +58,20 @@ class SettingsTest : public program_test::ProgramTest {
         return SaveSettingsFile(record, colours, patterns, paths);
     }
 
-    // The settings file on the host, found as DOS finds it: without regard to case.
-    fs::path ini() const {
+    // A file of the Windows folder on the host, found as DOS finds it: without regard to case.
+    // When there is none, the lower-case name (which does not exist).
+    fs::path in_windows(const std::string& lower_name) const {
         for (const auto& e : fs::directory_iterator(windows())) {
             std::string name = e.path().filename().string();
             for (char& c : name)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (name == "orvantex.ini") return e.path();
+            if (name == lower_name) return e.path();
         }
-        return windows() / "orvantex.ini";
+        return windows() / lower_name;
     }
+    fs::path ini() const { return in_windows("orvantex.ini"); }
+    // The save's temporary, in whatever case it was made.
+    bool temporary_left() const { return fs::exists(in_windows("orvantex.$$$")); }
     std::string file() const { return program_test::read_bytes(ini()); }
     void put_file(const std::string& bytes) {
         const fs::path old = ini();
