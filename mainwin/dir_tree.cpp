@@ -75,6 +75,19 @@ void AllDirectoriesPattern(char* spec, std::size_t size) {
     if (HasWildcard(last)) CopyText(last, size - static_cast<std::size_t>(last - spec), "*.*");
 }
 
+// The directory whose every subdirectory the tree lists now ("" when its last listing had a
+// narrower pattern or failed), for the second listing of one directory change.
+char treeDirectory[kPathSize] = {};
+
+void SetTreeRedraw(HWND dialog, bool on) {
+    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+}
+
+// A pattern with no drive or directory part: listing it never changes the directory.
+bool IsBarePattern(const char* path) {
+    return HasWildcard(path) && !std::strpbrk(path, ":\\/");
+}
+
 } // namespace
 
 int ListDirectoryTree(HWND dialog, const char* path) {
@@ -82,14 +95,29 @@ int ListDirectoryTree(HWND dialog, const char* path) {
     CopyText(spec, path);
     AllDirectoriesPattern(spec, sizeof spec);
     mainState().drawing.maxListExtent = 0;
-    if (!DlgDirList(dialog, spec, IDC_DIRECTORY_TREE, IDC_PATH_CONTROL, kTreeAttributes)) return 0;
-    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETHORIZONTALEXTENT, 0, 0);
-    AddPathLevels(dialog);
-    LRESULT parent = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                        reinterpret_cast<LPARAM>("[..]"));
-    if (parent != LB_ERR)
-        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
-    return 1;
+    treeDirectory[0] = '\0';
+    // Filled with its drawing off (the levels go in at the top one by one) and repainted once.
+    SetTreeRedraw(dialog, false);
+    const int listed = DlgDirList(dialog, spec, IDC_DIRECTORY_TREE, IDC_PATH_CONTROL, kTreeAttributes);
+    if (listed) {
+        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETHORIZONTALEXTENT, 0, 0);
+        if (std::strcmp(spec, "*.*") == 0) ReadItemText(dialog, IDC_PATH_CONTROL, treeDirectory);
+        AddPathLevels(dialog);
+        LRESULT parent = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING,
+                                            static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[..]"));
+        if (parent != LB_ERR)
+            SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
+    }
+    SetTreeRedraw(dialog, true);
+    if (listed) InvalidateRect(GetDlgItem(dialog, IDC_DIRECTORY_TREE), nullptr, TRUE);
+    return listed;
+}
+
+int ListDirectoryTreeAgain(HWND dialog, const char* path) {
+    char current[kPathSize];
+    ReadItemText(dialog, IDC_PATH_CONTROL, current);
+    if (treeDirectory[0] && IsBarePattern(path) && std::strcmp(current, treeDirectory) == 0) return 1;
+    return ListDirectoryTree(dialog, path);
 }
 
 void OnDirectoryTree(HWND dialog, WORD code) {

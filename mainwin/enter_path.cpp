@@ -126,7 +126,7 @@ void EnterName(HWND dialog) {
         CopyPathToClipboard(dialog);
         return;
     }
-    ListDirectoryTree(dialog, s.workPath);
+    ListDirectoryTreeAgain(dialog, s.workPath);
     TakeCurrentPath(dialog);
     RefillDrives(dialog);
     if (HasWildcard(s.workPath)) CopyText(s.fileSpec, s.workPath);

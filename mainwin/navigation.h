@@ -12,6 +12,9 @@ namespace mw {
 // the levels of the path on top ("[<00c:\]", "[<01windows]", "[>02system]") and removes "[..]".
 // 0, changing nothing else, when the listing fails.
 int ListDirectoryTree(HWND dialog, const char* path);
+// The same later in one directory change: skipped when `path` is a bare pattern and the tree
+// already lists every subdirectory of the current directory, as that listing would.
+int ListDirectoryTreeAgain(HWND dialog, const char* path);
 // Puts `path` at the top of PathHistoryBox (at most 100 directories) and into PathControl.
 void AddPathHistory(HWND dialog, const char* path);
 // Adds a new pattern typed into the File box to PatternBox; 1 when the text holds two dots (a

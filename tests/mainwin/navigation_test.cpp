@@ -239,5 +239,42 @@ TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
     EXPECT_EQ(text(IDC_SELECTION_INFO_2), "1 Bytes");
 }
 
+// One directory change lists the tree once when nothing in between moved the current directory;
+// a later change reads it anew, so subdirectories made since appear.
+TEST_F(Navigation, TreeShowsSubdirectoriesMadeBetweenTwoEntries) {
+    folder("WORK/OLD");
+    put("WORK/A.TXT");
+    open();
+    enter("c:\\work");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[old]"}));
+    folder("WORK/NEW");
+    enter("c:\\work");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[old]"}));
+    enter("*.txt");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[old]"}));
+    EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"a.txt"}));
+}
+
+// The lists are filled with their drawing off; afterwards they draw again and wait for one paint.
+TEST_F(Navigation, ListsFilledForADirectoryAreLeftDrawingAndRepaint) {
+    folder("WORK/SUB");
+    put("WORK/A.TXT");
+    open();
+    SetDlgItemText(window, IDC_FILE_SPEC_BOX, "c:\\work");
+    SendMessage(window, WM_COMMAND, IDC_OK, MAKELPARAM(item(IDC_OK), BN_CLICKED));
+    for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE}) {
+        RECT dirty;
+        EXPECT_TRUE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+    }
+    idle();
+    for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE}) {
+        RECT dirty;
+        ASSERT_FALSE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+        // Drawing is on again: a new item invalidates the list at once.
+        SendDlgItemMessage(window, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("zzz"));
+        EXPECT_TRUE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace mainwin_test
