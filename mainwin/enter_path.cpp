@@ -30,13 +30,14 @@ void ShowModeStatus(HWND dialog) {
         ShowStatus(dialog, 5);
 }
 
-// Lists `spec` into the file list while browsing, into the target list in an operation mode.
-int ListCurrentDirectory(HWND dialog, char* spec) {
+// Lists `spec` into the file list while browsing, into the target list in an operation mode;
+// `extraAttributes` go to the file list's listing.
+int ListCurrentDirectory(HWND dialog, char* spec, UINT extraAttributes = 0) {
     MainState& s = mainState();
     int listed;
     if (!s.operationMode) {
         ShowStatus(dialog, 0);
-        listed = ListFiles(dialog, spec, s.currentFileList, true);
+        listed = ListFiles(dialog, spec, s.currentFileList, true, extraAttributes);
     } else {
         ShowModeStatus(dialog);
         listed = ListFiles(dialog, spec, IDC_TARGET_LIST, true);
@@ -100,7 +101,10 @@ void EnterName(HWND dialog) {
     } else {
         CopyText(target, s.fileSpec);
     }
-    if (!ListDirectoryTree(dialog, target)) {
+    // Browsing all names, one walk of the directory fills both the file list and the tree.
+    const UINT listAttributes = static_cast<UINT>(s.settings.listAttributes);
+    const bool oneWalk = !s.operationMode && FileListingCanFillTree(s.fileSpec, listAttributes);
+    if (!(oneWalk ? EnterTreeDirectory(dialog, target) : ListDirectoryTree(dialog, target))) {
         MessageBeep(MB_ICONEXCLAMATION);
         SetFileBox(dialog, s.fileSpec);
         SendCommand(dialog, IDC_OK);
@@ -113,8 +117,12 @@ void EnterName(HWND dialog) {
     if (!s.operationMode) CopyText(s.workPath, s.fileSpec);
     char spec[kSelectSize];
     CopyText(spec, s.workPath);
-    const int listed = ListCurrentDirectory(dialog, spec);
+    const int listed = ListCurrentDirectory(dialog, spec, oneWalk ? DDL_DIRECTORY : 0);
     CopyText(s.workPath, spec);
+    if (oneWalk && listed)
+        FillTreeFromFileList(dialog, s.currentFileList, (listAttributes & DDL_DIRECTORY) != 0);
+    else if (oneWalk)
+        ListDirectoryTree(dialog, "*.*");
     TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);
     if (!listed) {
         ShowResourceFigures(dialog, true);

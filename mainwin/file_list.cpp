@@ -99,8 +99,8 @@ void OnDoubleClick(HWND dialog) {
 
 } // namespace
 
-int ListFiles(HWND dialog, char* spec, int listId, bool pathControl) {
-    const UINT attributes = static_cast<UINT>(mainState().settings.listAttributes);
+int ListFiles(HWND dialog, char* spec, int listId, bool pathControl, UINT extraAttributes) {
+    const UINT attributes = static_cast<UINT>(mainState().settings.listAttributes) | extraAttributes;
     // A shown list is filled with its drawing off and repainted once: thousands of inserts would
     // each invalidate it and renew its scroll bars. The hidden twin has nothing to draw.
     const bool shown = IsWindowVisible(GetDlgItem(dialog, listId));

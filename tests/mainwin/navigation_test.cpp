@@ -1,5 +1,6 @@
 // Moving between directories: the directory tree's levels, UP, the File box's patterns, drives,
 // names and paths, and the path history.
+#include <algorithm>
 #include <cstdio>
 
 #include "main_window_fixture.h"
@@ -253,6 +254,37 @@ TEST_F(Navigation, TreeShowsSubdirectoriesMadeBetweenTwoEntries) {
     enter("*.txt");
     EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[old]"}));
     EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"a.txt"}));
+}
+
+// Browsing all names, one walk of the directory fills both lists; whatever the list settings,
+// the tree shows every subdirectory but the hidden ones, and the file list what the settings ask.
+TEST_F(Navigation, TreeAndFileListFollowTheListSettings) {
+    struct Case {
+        INT16 attributes;
+        Strings files;  // in sorted order
+    };
+    const Case cases[] = {
+        {0, {"a.txt"}},
+        {0x10, {"[..]", "[sub]", "a.txt"}},
+        {0x06, {"a.txt", "h.txt"}},
+        {0x16, {"[..]", "[hid]", "[sub]", "a.txt", "h.txt"}},
+    };
+    folder("WORK/SUB");
+    folder("WORK/HID");
+    put("WORK/A.TXT");
+    put("WORK/H.TXT");
+    open();
+    ASSERT_EQ(DosSetFileAttr("C:\\WORK\\HID", _A_HIDDEN), 0);
+    ASSERT_EQ(DosSetFileAttr("C:\\WORK\\H.TXT", _A_HIDDEN), 0);
+    for (const Case& c : cases) {
+        mainState().settings.listAttributes = c.attributes;
+        enter("c:\\");
+        enter("c:\\work");
+        EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[sub]"})) << c.attributes;
+        Strings files = list_items(IDC_FILE_LIST);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, c.files) << c.attributes;
+    }
 }
 
 // The lists are filled with their drawing off; afterwards they draw again and wait for one paint.
