@@ -133,6 +133,11 @@ int EnterTreeDirectory(HWND dialog, const char* path) {
     return ListDirectoryTree(dialog, entered);
 }
 
+void ListTreeFromNextFileListing() {
+    treeDirectory[0] = '\0';
+    treeWaitsForFiles = true;
+}
+
 bool FileListingCanFillTree(const char* spec, UINT attributes) {
     // Hidden and system directories are not the tree's, and an exclusive listing leaves some out.
     constexpr UINT kSharable = DDL_READONLY | DDL_ARCHIVE | DDL_DIRECTORY;

@@ -69,12 +69,26 @@ void ScrollToDirectoryLeft(HWND dialog) {
         SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
 }
 
+// The part of `path` after its drive and directory.
+const char* PatternPart(const char* path) {
+    const char* last = path;
+    for (const char* p = path; *p; p = AnsiNext(p))
+        if (*p == '\\' || *p == ':') last = p + 1;
+    return last;
+}
+
 void EnterPattern(HWND dialog) {
     MainState& s = mainState();
     char spec[kSelectSize];
     CopyText(spec, s.workPath);
-    const int listed = ListCurrentDirectory(dialog, spec);
+    // Browsing all names, one walk of the directory fills both the file list and the tree.
+    const UINT listAttributes = static_cast<UINT>(s.settings.listAttributes);
+    const bool oneWalk = !s.operationMode && FileListingCanFillTree(PatternPart(spec), listAttributes);
+    if (oneWalk) ListTreeFromNextFileListing();
+    const int listed = ListCurrentDirectory(dialog, spec, oneWalk ? DDL_DIRECTORY : 0);
     CopyText(s.workPath, spec);
+    const bool treeFilled = oneWalk && listed;
+    if (treeFilled) FillTreeFromFileList(dialog, s.currentFileList, (listAttributes & DDL_DIRECTORY) != 0);
     if (listed && HasWildcard(s.workPath)) {
         CopyText(s.fileSpec, s.workPath);
     } else if (!listed) {
@@ -82,7 +96,7 @@ void EnterPattern(HWND dialog) {
         DosSetDrive(2, nullptr);
     }
     SetFileBox(dialog, s.fileSpec);
-    ListDirectoryTree(dialog, s.workPath);
+    if (!treeFilled) ListDirectoryTree(dialog, s.workPath);
     TakeCurrentPath(dialog);
     RefillDrives(dialog);
     TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);

@@ -16,6 +16,9 @@ int ListDirectoryTree(HWND dialog, const char* path);
 // the file listing (FillTreeFromFileList), which then reads the directory once for both; a
 // narrower pattern than "*.*" is listed into the tree at once. 0, changing nothing, on failure.
 int EnterTreeDirectory(HWND dialog, const char* path);
+// The same for a change that lists a pattern in a directory: the next FillTreeFromFileList
+// fills the tree.
+void ListTreeFromNextFileListing();
 // Whether a file listing of `spec` with `attributes` plus directories holds every subdirectory
 // the tree shows: all names, and no hidden, system or exclusive kinds.
 bool FileListingCanFillTree(const char* spec, UINT attributes);

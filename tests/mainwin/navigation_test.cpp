@@ -279,12 +279,21 @@ TEST_F(Navigation, TreeAndFileListFollowTheListSettings) {
     for (const Case& c : cases) {
         mainState().settings.listAttributes = c.attributes;
         enter("c:\\");
-        enter("c:\\work");
-        EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[sub]"})) << c.attributes;
-        Strings files = list_items(IDC_FILE_LIST);
-        std::sort(files.begin(), files.end());
-        EXPECT_EQ(files, c.files) << c.attributes;
+        // A directory's name, then the pattern alone (the way a refresh lists it again).
+        for (const char* entry : {"c:\\work", "*.*"}) {
+            enter(entry);
+            EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[sub]"}))
+                << c.attributes << " " << entry;
+            Strings files = list_items(IDC_FILE_LIST);
+            std::sort(files.begin(), files.end());
+            EXPECT_EQ(files, c.files) << c.attributes << " " << entry;
+        }
     }
+    // A subdirectory made since shows at the next listing of the pattern.
+    mainState().settings.listAttributes = 0;
+    folder("WORK/NEW");
+    enter("*.*");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[sub]"}));
 }
 
 // The lists are filled with their drawing off; afterwards they draw again and wait for one paint.
