@@ -2,7 +2,7 @@
 # Installs what a fresh Debian 12 machine lacks for building, running and testing Orvantex.
 # Quick when everything is present: it asks apt only for missing packages.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+pkgs=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config python3
       libfreetype-dev libpng-dev zlib1g-dev libx11-dev libxext-dev libxfixes-dev
       libgtest-dev libbenchmark-dev
       xfonts-base xfonts-75dpi xfonts-100dpi fonts-liberation

@@ -2,11 +2,12 @@
 #include "frame/entry/window_classes.h"
 
 #include "clipboard/window/clipboard_picture.h"
+#include "desktop/window/drive_icon_window.h"
 #include "detail/window/detail_window.h"
-#include "frame/entry/pending_windows.h"
 #include "frame/program_messages.h"
 #include "meter/meter.h"
 #include "resources/orvantex_ids.h"
+#include "viewer/window/view_window.h"
 #include "win16/windows.h"
 
 namespace orvantex {

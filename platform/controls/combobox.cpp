@@ -29,9 +29,15 @@ struct ComboState : ControlState {
     HFONT font = 0;
 };
 
-DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-DWORD kind(HWND hwnd) { return style_of(hwnd) & 0x03; }
-bool owner_drawn(HWND hwnd) { return style_of(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); }
+DWORD style_of(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+DWORD kind(HWND hwnd) {
+    return style_of(hwnd) & 0x03;
+}
+bool owner_drawn(HWND hwnd) {
+    return style_of(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+}
 
 // List styles from the combo box's styles.
 DWORD list_style_for(DWORD combo) {
@@ -41,6 +47,7 @@ DWORD list_style_for(DWORD combo) {
     if (combo & CBS_OWNERDRAWVARIABLE) s |= LBS_OWNERDRAWVARIABLE;
     if (combo & CBS_HASSTRINGS) s |= LBS_HASSTRINGS;
     if (combo & CBS_DISABLENOSCROLL) s |= LBS_DISABLENOSCROLL;
+    if (combo & CBS_NOINTEGRALHEIGHT) s |= LBS_NOINTEGRALHEIGHT;
     return s;
 }
 
@@ -57,7 +64,8 @@ std::string item_text(const ComboState& st, int index) {
 // text for a drop-down list (GetWindowText answers with the selected item's text).
 void show_selection(HWND hwnd, ComboState& st) {
     int sel = static_cast<int>(SendMessage(st.list, LB_GETCURSEL, 0, 0));
-    std::string text = sel >= 0 && (!owner_drawn(hwnd) || (style_of(hwnd) & CBS_HASSTRINGS)) ? item_text(st, sel) : "";
+    std::string text =
+        sel >= 0 && (!owner_drawn(hwnd) || (style_of(hwnd) & CBS_HASSTRINGS)) ? item_text(st, sel) : "";
     if (st.edit) {
         SetWindowText(st.edit, text.c_str());
         SendMessage(st.edit, EM_SETSEL, 0, MAKELPARAM(0, static_cast<WORD>(-1)));
@@ -76,7 +84,8 @@ void place_list(HWND hwnd, ComboState& st) {
     }
     POINT p{0, st.field_height};
     ClientToScreen(hwnd, &p);
-    MoveWindow(st.list, p.x, p.y, rc.right, std::max(st.field_height, st.drop_height - st.field_height), FALSE);
+    MoveWindow(st.list, p.x, p.y, rc.right, std::max(st.field_height, st.drop_height - st.field_height),
+               FALSE);
 }
 
 void drop(HWND hwnd, ComboState& st, bool show) {
@@ -101,33 +110,33 @@ void drop(HWND hwnd, ComboState& st, bool show) {
 LRESULT forward_owner(HWND hwnd, UINT msg, LPARAM lParam) {
     UINT id = static_cast<UINT>(GetDlgCtrlID(hwnd));
     switch (msg) {
-    case WM_DRAWITEM: {
-        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        di->CtlType = ODT_COMBOBOX;
-        di->CtlID = id;
-        break;
-    }
-    case WM_MEASUREITEM: {
-        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        mi->CtlType = ODT_COMBOBOX;
-        mi->CtlID = id;
-        break;
-    }
-    case WM_DELETEITEM: {
-        auto* di = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
-        di->CtlType = ODT_COMBOBOX;
-        di->CtlID = id;
-        di->hwndItem = hwnd;
-        break;
-    }
-    case WM_COMPAREITEM: {
-        auto* ci = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
-        ci->CtlType = ODT_COMBOBOX;
-        ci->CtlID = id;
-        ci->hwndItem = hwnd;
-        break;
-    }
-    default: break;
+        case WM_DRAWITEM: {
+            auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            di->CtlType = ODT_COMBOBOX;
+            di->CtlID = id;
+            break;
+        }
+        case WM_MEASUREITEM: {
+            auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            mi->CtlType = ODT_COMBOBOX;
+            mi->CtlID = id;
+            break;
+        }
+        case WM_DELETEITEM: {
+            auto* di = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
+            di->CtlType = ODT_COMBOBOX;
+            di->CtlID = id;
+            di->hwndItem = hwnd;
+            break;
+        }
+        case WM_COMPAREITEM: {
+            auto* ci = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
+            ci->CtlType = ODT_COMBOBOX;
+            ci->CtlID = id;
+            ci->hwndItem = hwnd;
+            break;
+        }
+        default: break;
     }
     return SendMessage(GetParent(hwnd), msg, id, lParam);
 }
@@ -184,7 +193,8 @@ LRESULT on_create(HWND hwnd, ComboState& st, const CREATESTRUCT* cs) {
         st.edit = CreateWindow("Edit", "", es, 0, 0, cs->cx - button, st.field_height, hwnd,
                                static_cast<HMENU>(kEditId), cs->hInstance, nullptr);
     }
-    if (!simple) SetWindowPos(hwnd, 0, 0, 0, cs->cx, st.field_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!simple)
+        SetWindowPos(hwnd, 0, 0, 0, cs->cx, st.field_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     place_list(hwnd, st);
     return 0;
 }
@@ -202,7 +212,8 @@ void paint_field(HWND hwnd, ComboState& st, HDC dc) {
     // The arrow: a small triangle pointing down.
     COLORREF ink = GetSysColor(COLOR_BTNTEXT);
     int cx = (button.left + button.right) / 2, cy = (button.top + button.bottom) / 2 - 1;
-    for (int i = 0; i < 4; ++i) fill_rect(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, ink);
+    for (int i = 0; i < 4; ++i)
+        fill_rect(dc, RECT{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, ink);
     if (st.edit) return;
     RECT text{field.left, field.top, button.left, field.bottom};
     FillRect(dc, &text, bg);
@@ -267,44 +278,44 @@ LRESULT to_list(HWND hwnd, ComboState& st, UINT lb_msg, WPARAM wParam, LPARAM lP
 
 LRESULT combo_message(HWND hwnd, ComboState& st, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case CB_ADDSTRING: return to_list(hwnd, st, LB_ADDSTRING, wParam, lParam, false);
-    case CB_INSERTSTRING: return to_list(hwnd, st, LB_INSERTSTRING, wParam, lParam, false);
-    case CB_DELETESTRING: return to_list(hwnd, st, LB_DELETESTRING, wParam, lParam, false);
-    case CB_DIR: return to_list(hwnd, st, LB_DIR, wParam, lParam, false);
-    case CB_GETCOUNT: return to_list(hwnd, st, LB_GETCOUNT, wParam, lParam, false);
-    case CB_GETCURSEL: return to_list(hwnd, st, LB_GETCURSEL, wParam, lParam, false);
-    case CB_GETLBTEXT: return to_list(hwnd, st, LB_GETTEXT, wParam, lParam, false);
-    case CB_GETLBTEXTLEN: return to_list(hwnd, st, LB_GETTEXTLEN, wParam, lParam, false);
-    case CB_RESETCONTENT: return to_list(hwnd, st, LB_RESETCONTENT, wParam, lParam, true);
-    case CB_FINDSTRING: return to_list(hwnd, st, LB_FINDSTRING, wParam, lParam, false);
-    case CB_FINDSTRINGEXACT: return to_list(hwnd, st, LB_FINDSTRINGEXACT, wParam, lParam, false);
-    case CB_SELECTSTRING: return to_list(hwnd, st, LB_SELECTSTRING, wParam, lParam, true);
-    case CB_SETCURSEL: return to_list(hwnd, st, LB_SETCURSEL, wParam, lParam, true);  // no notification
-    case CB_GETITEMDATA: return to_list(hwnd, st, LB_GETITEMDATA, wParam, lParam, false);
-    case CB_SETITEMDATA: return to_list(hwnd, st, LB_SETITEMDATA, wParam, lParam, false);
-    case CB_SETITEMHEIGHT: return to_list(hwnd, st, LB_SETITEMHEIGHT, wParam, lParam, false);
-    case CB_GETITEMHEIGHT:
-        if (static_cast<INT16>(wParam) == -1) return st.field_height - 6;
-        return to_list(hwnd, st, LB_GETITEMHEIGHT, wParam, lParam, false);
-    case CB_SHOWDROPDOWN: drop(hwnd, st, wParam != 0); return TRUE;
-    case CB_GETDROPPEDSTATE: return st.dropped ? TRUE : FALSE;
-    case CB_GETDROPPEDCONTROLRECT:
-        if (lParam) {
-            auto* r = reinterpret_cast<RECT*>(lParam);
-            GetWindowRect(hwnd, r);
-            r->bottom = r->top + st.drop_height;
-        }
-        return CB_OKAY;
-    case CB_SETEXTENDEDUI: st.extended_ui = wParam != 0; return CB_OKAY;
-    case CB_GETEXTENDEDUI: return st.extended_ui ? TRUE : FALSE;
-    case CB_LIMITTEXT: return st.edit ? SendMessage(st.edit, EM_LIMITTEXT, wParam, 0) : CB_ERR;
-    case CB_GETEDITSEL: return st.edit ? SendMessage(st.edit, EM_GETSEL, 0, 0) : CB_ERR;
-    case CB_SETEDITSEL: return st.edit ? SendMessage(st.edit, EM_SETSEL, 0, lParam) : CB_ERR;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case CB_ADDSTRING: return to_list(hwnd, st, LB_ADDSTRING, wParam, lParam, false);
+        case CB_INSERTSTRING: return to_list(hwnd, st, LB_INSERTSTRING, wParam, lParam, false);
+        case CB_DELETESTRING: return to_list(hwnd, st, LB_DELETESTRING, wParam, lParam, false);
+        case CB_DIR: return to_list(hwnd, st, LB_DIR, wParam, lParam, false);
+        case CB_GETCOUNT: return to_list(hwnd, st, LB_GETCOUNT, wParam, lParam, false);
+        case CB_GETCURSEL: return to_list(hwnd, st, LB_GETCURSEL, wParam, lParam, false);
+        case CB_GETLBTEXT: return to_list(hwnd, st, LB_GETTEXT, wParam, lParam, false);
+        case CB_GETLBTEXTLEN: return to_list(hwnd, st, LB_GETTEXTLEN, wParam, lParam, false);
+        case CB_RESETCONTENT: return to_list(hwnd, st, LB_RESETCONTENT, wParam, lParam, true);
+        case CB_FINDSTRING: return to_list(hwnd, st, LB_FINDSTRING, wParam, lParam, false);
+        case CB_FINDSTRINGEXACT: return to_list(hwnd, st, LB_FINDSTRINGEXACT, wParam, lParam, false);
+        case CB_SELECTSTRING: return to_list(hwnd, st, LB_SELECTSTRING, wParam, lParam, true);
+        case CB_SETCURSEL: return to_list(hwnd, st, LB_SETCURSEL, wParam, lParam, true); // no notification
+        case CB_GETITEMDATA: return to_list(hwnd, st, LB_GETITEMDATA, wParam, lParam, false);
+        case CB_SETITEMDATA: return to_list(hwnd, st, LB_SETITEMDATA, wParam, lParam, false);
+        case CB_SETITEMHEIGHT: return to_list(hwnd, st, LB_SETITEMHEIGHT, wParam, lParam, false);
+        case CB_GETITEMHEIGHT:
+            if (static_cast<INT16>(wParam) == -1) return st.field_height - 6;
+            return to_list(hwnd, st, LB_GETITEMHEIGHT, wParam, lParam, false);
+        case CB_SHOWDROPDOWN: drop(hwnd, st, wParam != 0); return TRUE;
+        case CB_GETDROPPEDSTATE: return st.dropped ? TRUE : FALSE;
+        case CB_GETDROPPEDCONTROLRECT:
+            if (lParam) {
+                auto* r = reinterpret_cast<RECT*>(lParam);
+                GetWindowRect(hwnd, r);
+                r->bottom = r->top + st.drop_height;
+            }
+            return CB_OKAY;
+        case CB_SETEXTENDEDUI: st.extended_ui = wParam != 0; return CB_OKAY;
+        case CB_GETEXTENDEDUI: return st.extended_ui ? TRUE : FALSE;
+        case CB_LIMITTEXT: return st.edit ? SendMessage(st.edit, EM_LIMITTEXT, wParam, 0) : CB_ERR;
+        case CB_GETEDITSEL: return st.edit ? SendMessage(st.edit, EM_GETSEL, 0, 0) : CB_ERR;
+        case CB_SETEDITSEL: return st.edit ? SendMessage(st.edit, EM_SETSEL, 0, lParam) : CB_ERR;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace
+} // namespace
 
 LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
@@ -314,63 +325,64 @@ LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     auto* st = state_of<ComboState>(hwnd);
     if (!st) return DefWindowProc(hwnd, msg, wParam, lParam);
-    if (msg >= CB_GETEDITSEL && msg <= CB_FINDSTRINGEXACT) return combo_message(hwnd, *st, msg, wParam, lParam);
+    if (msg >= CB_GETEDITSEL && msg <= CB_FINDSTRINGEXACT)
+        return combo_message(hwnd, *st, msg, wParam, lParam);
     switch (msg) {
-    case WM_CREATE: return on_create(hwnd, *st, reinterpret_cast<const CREATESTRUCT*>(lParam));
-    case WM_DESTROY:
-        if (st->list && !(GetWindowLong(st->list, GWL_STYLE) & WS_CHILD)) DestroyWindow(st->list);
-        return 0;
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-        detach_state(hwnd);
-        return r;
-    }
-    case WM_COMMAND: return on_child_command(hwnd, *st, lParam);
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_DELETEITEM:
-    case WM_COMPAREITEM: return forward_owner(hwnd, msg, lParam);
-    case WM_CTLCOLOR: return SendMessage(GetParent(hwnd), msg, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint_field(hwnd, *st, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (GetFocus() != hwnd && !st->edit) SetFocus(hwnd);
-        drop(hwnd, *st, !st->dropped);
-        return 0;
-    case WM_KEYDOWN: return on_key(hwnd, *st, wParam);
-    case WM_CHAR:
-        if (!st->edit) SendMessage(st->list, WM_CHAR, wParam, lParam);
-        return 0;
-    case WM_SETFOCUS: return on_focus(hwnd, *st, true);
-    case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
-    case WM_GETDLGCODE: return kDlgcWantArrows | kDlgcWantChars;
-    case WM_SETTEXT:
-        if (st->edit) return SendMessage(st->edit, msg, wParam, lParam);
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_GETTEXT:
-    case WM_GETTEXTLENGTH:
-        if (st->edit) return SendMessage(st->edit, msg, wParam, lParam);
-        return DefWindowProc(hwnd, msg, wParam, lParam);
-    case WM_SETFONT:
-        st->font = static_cast<HFONT>(wParam);
-        SendMessage(st->list, WM_SETFONT, wParam, lParam);
-        if (st->edit) SendMessage(st->edit, WM_SETFONT, wParam, lParam);
-        return 0;
-    case WM_GETFONT: return st->font;
-    case WM_ENABLE:
-        EnableWindow(st->list, wParam != 0);
-        if (st->edit) EnableWindow(st->edit, wParam != 0);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    default: return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_CREATE: return on_create(hwnd, *st, reinterpret_cast<const CREATESTRUCT*>(lParam));
+        case WM_DESTROY:
+            if (st->list && !(GetWindowLong(st->list, GWL_STYLE) & WS_CHILD)) DestroyWindow(st->list);
+            return 0;
+        case WM_NCDESTROY: {
+            LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+            detach_state(hwnd);
+            return r;
+        }
+        case WM_COMMAND: return on_child_command(hwnd, *st, lParam);
+        case WM_DRAWITEM:
+        case WM_MEASUREITEM:
+        case WM_DELETEITEM:
+        case WM_COMPAREITEM: return forward_owner(hwnd, msg, lParam);
+        case WM_CTLCOLOR: return SendMessage(GetParent(hwnd), msg, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            paint_field(hwnd, *st, dc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (GetFocus() != hwnd && !st->edit) SetFocus(hwnd);
+            drop(hwnd, *st, !st->dropped);
+            return 0;
+        case WM_KEYDOWN: return on_key(hwnd, *st, wParam);
+        case WM_CHAR:
+            if (!st->edit) SendMessage(st->list, WM_CHAR, wParam, lParam);
+            return 0;
+        case WM_SETFOCUS: return on_focus(hwnd, *st, true);
+        case WM_KILLFOCUS: return on_focus(hwnd, *st, false);
+        case WM_GETDLGCODE: return kDlgcWantArrows | kDlgcWantChars;
+        case WM_SETTEXT:
+            if (st->edit) return SendMessage(st->edit, msg, wParam, lParam);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+            if (st->edit) return SendMessage(st->edit, msg, wParam, lParam);
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+        case WM_SETFONT:
+            st->font = static_cast<HFONT>(wParam);
+            SendMessage(st->list, WM_SETFONT, wParam, lParam);
+            if (st->edit) SendMessage(st->edit, WM_SETFONT, wParam, lParam);
+            return 0;
+        case WM_GETFONT: return st->font;
+        case WM_ENABLE:
+            EnableWindow(st->list, wParam != 0);
+            if (st->edit) EnableWindow(st->edit, wParam != 0);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

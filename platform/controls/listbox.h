@@ -6,45 +6,42 @@
 #include <string>
 #include <vector>
 
+#include "controls/listbox_items.h"
 #include "controls/state.h"
 #include "win16/controls.h"
 
 namespace orv::controls {
 
-struct ListItem {
-    std::string text;
-    ITEMDATA data = 0;
-    bool selected = false;
-    int height = 0;  // variable owner-drawn lists only
-};
-
 struct ListBoxState : ControlState {
-    std::vector<ListItem> items;
-    int cur_sel = -1;  // single selection
-    int caret = -1;    // the focus item
-    int anchor = -1;   // where an extended (Shift) selection starts
+    ItemList items;
+    int cur_sel = -1; // single selection
+    int caret = -1;   // the focus item
+    int anchor = -1;  // where an extended (Shift) selection starts
     int top = 0;
     int item_height = 0;
     int column_width = 0;
     int horizontal_extent = 0;
     int horizontal_pos = 0;
-    std::vector<int> tab_stops;  // pixels
+    std::vector<int> tab_stops; // pixels
     HFONT font = 0;
     bool focused = false;
     bool tracking = false;
     bool redraw = true;
-    bool has_vscroll = false;  // made with WS_VSCROLL / WS_HSCROLL: the bars come and go with the
-    bool has_hscroll = false;  // contents, which changes the style bits
-    HWND notify = 0;  // who receives notifications and owner-draw requests (the parent or a combo box)
+    // Changes made while redraw was off, to be shown (bars updated, list invalidated) once when
+    // it comes on again. Set by the view's invalidation, hence mutable.
+    mutable bool changed_unseen = false;
+    bool has_vscroll = false; // made with WS_VSCROLL / WS_HSCROLL: the bars come and go with the
+    bool has_hscroll = false; // contents, which changes the style bits
+    HWND notify = 0; // who receives notifications and owner-draw requests (the parent or a combo box)
     WORD ctl_type = ODT_LISTBOX;
-    HWND combo = 0;  // the drop-down combo box this list belongs to: a release closes it
+    HWND combo = 0; // the drop-down combo box this list belongs to: a release closes it
 };
 
 // ---- Style ----
 DWORD list_style(HWND hwnd);
-bool is_multiple(DWORD style);  // LBS_MULTIPLESEL or LBS_EXTENDEDSEL
+bool is_multiple(DWORD style); // LBS_MULTIPLESEL or LBS_EXTENDEDSEL
 bool is_owner_drawn(DWORD style);
-bool has_strings(DWORD style);  // plain lists always; owner-drawn ones with LBS_HASSTRINGS
+bool has_strings(DWORD style); // plain lists always; owner-drawn ones with LBS_HASSTRINGS
 
 // ---- Model (listbox_model.cpp) ----
 // Adds in sort order (sorted lists) or at the end; returns the index or LB_ERR.
@@ -77,12 +74,16 @@ int visible_rows(HWND hwnd, const ListBoxState& st);
 int rows_per_column(HWND hwnd, const ListBoxState& st);
 int item_height_of(const ListBoxState& st, int index);
 bool item_rect(HWND hwnd, const ListBoxState& st, int index, RECT* out);
-int item_from_point(HWND hwnd, const ListBoxState& st, int x, int y);  // -1 outside the items
+int item_from_point(HWND hwnd, const ListBoxState& st, int x, int y); // -1 outside the items
 void set_top(HWND hwnd, ListBoxState& st, int top);
 void ensure_visible(HWND hwnd, ListBoxState& st, int index);
 void invalidate_list(HWND hwnd, const ListBoxState& st);
 void invalidate_item(HWND hwnd, const ListBoxState& st, int index);
 void update_scroll_bars(HWND hwnd, const ListBoxState& st);
+// Turns redraw on or off. Turned on after changes, the list updates its bars and repaints once.
+void set_redraw(HWND hwnd, ListBoxState& st, bool on);
+// Without LBS_NOINTEGRALHEIGHT the list's window is shortened to show whole items only.
+void fit_integral_height(HWND hwnd, const ListBoxState& st);
 void paint_list(HWND hwnd, ListBoxState& st, HDC dc);
 void measure_fixed_height(HWND hwnd, ListBoxState& st);
 int measure_item(HWND hwnd, ListBoxState& st, int index);
@@ -105,7 +106,26 @@ void set_list_notify_target(HWND list, HWND target, WORD ctl_type);
 // Makes a list the dropped list of a combo box: releasing the mouse in it closes the combo.
 void set_list_combo(HWND list, HWND combo);
 
+// Holds back repainting and scroll-bar updates while many items change at once (LB_DIR), then
+// shows the result once, as WM_SETREDRAW FALSE ... TRUE does.
+class ChangeBatch {
+  public:
+    ChangeBatch(HWND hwnd, ListBoxState& st) : hwnd_(hwnd), st_(st), was_on_(st.redraw) {
+        st_.redraw = false;
+    }
+    ~ChangeBatch() {
+        if (was_on_) set_redraw(hwnd_, st_, true);
+    }
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+  private:
+    HWND hwnd_;
+    ListBoxState& st_;
+    bool was_on_;
+};
+
 // LB_DIR: adds files, directories and drives matching a pattern (listbox_dir.cpp).
 LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern);
 
-}  // namespace orv::controls
+} // namespace orv::controls

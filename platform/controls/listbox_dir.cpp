@@ -21,29 +21,45 @@ std::string lower_ansi(const char* oem) {
     return ansi;
 }
 
-// The attribute mask that DOS is asked with: the file kinds named, and directories.
-WORD search_mask(UINT attributes) { return static_cast<WORD>(attributes & 0x37); }
+// Programs give the pattern in the ANSI code page; DOS takes names in the OEM one.
+std::string to_oem(const std::string& ansi) {
+    std::string oem(ansi.size() + 1, '\0');
+    AnsiToOem(ansi.c_str(), oem.data());
+    oem.resize(ansi.size());
+    return oem;
+}
 
-}  // namespace
+// The attribute mask that DOS is asked with: the file kinds named, and directories.
+WORD search_mask(UINT attributes) {
+    return static_cast<WORD>(attributes & 0x37);
+}
+
+} // namespace
 
 LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern) {
     LRESULT last = LB_ERR;
     bool exclusive = attributes & DDL_EXCLUSIVE;
     DOSFINDDATA fd;
-    std::string spec = pattern && *pattern ? pattern : "*.*";
+    std::string spec = to_oem(pattern && *pattern ? pattern : "*.*");
+    ChangeBatch batch(hwnd, st);
     // Exclusive lists show only files with one of the kinds named: read-only, hidden, system,
     // archive.
     constexpr UINT kFileKinds = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
     bool want_files = !exclusive || (attributes & kFileKinds) || attributes == DDL_EXCLUSIVE;
     if (!(exclusive && (attributes & 0x37) == 0 && (attributes & DDL_DRIVES))) {
-        for (WORD err = DosFindFirst(spec.c_str(), search_mask(attributes), &fd); err == 0; err = DosFindNext(&fd)) {
+        for (WORD err = DosFindFirst(spec.c_str(), search_mask(attributes), &fd); err == 0;
+             err = DosFindNext(&fd)) {
             std::string name = fd.name;
             bool is_dir = fd.attrib & kDirectoryBit;
             if (name == ".") continue;
             if (is_dir && !(attributes & DDL_DIRECTORY)) continue;
             if (!is_dir && !want_files) continue;
             if (!is_dir && exclusive && !(fd.attrib & attributes & kFileKinds)) continue;
-            std::string text = is_dir ? "[" + lower_ansi(name.c_str()) + "]" : lower_ansi(name.c_str());
+            // Appended piece by piece ("[" + text makes GCC 12 at -O3 warn of a false overlap).
+            std::string text;
+            if (is_dir) text += '[';
+            text += lower_ansi(name.c_str());
+            if (is_dir) text += ']';
             last = list_add(hwnd, st, reinterpret_cast<LPARAM>(text.c_str()));
         }
     }
@@ -57,4 +73,4 @@ LRESULT list_dir(HWND hwnd, ListBoxState& st, UINT attributes, LPCSTR pattern) {
     return last;
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

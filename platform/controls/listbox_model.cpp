@@ -3,14 +3,23 @@
 
 #include "controls/common.h"
 #include "controls/listbox.h"
+#include "core/collation.h"
 #include "win16/kernel.h"
 
 namespace orv::controls {
 
-DWORD list_style(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
-bool is_multiple(DWORD style) { return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
-bool is_owner_drawn(DWORD style) { return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
-bool has_strings(DWORD style) { return !is_owner_drawn(style) || (style & LBS_HASSTRINGS); }
+DWORD list_style(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+bool is_multiple(DWORD style) {
+    return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+bool is_owner_drawn(DWORD style) {
+    return (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+bool has_strings(DWORD style) {
+    return !is_owner_drawn(style) || (style & LBS_HASSTRINGS);
+}
 bool valid_index(const ListBoxState& st, int index) {
     return index >= 0 && index < static_cast<int>(st.items.size());
 }
@@ -48,7 +57,8 @@ int sorted_position(HWND hwnd, const ListBoxState& st, const ListItem& item) {
     int lo = 0, hi = static_cast<int>(st.items.size());
     while (lo < hi) {
         int mid = lo + (hi - lo) / 2;
-        int c = strings ? lstrcmpi(item.text.c_str(), st.items[static_cast<std::size_t>(mid)].text.c_str())
+        // lstrcmpi's order, without measuring both texts again at every step.
+        int c = strings ? core::collate_nocase(item.text, st.items[static_cast<std::size_t>(mid)].text)
                         : compare_with_owner(hwnd, st, item, mid);
         if (c <= 0)
             hi = mid;
@@ -65,7 +75,7 @@ void adjust_after_insert(ListBoxState& st, int index) {
 }
 
 LRESULT insert_at(HWND hwnd, ListBoxState& st, int index, ListItem item) {
-    st.items.insert(st.items.begin() + index, std::move(item));
+    st.items.insert(static_cast<std::size_t>(index), std::move(item));
     adjust_after_insert(st, index);
     if (list_style(hwnd) & LBS_OWNERDRAWVARIABLE) measure_item(hwnd, st, index);
     update_scroll_bars(hwnd, st);
@@ -91,7 +101,7 @@ bool text_matches(const std::string& item, const char* wanted, bool exact) {
     return lstrcmpi(head.c_str(), wanted) == 0;
 }
 
-}  // namespace
+} // namespace
 
 LRESULT list_add(HWND hwnd, ListBoxState& st, LPARAM value) {
     ListItem item = make_item(hwnd, value);
@@ -110,7 +120,7 @@ LRESULT list_insert(HWND hwnd, ListBoxState& st, int index, LPARAM value) {
 LRESULT list_delete(HWND hwnd, ListBoxState& st, int index) {
     if (!valid_index(st, index)) return LB_ERR;
     if (is_owner_drawn(list_style(hwnd))) send_delete_item(hwnd, st, index);
-    st.items.erase(st.items.begin() + index);
+    st.items.erase(static_cast<std::size_t>(index));
     auto shift = [index](int& v) {
         if (v == index)
             v = -1;
@@ -131,7 +141,8 @@ LRESULT list_delete(HWND hwnd, ListBoxState& st, int index) {
 
 void list_reset(HWND hwnd, ListBoxState& st) {
     if (is_owner_drawn(list_style(hwnd)))
-        for (int i = 0; i < static_cast<int>(st.items.size()); ++i) send_delete_item(hwnd, st, i);
+        for (int i = 0; i < static_cast<int>(st.items.size()); ++i)
+            send_delete_item(hwnd, st, i);
     st.items.clear();
     st.cur_sel = st.caret = st.anchor = -1;
     st.top = 0;
@@ -174,4 +185,4 @@ LRESULT list_text_length(HWND hwnd, const ListBoxState& st, int index) {
     return static_cast<LRESULT>(st.items[static_cast<std::size_t>(index)].text.size());
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

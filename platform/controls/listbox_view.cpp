@@ -15,9 +15,15 @@ RECT client_of(HWND hwnd) {
     return rc;
 }
 
-bool multicolumn(HWND hwnd) { return list_style(hwnd) & LBS_MULTICOLUMN; }
-bool variable(HWND hwnd) { return list_style(hwnd) & LBS_OWNERDRAWVARIABLE; }
-int count_of(const ListBoxState& st) { return static_cast<int>(st.items.size()); }
+bool multicolumn(HWND hwnd) {
+    return list_style(hwnd) & LBS_MULTICOLUMN;
+}
+bool variable(HWND hwnd) {
+    return list_style(hwnd) & LBS_OWNERDRAWVARIABLE;
+}
+int count_of(const ListBoxState& st) {
+    return static_cast<int>(st.items.size());
+}
 
 int column_width_of(HWND hwnd, const ListBoxState& st) {
     return st.column_width > 0 ? st.column_width : std::max(1, width_of(client_of(hwnd)) / 2);
@@ -32,11 +38,12 @@ int max_top(HWND hwnd, const ListBoxState& st) {
         return ((count - 1) / rows) * rows;
     }
     int h = height_of(client_of(hwnd)), used = 0, i = count;
-    while (i > 0 && used + item_height_of(st, i - 1) <= h) used += item_height_of(st, --i);
+    while (i > 0 && used + item_height_of(st, i - 1) <= h)
+        used += item_height_of(st, --i);
     return std::min(i, count - 1);
 }
 
-}  // namespace
+} // namespace
 
 int item_height_of(const ListBoxState& st, int index) {
     if (valid_index(st, index) && st.items[static_cast<std::size_t>(index)].height > 0)
@@ -73,9 +80,11 @@ bool item_rect(HWND hwnd, const ListBoxState& st, int index, RECT* out) {
     }
     int y = 0;
     if (index >= st.top)
-        for (int i = st.top; i < index; ++i) y += item_height_of(st, i);
+        for (int i = st.top; i < index; ++i)
+            y += item_height_of(st, i);
     else
-        for (int i = index; i < st.top; ++i) y -= item_height_of(st, i);
+        for (int i = index; i < st.top; ++i)
+            y -= item_height_of(st, i);
     int w = std::max(width_of(rc), st.horizontal_extent);
     *out = RECT{-st.horizontal_pos, y, w - st.horizontal_pos, y + item_height_of(st, index)};
     return true;
@@ -126,22 +135,52 @@ void ensure_visible(HWND hwnd, ListBoxState& st, int index) {
     }
     int h = height_of(client_of(hwnd));
     int top = st.top, used = 0;
-    for (int i = top; i <= index; ++i) used += item_height_of(st, i);
-    while (used > h && top < index) used -= item_height_of(st, top++);
+    for (int i = top; i <= index; ++i)
+        used += item_height_of(st, i);
+    while (used > h && top < index)
+        used -= item_height_of(st, top++);
     set_top(hwnd, st, top);
 }
 
 void invalidate_list(HWND hwnd, const ListBoxState& st) {
-    if (st.redraw) InvalidateRect(hwnd, nullptr, TRUE);
+    if (st.redraw)
+        InvalidateRect(hwnd, nullptr, TRUE);
+    else
+        st.changed_unseen = true;
 }
 
 void invalidate_item(HWND hwnd, const ListBoxState& st, int index) {
     RECT r;
-    if (st.redraw && item_rect(hwnd, st, index, &r)) InvalidateRect(hwnd, &r, TRUE);
+    if (!st.redraw)
+        st.changed_unseen = true;
+    else if (item_rect(hwnd, st, index, &r))
+        InvalidateRect(hwnd, &r, TRUE);
+}
+
+void set_redraw(HWND hwnd, ListBoxState& st, bool on) {
+    st.redraw = on;
+    if (!on || !st.changed_unseen) return;
+    st.changed_unseen = false;
+    update_scroll_bars(hwnd, st);
+    invalidate_list(hwnd, st);
+}
+
+void fit_integral_height(HWND hwnd, const ListBoxState& st) {
+    if (list_style(hwnd) & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE)) return;
+    int h = height_of(client_of(hwnd)), item = std::max(1, st.item_height);
+    int part = h % item;
+    if (part == 0 || h < item) return; // a list lower than one item keeps its size
+    RECT wr;
+    GetWindowRect(hwnd, &wr);
+    SetWindowPos(hwnd, 0, 0, 0, width_of(wr), height_of(wr) - part,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void update_scroll_bars(HWND hwnd, const ListBoxState& st) {
-    if (!st.redraw) return;
+    if (!st.redraw) {
+        st.changed_unseen = true;
+        return;
+    }
     DWORD style = list_style(hwnd);
     bool disable_no_scroll = style & LBS_DISABLENOSCROLL;
     if (st.has_vscroll) {
@@ -205,15 +244,15 @@ LRESULT on_scroll(HWND hwnd, ListBoxState& st, bool vertical, WPARAM code, int p
                            : std::max(1, visible_rows(hwnd, st) - 1);
         int top = st.top;
         switch (code) {
-        case SB_LINEUP: top -= step; break;
-        case SB_LINEDOWN: top += step; break;
-        case SB_PAGEUP: top -= page; break;
-        case SB_PAGEDOWN: top += page; break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK: top = columns ? pos * step : pos; break;
-        case SB_TOP: top = 0; break;
-        case SB_BOTTOM: top = count_of(st); break;
-        default: return 0;
+            case SB_LINEUP: top -= step; break;
+            case SB_LINEDOWN: top += step; break;
+            case SB_PAGEUP: top -= page; break;
+            case SB_PAGEDOWN: top += page; break;
+            case SB_THUMBPOSITION:
+            case SB_THUMBTRACK: top = columns ? pos * step : pos; break;
+            case SB_TOP: top = 0; break;
+            case SB_BOTTOM: top = count_of(st); break;
+            default: return 0;
         }
         set_top(hwnd, st, top);
         return 0;
@@ -222,15 +261,15 @@ LRESULT on_scroll(HWND hwnd, ListBoxState& st, bool vertical, WPARAM code, int p
     int limit = std::max(0, st.horizontal_extent - width_of(client_of(hwnd)));
     int x = st.horizontal_pos;
     switch (code) {
-    case SB_LINELEFT: x -= avg; break;
-    case SB_LINERIGHT: x += avg; break;
-    case SB_PAGELEFT: x -= width_of(client_of(hwnd)); break;
-    case SB_PAGERIGHT: x += width_of(client_of(hwnd)); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: x = pos; break;
-    case SB_LEFT: x = 0; break;
-    case SB_RIGHT: x = limit; break;
-    default: return 0;
+        case SB_LINELEFT: x -= avg; break;
+        case SB_LINERIGHT: x += avg; break;
+        case SB_PAGELEFT: x -= width_of(client_of(hwnd)); break;
+        case SB_PAGERIGHT: x += width_of(client_of(hwnd)); break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: x = pos; break;
+        case SB_LEFT: x = 0; break;
+        case SB_RIGHT: x = limit; break;
+        default: return 0;
     }
     x = std::clamp(x, 0, limit);
     if (x != st.horizontal_pos) {
@@ -241,4 +280,4 @@ LRESULT on_scroll(HWND hwnd, ListBoxState& st, bool vertical, WPARAM code, int p
     return 0;
 }
 
-}  // namespace orv::controls
+} // namespace orv::controls

@@ -16,7 +16,7 @@ std::optional<ATOM> parse_integer_atom(std::string_view name) {
     if (digits.empty()) return ATOM{0};
     unsigned long value = 0;
     for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;  // "#abc" is an ordinary name
+        if (c < '0' || c > '9') return std::nullopt; // "#abc" is an ordinary name
         value = value * 10 + static_cast<unsigned>(c - '0');
         if (value >= kFirstStringAtom) return ATOM{0};
     }
@@ -32,7 +32,8 @@ ATOM AtomTable::add(std::string_view name) {
     }
     if (entries_.size() >= 0x10000u - kFirstStringAtom) return 0;
     // Walk on from the last value handed out, so a deleted atom's value comes back late.
-    while (entries_.count(static_cast<ATOM>(next_))) next_ = next_ >= 0xFFFF ? kFirstStringAtom : next_ + 1;
+    while (entries_.count(static_cast<ATOM>(next_)))
+        next_ = next_ >= 0xFFFF ? kFirstStringAtom : next_ + 1;
     auto atom = static_cast<ATOM>(next_);
     next_ = next_ >= 0xFFFF ? kFirstStringAtom : next_ + 1;
     entries_[atom] = Entry{std::string(name), 1};
@@ -66,15 +67,19 @@ int AtomTable::references(ATOM atom) const {
     return it == entries_.end() ? 0 : it->second.references;
 }
 
-void free_task_atoms(HTASK task) { core_state().atoms.local.erase(task); }
+void free_task_atoms(HTASK task) {
+    core_state().atoms.local.erase(task);
+}
 
-}  // namespace orv::core
+} // namespace orv::core
 
 namespace {
 
 using orv::core::AtomTable;
 
-AtomTable& global_table() { return orv::core::core_state().atoms.global; }
+AtomTable& global_table() {
+    return orv::core::core_state().atoms.global;
+}
 AtomTable& task_table() {
     auto& st = orv::core::core_state();
     return st.atoms.local[st.memory.current_task];
@@ -82,7 +87,9 @@ AtomTable& task_table() {
 
 // MAKEINTATOM makes a "pointer" whose value is the integer itself; no real string lives at
 // such a low address.
-bool is_int_atom_pointer(LPCSTR name) { return reinterpret_cast<std::uintptr_t>(name) < 0x10000; }
+bool is_int_atom_pointer(LPCSTR name) {
+    return reinterpret_cast<std::uintptr_t>(name) < 0x10000;
+}
 
 ATOM add_atom(AtomTable& table, LPCSTR name) {
     if (is_int_atom_pointer(name)) {
@@ -103,7 +110,7 @@ ATOM find_atom(const AtomTable& table, LPCSTR name) {
 }
 
 ATOM delete_atom(AtomTable& table, ATOM atom) {
-    if (atom != 0 && atom < orv::core::kFirstStringAtom) return 0;  // integer atoms always go
+    if (atom != 0 && atom < orv::core::kFirstStringAtom) return 0; // integer atoms always go
     return table.remove(atom) ? 0 : atom;
 }
 
@@ -111,7 +118,10 @@ UINT get_atom_name(const AtomTable& table, ATOM atom, LPSTR buffer, int size) {
     if (!buffer || size <= 0 || atom == 0) return 0;
     std::string name;
     if (atom < orv::core::kFirstStringAtom) {
-        name = "#" + std::to_string(atom);
+        // Appended rather than written as "#" + text: GCC 12 at -O3 warns of a false overlap
+        // (-Wrestrict) in the inlined insert at the front of the temporary string.
+        name = '#';
+        name += std::to_string(atom);
     } else if (auto found = table.name(atom)) {
         name = *found;
     } else {
@@ -124,17 +134,33 @@ UINT get_atom_name(const AtomTable& table, ATOM atom, LPSTR buffer, int size) {
     return static_cast<UINT>(n);
 }
 
-}  // namespace
+} // namespace
 
-BOOL InitAtomTable(int) { return TRUE; }
-ATOM AddAtom(LPCSTR name) { return add_atom(task_table(), name); }
-ATOM FindAtom(LPCSTR name) { return find_atom(task_table(), name); }
-ATOM DeleteAtom(ATOM atom) { return delete_atom(task_table(), atom); }
-UINT GetAtomName(ATOM atom, LPSTR buffer, int size) { return get_atom_name(task_table(), atom, buffer, size); }
+BOOL InitAtomTable(int) {
+    return TRUE;
+}
+ATOM AddAtom(LPCSTR name) {
+    return add_atom(task_table(), name);
+}
+ATOM FindAtom(LPCSTR name) {
+    return find_atom(task_table(), name);
+}
+ATOM DeleteAtom(ATOM atom) {
+    return delete_atom(task_table(), atom);
+}
+UINT GetAtomName(ATOM atom, LPSTR buffer, int size) {
+    return get_atom_name(task_table(), atom, buffer, size);
+}
 
-ATOM GlobalAddAtom(LPCSTR name) { return add_atom(global_table(), name); }
-ATOM GlobalFindAtom(LPCSTR name) { return find_atom(global_table(), name); }
-ATOM GlobalDeleteAtom(ATOM atom) { return delete_atom(global_table(), atom); }
+ATOM GlobalAddAtom(LPCSTR name) {
+    return add_atom(global_table(), name);
+}
+ATOM GlobalFindAtom(LPCSTR name) {
+    return find_atom(global_table(), name);
+}
+ATOM GlobalDeleteAtom(ATOM atom) {
+    return delete_atom(global_table(), atom);
+}
 UINT GlobalGetAtomName(ATOM atom, LPSTR buffer, int size) {
     return get_atom_name(global_table(), atom, buffer, size);
 }

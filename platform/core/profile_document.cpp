@@ -46,19 +46,19 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes) {
     while (pos < bytes.size()) {
         std::size_t nl = bytes.find('\n', pos);
         std::string_view text = bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        std::string eol;
+        // A view of a literal, made a string once: assigning short literals to one string in turn
+        // makes GCC 12 at -O3 warn of an uninitialised read (-Wmaybe-uninitialized).
+        std::string_view eol;
         if (nl != std::string_view::npos) {
-            eol = "\n";
-            if (!text.empty() && text.back() == '\r') {
-                text.remove_suffix(1);
-                eol = "\r\n";
-            }
+            const bool cr = !text.empty() && text.back() == '\r';
+            if (cr) text.remove_suffix(1);
+            eol = cr ? "\r\n" : "\n";
             if (!style_known) {
-                doc.style_ = eol;
+                doc.style_ = std::string(eol);
                 style_known = true;
             }
         }
-        doc.lines_.push_back(classify(std::string(text), std::move(eol)));
+        doc.lines_.push_back(classify(std::string(text), std::string(eol)));
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
     }
     return doc;
@@ -132,7 +132,11 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
     auto header = find_section(section);
     if (!header) {
         if (!lines_.empty() && !trim(lines_.back().text).empty()) insert_line(lines_.size(), "");
-        insert_line(lines_.size(), "[" + std::string(trim(first_line(section))) + "]");
+        // Built by appending: "[" + a temporary string makes GCC 12 at -O3 warn of a false overlap.
+        std::string header_line = "[";
+        header_line += trim(first_line(section));
+        header_line += ']';
+        insert_line(lines_.size(), header_line);
         insert_line(lines_.size(), std::string(trim(first_line(key))) + "=" + std::string(v));
         return true;
     }

@@ -2,10 +2,14 @@
 
 #include <sys/xattr.h>
 
+#include <time.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "dos/dir_index.h"
 #include "dos/state.h"
 #include "win16/dos.h"
 
@@ -39,7 +43,28 @@ BYTE default_bits(std::string_view host_name, bool is_dir) {
     return bits;
 }
 
-}  // namespace
+std::int64_t to_ns(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// File times come from a coarse kernel clock: a change within this margin before a read might be
+// followed by another with the same change time, so such a read vouches for nothing.
+constexpr std::int64_t kTimeMarginNs = 50'000'000;
+
+bool memo_holds(const AttributeMemo& m, const struct stat& st) {
+    return m.valid && m.dev == st.st_dev && m.ino == st.st_ino && to_ns(m.ctime) == to_ns(st.st_ctim) &&
+           to_ns(m.read_at) - to_ns(m.ctime) > kTimeMarginNs;
+}
+
+BYTE combine(const struct stat& st, std::optional<BYTE> stored, std::string_view host_name) {
+    bool is_dir = S_ISDIR(st.st_mode);
+    BYTE a = is_dir ? _A_SUBDIR : 0;
+    if (!(st.st_mode & S_IWUSR)) a |= _A_RDONLY;
+    a |= stored ? *stored : default_bits(host_name, is_dir);
+    return a;
+}
+
+} // namespace
 
 bool probe_xattr(const std::string& host_dir) {
     char c;
@@ -58,13 +83,23 @@ bool xattrs_usable(const Drive& drive) {
 
 BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
                      std::string_view host_name) {
-    bool is_dir = S_ISDIR(st.st_mode);
-    BYTE a = is_dir ? _A_SUBDIR : 0;
-    if (!(st.st_mode & S_IWUSR)) a |= _A_RDONLY;
     std::optional<BYTE> stored;
     if (xattrs_usable(drive)) stored = stored_bits(host_path);
-    a |= stored ? *stored : default_bits(host_name, is_dir);
-    return a;
+    return combine(st, stored, host_name);
+}
+
+BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
+                     std::string_view host_name, AttributeMemo& memo) {
+    if (!xattrs_usable(drive)) return combine(st, std::nullopt, host_name);
+    if (!memo_holds(memo, st)) {
+        clock_gettime(CLOCK_REALTIME, &memo.read_at);
+        memo.stored = stored_bits(host_path);
+        memo.dev = st.st_dev;
+        memo.ino = st.st_ino;
+        memo.ctime = st.st_ctim;
+        memo.valid = true;
+    }
+    return combine(st, memo.stored, host_name);
 }
 
 WORD write_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
@@ -92,4 +127,4 @@ void store_new_file_attributes(const Drive& drive, const std::string& host_path,
     store_bits(host_path, static_cast<BYTE>((attrib & kKeptBits) | _A_ARCH));
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

@@ -26,8 +26,14 @@ bool probe_xattr(const std::string& host_dir);
 // Whether attributes of the drive go to extended attributes (not when disabled for tests).
 bool xattrs_usable(const Drive& drive);
 
+struct AttributeMemo;
+
 BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
                      std::string_view host_name);
+// The same, reading the extended attribute only when `memo` cannot vouch for it (another inode, a
+// newer change time, or a change too close to the last read to tell apart), and updating it.
+BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,
+                     std::string_view host_name, AttributeMemo& memo);
 // Replaces read-only, hidden, system and archive. 5 when bits other than those are given, or
 // when hidden, system and archive cannot be kept (no extended attributes) and differ from what
 // the host shows by itself.
@@ -38,4 +44,4 @@ void mark_archive(const Drive& drive, const std::string& host_path);
 // Stores hidden, system and archive of a file just created (where they can be kept).
 void store_new_file_attributes(const Drive& drive, const std::string& host_path, BYTE attrib);
 
-}  // namespace orv::dos
+} // namespace orv::dos

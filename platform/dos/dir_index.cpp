@@ -20,7 +20,9 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
-std::int64_t to_ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+std::int64_t to_ns(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 // File times come from a coarse kernel clock. A directory changed within this margin of the
 // moment its index was read might change again without a new time, so such an index is not
@@ -30,7 +32,7 @@ constexpr std::int64_t kTimeMarginNs = 50'000'000;
 // Cached indexes kept at most; past it the cache starts again.
 constexpr std::size_t kMaxCachedDirs = 512;
 
-}  // namespace
+} // namespace
 
 const IndexEntry* DirIndex::find(std::string_view dos_upper) const {
     auto it = by_dos.find(dos_upper);
@@ -43,7 +45,7 @@ bool NameCache::fresh(const Cached& c, const struct stat& st) const {
 }
 
 const DirIndex* NameCache::index(const std::string& host_dir) {
-    struct stat st{};
+    struct stat st {};
     if (stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
     auto it = cache_.find(host_dir);
     if (it != cache_.end() && fresh(it->second, st)) return &it->second.index;
@@ -69,13 +71,14 @@ DirIndex NameCache::build(const std::string& host_dir) {
         if (name == "." || name == "..") continue;
         unsigned char type = d->d_type;
         if (type == DT_UNKNOWN) {
-            struct stat st{};
+            struct stat st {};
             if (fstatat(dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
-        found.push_back({std::string(name), {}, type});
+        found.push_back({std::string(name), {}, type, {}});
     }
-    std::sort(found.begin(), found.end(), [](const IndexEntry& a, const IndexEntry& b) { return a.host < b.host; });
+    std::sort(found.begin(), found.end(),
+              [](const IndexEntry& a, const IndexEntry& b) { return a.host < b.host; });
 
     auto& given = given_[host_dir];
     std::unordered_set<std::string> taken;
@@ -104,7 +107,8 @@ DirIndex NameCache::build(const std::string& host_dir) {
         unsigned& n = next_number[{stem.base, stem.ext}];
         if (n == 0) n = 1;
         std::string alias = make_alias(stem, n);
-        while (taken.count(alias)) alias = make_alias(stem, ++n);
+        while (taken.count(alias))
+            alias = make_alias(stem, ++n);
         ++n;
         assign(e, alias);
     }
@@ -119,7 +123,7 @@ DirIndex NameCache::build(const std::string& host_dir) {
 }
 
 void NameCache::after_own_change(const std::string& host_dir, Cached& c) {
-    struct stat st{};
+    struct stat st {};
     if (stat(host_dir.c_str(), &st) != 0) {
         cache_.erase(host_dir);
         return;
@@ -149,12 +153,13 @@ void NameCache::added(const std::string& host_dir, const std::string& host_name,
     } else {
         AliasStem stem = alias_stem(host_name);
         unsigned n = 1;
-        do dos = make_alias(stem, n++);
+        do
+            dos = make_alias(stem, n++);
         while (idx.by_dos.count(dos));
     }
     given[host_name] = dos;
     idx.dos_of_host[host_name] = dos;
-    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type});
+    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type, {}});
     after_own_change(host_dir, it->second);
 }
 
@@ -174,10 +179,10 @@ std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::st
     // A host name written exactly as the DOS name always owns it: no need to read the directory.
     if (is_valid_83(dos_upper)) {
         std::string host = core::oem_to_utf8(dos_upper);
-        struct stat st{};
+        struct stat st {};
         if (lstat((host_dir + "/" + host).c_str(), &st) == 0) {
             unsigned char type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
-            return IndexEntry{host, std::string(dos_upper), type};
+            return IndexEntry{host, std::string(dos_upper), type, {}};
         }
     }
     const DirIndex* idx = index(host_dir);
@@ -187,11 +192,13 @@ std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::st
     return *e;
 }
 
-void NameCache::invalidate(const std::string& host_dir) { cache_.erase(host_dir); }
+void NameCache::invalidate(const std::string& host_dir) {
+    cache_.erase(host_dir);
+}
 
 void NameCache::clear() {
     cache_.clear();
     given_.clear();
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

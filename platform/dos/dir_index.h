@@ -28,20 +28,33 @@
 
 namespace orv::dos {
 
+// The hidden, system and archive bits last read from an entry's extended attribute, with the
+// inode and change time they were read at. Writing an extended attribute moves the change time, so
+// while it stands still a listing need not read the attribute again.
+struct AttributeMemo {
+    bool valid = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec ctime{};
+    timespec read_at{};
+    std::optional<unsigned char> stored; // nullopt: the entry has no attribute of its own
+};
+
 struct IndexEntry {
-    std::string host;  // the host name (UTF-8)
-    std::string dos;   // the DOS name (OEM, upper case)
-    unsigned char type = 0;  // DT_REG, DT_DIR, DT_LNK, ... from the directory
+    std::string host;                 // the host name (UTF-8)
+    std::string dos;                  // the DOS name (OEM, upper case)
+    unsigned char type = 0;           // DT_REG, DT_DIR, DT_LNK, ... from the directory
+    mutable AttributeMemo attributes; // filled by directory searches
 };
 
 struct DirIndex {
-    std::map<std::string, IndexEntry, std::less<>> by_dos;  // ascending byte order of DOS names
+    std::map<std::string, IndexEntry, std::less<>> by_dos; // ascending byte order of DOS names
     std::unordered_map<std::string, std::string> dos_of_host;
     const IndexEntry* find(std::string_view dos_upper) const;
 };
 
 class NameCache {
-public:
+  public:
     // The index of a host directory; nullptr when it cannot be read.
     const DirIndex* index(const std::string& host_dir);
     // The entry whose DOS name is dos_upper (an upper-case OEM name).
@@ -52,14 +65,14 @@ public:
     void invalidate(const std::string& host_dir);
     void clear();
 
-private:
+  private:
     struct Cached {
         DirIndex index;
         dev_t dev = 0;
         ino_t ino = 0;
         timespec mtime{};
         timespec built{};
-        bool own_change = false;  // mtime is the result of the layer's own change
+        bool own_change = false; // mtime is the result of the layer's own change
     };
     bool fresh(const Cached& c, const struct stat& st) const;
     DirIndex build(const std::string& host_dir);
@@ -70,4 +83,4 @@ private:
     std::unordered_map<std::string, std::unordered_map<std::string, std::string>> given_;
 };
 
-}  // namespace orv::dos
+} // namespace orv::dos

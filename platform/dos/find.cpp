@@ -24,7 +24,9 @@ constexpr BYTE kSpecialBits = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
 enum Phase : BYTE { kDot = 0, kDotDot = 1, kLabel = 2, kFirstEntry = 3, kEntries = 4 };
 
 // An entry matches when each of its hidden, system and directory bits is in the mask.
-bool mask_admits(BYTE mask, BYTE attrib) { return (attrib & kSpecialBits & ~mask) == 0; }
+bool mask_admits(BYTE mask, BYTE attrib) {
+    return (attrib & kSpecialBits & ~mask) == 0;
+}
 
 std::string snapshot_key(const DOSFINDDATA& f) {
     std::string key(f.search_dir);
@@ -57,9 +59,9 @@ FindSnapshot build_snapshot(const Drive& drive, const std::string& host_dir, con
         if (!fcb_match(pattern, to_fcb(e.dos))) continue;
         std::string full = host_dir + "/" + e.host;
         if (e.type == DT_LNK && !inside_drive(drive, full)) continue;
-        struct stat st{};
+        struct stat st {};
         if (fstatat(dfd, e.host.c_str(), &st, 0) != 0) continue;
-        BYTE attrib = read_attributes(drive, full, st, e.host);
+        BYTE attrib = read_attributes(drive, full, st, e.host, e.attributes);
         if (!mask_admits(f.search_attrib, attrib)) continue;
         FoundEntry found;
         found.name = e.dos;
@@ -88,7 +90,7 @@ void emit(DOSFINDDATA& f, std::string_view name, BYTE attrib, DosStamp stamp, st
 }
 
 bool emit_directory_entry(DOSFINDDATA& f, std::string_view name, const std::string& host) {
-    struct stat st{};
+    struct stat st {};
     if (stat(host.c_str(), &st) != 0) return false;
     emit(f, name, _A_SUBDIR, stamp_from_host(st.st_mtim), 0);
     return true;
@@ -110,8 +112,9 @@ Fcb label_fcb(const std::string& label) {
 // The entry after the last one returned.
 WORD continue_entries(DOSFINDDATA& f, const FindSnapshot& snap) {
     std::string_view last(f.search_last);
-    auto it = std::upper_bound(snap.entries.begin(), snap.entries.end(), last,
-                               [](std::string_view l, const FoundEntry& e) { return l < std::string_view(e.name); });
+    auto it = std::upper_bound(
+        snap.entries.begin(), snap.entries.end(), last,
+        [](std::string_view l, const FoundEntry& e) { return l < std::string_view(e.name); });
     if (it == snap.entries.end()) return ERROR_NO_MORE_FILES;
     emit(f, it->name, it->attrib, it->stamp, it->size);
     return 0;
@@ -137,8 +140,9 @@ WORD next_entry(DOSFINDDATA& f, const DosPath& dir, const std::string& host_dir)
     }
     if (f.search_phase == kLabel) {
         f.search_phase = kFirstEntry;
-        if (dir.is_root() && (mask & _A_VOLID) && !drive->label.empty() && fcb_match(pattern, label_fcb(drive->label))) {
-            struct stat st{};
+        if (dir.is_root() && (mask & _A_VOLID) && !drive->label.empty() &&
+            fcb_match(pattern, label_fcb(drive->label))) {
+            struct stat st {};
             stat(host_dir.c_str(), &st);
             emit(f, label_name(drive->label), _A_VOLID, stamp_from_host(st.st_mtim), 0);
             return 0;
@@ -167,9 +171,9 @@ Result<std::pair<DosPath, std::string>> reopen_search(const DOSFINDDATA& f) {
     return std::pair{std::move(*dir), std::move(*host)};
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace orv::dos
+} // namespace orv::dos
 
 using namespace orv::dos;
 

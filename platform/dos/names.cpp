@@ -11,21 +11,22 @@ std::uint8_t oem_upper(std::uint8_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
     // Pairs of small and capital letters that code page 437 has both of.
     switch (c) {
-        case 0x81: return 0x9A;  // u-umlaut
-        case 0x82: return 0x90;  // e-acute
-        case 0x84: return 0x8E;  // a-umlaut
-        case 0x86: return 0x8F;  // a-ring
-        case 0x87: return 0x80;  // c-cedilla
-        case 0x91: return 0x92;  // ae
-        case 0x94: return 0x99;  // o-umlaut
-        case 0xA4: return 0xA5;  // n-tilde
+        case 0x81: return 0x9A; // u-umlaut
+        case 0x82: return 0x90; // e-acute
+        case 0x84: return 0x8E; // a-umlaut
+        case 0x86: return 0x8F; // a-ring
+        case 0x87: return 0x80; // c-cedilla
+        case 0x91: return 0x92; // ae
+        case 0x94: return 0x99; // o-umlaut
+        case 0xA4: return 0xA5; // n-tilde
         default: return c;
     }
 }
 
 std::string oem_upper(std::string_view oem) {
     std::string out(oem);
-    for (auto& ch : out) ch = static_cast<char>(oem_upper(static_cast<std::uint8_t>(ch)));
+    for (auto& ch : out)
+        ch = static_cast<char>(oem_upper(static_cast<std::uint8_t>(ch)));
     return out;
 }
 
@@ -38,19 +39,19 @@ bool valid_name_char(std::uint8_t c) {
 bool is_device_name(std::string_view oem) {
     auto dot = oem.find('.');
     std::string base = oem_upper(oem.substr(0, dot));
-    static constexpr const char* devices[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$",
-                                              "COM1", "COM2", "COM3", "COM4",
-                                              "LPT1", "LPT2", "LPT3"};
+    static constexpr const char* devices[] = {"CON",  "PRN",  "AUX",  "NUL",  "CLOCK$", "COM1",
+                                              "COM2", "COM3", "COM4", "LPT1", "LPT2",   "LPT3"};
     return std::any_of(std::begin(devices), std::end(devices), [&](const char* d) { return base == d; });
 }
 
 namespace {
 
 bool all_valid(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return valid_name_char(static_cast<std::uint8_t>(c)); });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return valid_name_char(static_cast<std::uint8_t>(c)); });
 }
 
-}  // namespace
+} // namespace
 
 bool is_valid_83(std::string_view oem) {
     auto dot = oem.find('.');
@@ -87,7 +88,8 @@ AliasStem alias_stem(std::string_view host_utf8) {
     std::u32string chars = core::utf8_decode(host_utf8);
     // Leading dots belong to the name (".profile" is a hidden file, not an extension).
     std::size_t start = 0;
-    while (start < chars.size() && chars[start] == U'.') ++start;
+    while (start < chars.size() && chars[start] == U'.')
+        ++start;
     std::size_t last_dot = chars.rfind(U'.');
     if (last_dot == std::u32string::npos || last_dot < start) last_dot = chars.size();
 
@@ -106,12 +108,13 @@ AliasStem alias_stem(std::string_view host_utf8) {
     AliasStem stem;
     stem.base = clean(all.substr(start, last_dot - start), 8);
     if (last_dot < chars.size()) stem.ext = clean(all.substr(last_dot + 1), 3);
-    if (stem.base.empty()) stem.base = "_";
+    if (stem.base.empty()) stem.base.push_back('_'); // not = "_": GCC 12 at -O3 warns of a false overlap
     return stem;
 }
 
 std::string make_alias(const AliasStem& stem, unsigned n) {
-    std::string tail = "~" + std::to_string(n);
+    std::string tail(1, '~'); // appended, not "~" + text: GCC 12 at -O3 warns of a false overlap
+    tail += std::to_string(n);
     std::size_t keep = tail.size() >= 8 ? 1 : 8 - tail.size();
     std::string out = stem.base.substr(0, keep) + tail;
     if (!stem.ext.empty()) out += "." + stem.ext;
@@ -129,7 +132,8 @@ Fcb to_fcb(std::string_view name) {
     auto fill_part = [&](std::string_view part, std::size_t offset, std::size_t width) {
         for (std::size_t i = 0; i < width && i < part.size(); ++i) {
             if (part[i] == '*') {
-                std::fill(fcb.begin() + static_cast<long>(offset + i), fcb.begin() + static_cast<long>(offset + width), '?');
+                std::fill(fcb.begin() + static_cast<long>(offset + i),
+                          fcb.begin() + static_cast<long>(offset + width), '?');
                 return;
             }
             fcb[offset + i] = static_cast<char>(oem_upper(static_cast<std::uint8_t>(part[i])));
@@ -151,4 +155,4 @@ bool fcb_match(const Fcb& pattern, const Fcb& name) {
     return true;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos

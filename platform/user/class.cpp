@@ -13,7 +13,7 @@ using namespace orv::user;
 std::string class_name_of(LPCSTR name) {
     // A class may be named by an atom in the low word of the pointer (MAKEINTATOM).
     auto v = reinterpret_cast<std::uintptr_t>(name);
-    if (v != 0 && v < 0x10000) return "#" + std::to_string(v);
+    if (v != 0 && v < 0x10000) return std::string("#").append(std::to_string(v));
     return name ? std::string(name) : std::string();
 }
 
@@ -93,7 +93,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
     cls->background = wc->hbrBackground;
     cls->menu_name = wc->lpszMenuName && reinterpret_cast<std::uintptr_t>(wc->lpszMenuName) >= 0x10000
                          ? std::string(wc->lpszMenuName)
-                         : (wc->lpszMenuName ? "#" + std::to_string(reinterpret_cast<std::uintptr_t>(wc->lpszMenuName)) : "");
+                         : (wc->lpszMenuName ? std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(wc->lpszMenuName))) : "");
     cls->extra.assign(static_cast<std::size_t>(wc->cbClsExtra), 0);
     cls->window_extra = wc->cbWndExtra;
     ATOM atom = cls->atom;

@@ -42,7 +42,7 @@ HFONT template_font(const core::DialogTemplate& t, bool* owned) {
 
 std::string class_text(const core::TextOrOrdinal& c) {
     if (c.empty()) return WC_DIALOG;
-    return c.is_ordinal ? "#" + std::to_string(c.ordinal) : c.text;
+    return c.is_ordinal ? std::string("#").append(std::to_string(c.ordinal)) : c.text;
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
     if (style & DS_MODALFRAME) exstyle |= WS_EX_DLGMODALFRAME;
     HMENU menu = 0;
     if (!t.menu.empty()) {
-        std::string name = t.menu.is_ordinal ? "#" + std::to_string(t.menu.ordinal) : t.menu.text;
+        std::string name = t.menu.is_ordinal ? std::string("#").append(std::to_string(t.menu.ordinal)) : t.menu.text;
         menu = LoadMenu(instance, name.c_str());
     }
 
@@ -143,7 +143,7 @@ HWND create_dialog(HINSTANCE instance, const core::DialogTemplate& t, HWND owner
 
     for (const auto& item : t.items) {
         RECT ir = dialog_units_to_pixels(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy}, info.base);
-        std::string text = item.text.is_ordinal ? "#" + std::to_string(item.text.ordinal) : item.text.text;
+        std::string text = item.text.is_ordinal ? std::string("#").append(std::to_string(item.text.ordinal)) : item.text.text;
         const void* data = item.creation_data.empty() ? nullptr : item.creation_data.data();
         HWND c = CreateWindowEx(item.exstyle | WS_EX_NOPARENTNOTIFY, item.class_name.c_str(), text.c_str(),
                                 item.style | WS_CHILD, ir.left, ir.top, ir.right - ir.left, ir.bottom - ir.top, hwnd,

@@ -61,7 +61,10 @@ int run_modal(HWND dialog, HWND owner, bool task_windows) {
     DialogInfo* info = dialog_info(dialog);
     int result = info && info->ended ? info->result : 0;
     disabled.restore();
-    if (IsWindow(dialog)) DestroyWindow(dialog);
+    if (IsWindow(dialog)) {
+        ShowWindow(dialog, SW_HIDE);  // the activation returns to the owner, enabled again
+        DestroyWindow(dialog);
+    }
     // A WM_QUIT taken by the dialog's loop is left for the program's own loop.
     if (quit) PostQuitMessage(static_cast<int>(quit_code));
     return result;

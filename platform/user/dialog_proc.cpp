@@ -127,6 +127,8 @@ void EndDialog(HWND hwnd, int result) {
     if (!info) return;
     info->ended = true;
     info->result = result;
-    // The modal loop destroys the dialog once it sees the end; a modeless dialog is only hidden.
-    ShowWindow(hwnd, SW_HIDE);
+    // A modeless dialog is only hidden. A modal one stays until its loop has enabled the owner
+    // again and hides it then: hidden while its owner is still disabled, it would leave no window
+    // to take the activation, and the keyboard would reach nothing after the dialog.
+    if (!info->modal) ShowWindow(hwnd, SW_HIDE);
 }

@@ -30,20 +30,6 @@ gdi::Bitmap bitmap_of(const core::Picture& p) {
     return b;
 }
 
-gdi::IconImage icon_of(const core::Picture& p) {
-    gdi::IconImage img;
-    img.and_mask = gdi::Bitmap(p.width, p.height, 1);
-    img.xor_image = gdi::Bitmap(p.width, p.height, 32);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            bool clear = p.transparent_at(x, y);
-            img.and_mask.set_value(x, y, clear ? 1 : 0);
-            img.xor_image.set_pixel(x, y, clear ? RGB(0, 0, 0) : p.color_at(x, y));
-        }
-    img.hot_spot = p.hotspot;
-    return img;
-}
-
 // The standard icons: a 32 x 32 round or triangular sign with a mark, drawn from geometry.
 gdi::IconImage standard_icon(WORD id) {
     gdi::IconImage img;
@@ -147,7 +133,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     if (instance == 0) return is_ordinal(name, &id) ? system_icon(id) : 0;
     auto p = orv::core::find_picture(instance, name, orv::core::PictureKind::Icon);
     if (!p) return 0;
-    return orv::gdi::add_icon(icon_of(*p));
+    return orv::gdi::add_icon(orv::gdi::icon_from_picture(*p));
 }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
@@ -159,5 +145,5 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
     }
     auto p = orv::core::find_picture(instance, name, orv::core::PictureKind::Cursor);
     if (!p) return 0;
-    return orv::gdi::add_cursor(icon_of(*p));
+    return orv::gdi::add_cursor(orv::gdi::icon_from_picture(*p));
 }

@@ -118,7 +118,7 @@ struct CreateRequest {
 // The class named by a string or by an atom (a value below 0x10000, looked up as "#atom").
 WindowClass* class_of_request(const CreateRequest& rq) {
     auto cv = reinterpret_cast<std::uintptr_t>(rq.class_name);
-    std::string cname = cv < 0x10000 ? "#" + std::to_string(cv) : std::string(rq.class_name);
+    std::string cname = cv < 0x10000 ? std::string("#").append(std::to_string(cv)) : std::string(rq.class_name);
     WindowClass* cls = find_class(cname, rq.instance);
     if (!cls) core::debug_log("win", "CreateWindow: no class " + cname);
     return cls;

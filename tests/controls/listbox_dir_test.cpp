@@ -17,17 +17,20 @@ namespace {
 using Items = std::vector<std::string>;
 
 class ListDirTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         orv::dos::reset_module();
-        root = fs::temp_directory_path() / ("orv-lbdir-" + std::to_string(::getpid()));
+        root = fs::temp_directory_path() / std::string("orv-lbdir-").append(std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "DIR" / "SUB");
         orv::dos::mount('D', root, orv::dos::DriveKind::Fixed);
         // One file of each kind; archive is only on ARC.DOC.
-        const std::pair<const char*, WORD> files[] = {
-            {"PLAIN.TXT", 0x00}, {"RO.TXT", 0x01}, {"HIDDEN.SYS", 0x02}, {"SYS.BIN", 0x04}, {"ARC.DOC", 0x20}};
+        const std::pair<const char*, WORD> files[] = {{"PLAIN.TXT", 0x00},
+                                                      {"RO.TXT", 0x01},
+                                                      {"HIDDEN.SYS", 0x02},
+                                                      {"SYS.BIN", 0x04},
+                                                      {"ARC.DOC", 0x20}};
         for (auto& [name, attr] : files) {
             std::ofstream(root / "DIR" / name) << "x";
             ASSERT_EQ(DosSetFileAttr(("D:\\DIR\\" + std::string(name)).c_str(), attr), 0) << name;
@@ -45,7 +48,8 @@ protected:
         LRESULT n = SendMessage(h, is_combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
             char text[64] = {};
-            SendMessage(h, is_combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            SendMessage(h, is_combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i),
+                        reinterpret_cast<LPARAM>(text));
             out.push_back(text);
         }
         return out;
@@ -64,7 +68,9 @@ TEST_F(ListDirTest, AttributeMasksPickTheEntries) {
         // Plain, read-only and archive files are always listed; hidden and system only on request.
         {DDL_READWRITE, "D:\\DIR\\*.*", {"arc.doc", "plain.txt", "ro.txt"}},
         {DDL_HIDDEN, "D:\\DIR\\*.*", {"arc.doc", "hidden.sys", "plain.txt", "ro.txt"}},
-        {DDL_SYSTEM | DDL_HIDDEN, "D:\\DIR\\*.*", {"arc.doc", "hidden.sys", "plain.txt", "ro.txt", "sys.bin"}},
+        {DDL_SYSTEM | DDL_HIDDEN,
+         "D:\\DIR\\*.*",
+         {"arc.doc", "hidden.sys", "plain.txt", "ro.txt", "sys.bin"}},
         {DDL_DIRECTORY, "D:\\DIR\\*.*", {"[..]", "[sub]", "arc.doc", "plain.txt", "ro.txt"}},
         {DDL_DIRECTORY, "D:\\DIR\\*.TXT", {"plain.txt", "ro.txt"}},
         {DDL_DRIVES, "D:\\DIR\\*.TXT", {"[-d-]", "plain.txt", "ro.txt"}},
@@ -103,4 +109,36 @@ TEST_F(ListDirTest, AddsToTheListFromTheCurrentDirectoryAndLeavesItCurrent) {
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 2);
 }
 
-}  // namespace
+// The pattern comes in the ANSI code page and is matched in DOS's OEM one: "café.*" written in
+// ANSI finds the host's "café.txt" (an 8.3 name in code page 437, so it shows as itself).
+TEST_F(ListDirTest, ThePatternIsConvertedToTheDosCodePage) {
+    std::ofstream(root / "DIR" / "caf\xC3\xA9.txt") << "x";
+    const char ansi_pattern[] = "D:\\DIR\\caf\xE9.*";
+    LRESULT last = SendMessage(list, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(ansi_pattern));
+    EXPECT_EQ(items(list), Items{"caf\xE9.txt"}) << "the text is lower-case ANSI";
+    EXPECT_EQ(last, 0);
+}
+
+// A shown list filled by LB_DIR repaints once, after the fill, however many entries it adds.
+TEST_F(ListDirTest, AShownListFilledByLbDirRepaintsOnce) {
+    for (int i = 0; i < 300; ++i)
+        std::ofstream(root / "DIR" / std::string("F").append(std::to_string(i)).append(".DAT")) << "x";
+    HWND drawn = make("ListBox", "", LBS_SORT | LBS_HASSTRINGS | LBS_OWNERDRAWFIXED | WS_VSCROLL, 3,
+                      RECT{0, 0, 150, 10 * static_cast<int>(owner_log().item_height)});
+    UpdateWindow(parent);
+    pump();
+    owner_log().drawn.clear();
+    SendMessage(drawn, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>("D:\\DIR\\*.*"));
+    pump();
+    ASSERT_EQ(SendMessage(drawn, LB_GETCOUNT, 0, 0), 303);
+    std::vector<UINT> items_drawn;
+    for (const auto& d : owner_log().drawn)
+        items_drawn.push_back(d.itemID);
+    EXPECT_EQ(items_drawn, (std::vector<UINT>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}))
+        << "each visible item drawn once";
+    int lo = 0, hi = 0;
+    GetScrollRange(drawn, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, 303 - 10);
+}
+
+} // namespace

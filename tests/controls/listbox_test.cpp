@@ -1,5 +1,6 @@
 // List boxes: sorting and searching, selection state after clicks and keys per style, the
 // notifications the user's actions send (and the program's do not), and the owner-draw protocol.
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -8,7 +9,7 @@
 namespace {
 
 class ListBoxTest : public ControlsTest {
-protected:
+  protected:
     HWND list(DWORD style, int rows = 5, int id = 100) {
         HWND h = make("ListBox", "", style, id, RECT{10, 10, 160, 10 + rows * 14});
         int ih = static_cast<int>(SendMessage(h, LB_GETITEMHEIGHT, 0, 0));
@@ -16,7 +17,8 @@ protected:
         return h;
     }
     static void add(HWND h, std::initializer_list<const char*> texts) {
-        for (auto* t : texts) SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+        for (auto* t : texts)
+            SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
     }
     static std::string text(HWND h, int i) {
         LRESULT n = SendMessage(h, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
@@ -28,7 +30,8 @@ protected:
     }
     static std::vector<std::string> texts(HWND h) {
         std::vector<std::string> out;
-        for (int i = 0; i < SendMessage(h, LB_GETCOUNT, 0, 0); ++i) out.push_back(text(h, i));
+        for (int i = 0; i < SendMessage(h, LB_GETCOUNT, 0, 0); ++i)
+            out.push_back(text(h, i));
         return out;
     }
     static std::set<int> selected(HWND h) {
@@ -70,7 +73,7 @@ TEST_F(ListBoxTest, ReadingTextsAndDataGivesLbErrForBadIndexes) {
     HWND h = list(0);
     std::string longest(300, 'x');
     add(h, {"one", longest.c_str()});
-    EXPECT_EQ(text(h, 1), longest);  // copied whole, no limit
+    EXPECT_EQ(text(h, 1), longest); // copied whole, no limit
     EXPECT_EQ(text(h, 2), "<err>");
     EXPECT_EQ(text(h, -1), "<err>");
     char buf[8] = "keep";
@@ -96,8 +99,8 @@ TEST_F(ListBoxTest, FindSearchesAfterTheStartAndWraps) {
         LRESULT found;
     };
     const Row rows[] = {
-        {-1, "ap", false, 0},     {0, "ap", false, 2},      {2, "ap", false, 4},  {4, "ap", false, 0},
-        {-1, "b", false, 1},      {1, "banana", false, 1},  {-1, "apple", true, 0}, {0, "apple", true, 4},
+        {-1, "ap", false, 0},       {0, "ap", false, 2},        {2, "ap", false, 4},    {4, "ap", false, 0},
+        {-1, "b", false, 1},        {1, "banana", false, 1},    {-1, "apple", true, 0}, {0, "apple", true, 4},
         {-1, "appl", true, LB_ERR}, {-1, "zzz", false, LB_ERR}, {99, "cher", false, 3}, {-1, "", false, 0},
     };
     for (const auto& r : rows) {
@@ -107,7 +110,8 @@ TEST_F(ListBoxTest, FindSearchesAfterTheStartAndWraps) {
                   r.found);
     }
     HWND empty = list(0, 5, 101);
-    EXPECT_EQ(SendMessage(empty, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("a")), LB_ERR);
+    EXPECT_EQ(SendMessage(empty, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("a")),
+              LB_ERR);
 }
 
 TEST_F(ListBoxTest, ProgramSelectionFollowsTheStyleAndSendsNothing) {
@@ -119,7 +123,8 @@ TEST_F(ListBoxTest, ProgramSelectionFollowsTheStyleAndSendsNothing) {
     EXPECT_EQ(SendMessage(single, LB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(SendMessage(single, LB_SETSEL, 1, 2), LB_ERR);
     EXPECT_EQ(SendMessage(single, LB_GETSELCOUNT, 0, 0), LB_ERR);
-    EXPECT_EQ(SendMessage(single, LB_SETCURSEL, static_cast<WPARAM>(-1), 0), LB_ERR);  // clears, answers LB_ERR
+    EXPECT_EQ(SendMessage(single, LB_SETCURSEL, static_cast<WPARAM>(-1), 0),
+              LB_ERR); // clears, answers LB_ERR
     EXPECT_EQ(SendMessage(single, LB_GETCURSEL, 0, 0), LB_ERR);
     EXPECT_EQ(SendMessage(single, LB_SETCURSEL, 3, 0), LB_ERR);
 
@@ -154,12 +159,9 @@ TEST_F(ListBoxTest, ExtendedSelectionWithShiftAndCtrl) {
         int caret, anchor;
     };
     const Step steps[] = {
-        {2, false, false, {2}, 2, 2},
-        {5, true, false, {2, 3, 4, 5}, 5, 2},
-        {0, true, false, {0, 1, 2}, 0, 2},
-        {6, false, true, {0, 1, 2, 6}, 6, 6},
-        {1, false, true, {0, 2, 6}, 1, 1},
-        {3, true, true, {0, 1, 2, 3, 6}, 3, 1},
+        {2, false, false, {2}, 2, 2},      {5, true, false, {2, 3, 4, 5}, 5, 2},
+        {0, true, false, {0, 1, 2}, 0, 2}, {6, false, true, {0, 1, 2, 6}, 6, 6},
+        {1, false, true, {0, 2, 6}, 1, 1}, {3, true, true, {0, 1, 2, 3, 6}, 3, 1},
         {4, false, false, {4}, 4, 4},
     };
     SetFocus(h);
@@ -182,12 +184,13 @@ TEST_F(ListBoxTest, MultipleSelectionTogglesWithClicksAndSpace) {
     EXPECT_EQ(selected(h), (std::set<int>{1, 3}));
     click_item(h, 1);
     EXPECT_EQ(selected(h), (std::set<int>{3}));
-    press(VK_UP);  // moves only the caret
+    press(VK_UP); // moves only the caret
     EXPECT_EQ(selected(h), (std::set<int>{3}));
     EXPECT_EQ(SendMessage(h, LB_GETCARETINDEX, 0, 0), 0);
     press(VK_SPACE);
     EXPECT_EQ(selected(h), (std::set<int>{0, 3}));
-    EXPECT_EQ(codes(), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+    EXPECT_EQ(codes(),
+              (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
 }
 
 TEST_F(ListBoxTest, KeysMoveTheSingleSelectionAndScroll) {
@@ -203,7 +206,7 @@ TEST_F(ListBoxTest, KeysMoveTheSingleSelectionAndScroll) {
         int cur, top;
     };
     const Step steps[] = {
-        {VK_DOWN, 1, 0}, {VK_DOWN, 2, 0}, {VK_NEXT, 5, 2}, {VK_END, 19, 16},
+        {VK_DOWN, 1, 0},    {VK_DOWN, 2, 0}, {VK_NEXT, 5, 2}, {VK_END, 19, 16},
         {VK_PRIOR, 16, 16}, {VK_HOME, 0, 0}, {VK_UP, 0, 0},
     };
     for (const auto& s : steps) {
@@ -223,7 +226,7 @@ TEST_F(ListBoxTest, KeysMoveTheSingleSelectionAndScroll) {
     EXPECT_EQ(SendMessage(h, LB_GETTOPINDEX, 0, 0), 3);
     EXPECT_EQ(SendMessage(h, LB_SETTOPINDEX, 30, 0), LB_ERR);
     EXPECT_EQ(SendMessage(h, LB_SETTOPINDEX, 19, 0), 0);
-    EXPECT_EQ(SendMessage(h, LB_GETTOPINDEX, 0, 0), 16);  // never scrolls past the last full page
+    EXPECT_EQ(SendMessage(h, LB_GETTOPINDEX, 0, 0), 16); // never scrolls past the last full page
 }
 
 TEST_F(ListBoxTest, TypingFindsTheNextItemWithThatLetter) {
@@ -263,13 +266,15 @@ TEST_F(ListBoxTest, OwnerDrawnWithoutStringsSortsThroughTheOwner) {
     HWND h = list(LBS_OWNERDRAWFIXED | LBS_SORT);
     EXPECT_EQ(owner_log().measured, std::vector<UINT>{0});
     EXPECT_EQ(SendMessage(h, LB_GETITEMHEIGHT, 0, 0), 18);
-    for (LPARAM v : {30, 10, 20, 10}) SendMessage(h, LB_ADDSTRING, 0, v);
+    for (LPARAM v : {30, 10, 20, 10})
+        SendMessage(h, LB_ADDSTRING, 0, v);
     std::vector<LPARAM> order;
-    for (int i = 0; i < 4; ++i) order.push_back(SendMessage(h, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+    for (int i = 0; i < 4; ++i)
+        order.push_back(SendMessage(h, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
     EXPECT_EQ(order, (std::vector<LPARAM>{10, 10, 20, 30}));
     EXPECT_GT(owner_log().compares, 0);
     // A new item equal to an existing one goes before it: mark the new one by its data's address.
-    EXPECT_EQ(SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(-1), 20), 2);  // finds by data
+    EXPECT_EQ(SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(-1), 20), 2); // finds by data
     EXPECT_EQ(SendMessage(h, LB_GETTEXTLEN, 0, 0), static_cast<LRESULT>(sizeof(ITEMDATA)));
     SendMessage(h, LB_DELETESTRING, 3, 0);
     ASSERT_EQ(owner_log().deleted.size(), 1u);
@@ -318,7 +323,7 @@ TEST_F(ListBoxTest, WantKeyboardInputAsksTheOwnerFirst) {
     EXPECT_EQ(notices()[0].msg, static_cast<UINT>(WM_VKEYTOITEM));
     EXPECT_EQ(notices()[0].id, VK_DOWN);
     EXPECT_EQ(notices()[0].control, h);
-    EXPECT_EQ(SendMessage(h, LB_GETCURSEL, 0, 0), 1);  // the owner answered -1: default action
+    EXPECT_EQ(SendMessage(h, LB_GETCURSEL, 0, 0), 1); // the owner answered -1: default action
 }
 
 TEST_F(ListBoxTest, RedrawOffStopsPaintingUntilTurnedOn) {
@@ -335,4 +340,138 @@ TEST_F(ListBoxTest, RedrawOffStopsPaintingUntilTurnedOn) {
     EXPECT_EQ(owner_log().drawn.size(), 2u);
 }
 
-}  // namespace
+// Thousands of sorted adds (past the size where the list keeps its items in several blocks), with
+// duplicates that differ in case only, against a reference: the order lstrcmpi gives, a new item
+// before the equal ones already there. The answers of the index-based messages follow it.
+TEST_F(ListBoxTest, ManySortedAddsKeepTheReferenceOrder) {
+    HWND h = list(LBS_SORT | LBS_EXTENDEDSEL);
+    std::vector<std::string> added;
+    for (int i = 0; i < 3000; ++i) {
+        // Scrambled numbers, each text coming back in another case now and then.
+        int n = (i * 7919) % 1000;
+        std::string t = "item " + std::to_string(n);
+        if (i % 3 == 1) t[0] = 'I';
+        if (i % 5 == 2) t = "ITEM " + std::to_string(n);
+        added.push_back(t);
+    }
+    // The reference: stable sort of the adds, latest first, so that among equal texts the one added
+    // last comes first.
+    std::vector<std::pair<std::string, int>> reference; // text, order of adding
+    for (int i = static_cast<int>(added.size()) - 1; i >= 0; --i)
+        reference.push_back({added[static_cast<std::size_t>(i)], i});
+    std::stable_sort(reference.begin(), reference.end(), [](const auto& a, const auto& b) {
+        return lstrcmpi(a.first.c_str(), b.first.c_str()) < 0;
+    });
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        LRESULT at = SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added[i].c_str()));
+        // Each add answers the index where the item is now: the first of the equal texts.
+        ASSERT_NE(at, LB_ERR);
+        ASSERT_EQ(text(h, static_cast<int>(at)), added[i]) << i;
+        if (at > 0) {
+            ASSERT_LT(lstrcmpi(text(h, static_cast<int>(at) - 1).c_str(), added[i].c_str()), 0) << i;
+        }
+        // Data rides with its item, whatever moves around it.
+        SendMessage(h, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(i));
+    }
+    ASSERT_EQ(SendMessage(h, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(added.size()));
+    for (std::size_t i = 0; i < reference.size(); ++i) {
+        ASSERT_EQ(text(h, static_cast<int>(i)), reference[i].first) << i;
+        ASSERT_EQ(SendMessage(h, LB_GETITEMDATA, i, 0), reference[i].second) << i;
+    }
+    // Searches find the first item of a run of equals, after the start, wrapping.
+    auto index_of_first = [&](const std::string& t) {
+        for (std::size_t i = 0; i < reference.size(); ++i)
+            if (lstrcmpi(reference[i].first.c_str(), t.c_str()) == 0) return static_cast<LRESULT>(i);
+        return static_cast<LRESULT>(LB_ERR);
+    };
+    for (const char* t : {"item 0", "ITEM 999", "Item 500", "item 5000"})
+        EXPECT_EQ(SendMessage(h, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(t)),
+                  index_of_first(t))
+            << t;
+    EXPECT_EQ(SendMessage(h, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("item 99")),
+              index_of_first("item 99"));
+
+    // Selection, caret and top index stay on their items while others come and go before them.
+    const int chosen = 2500;
+    const LRESULT chosen_data = SendMessage(h, LB_GETITEMDATA, chosen, 0);
+    SendMessage(h, LB_SETSEL, TRUE, chosen);
+    SendMessage(h, LB_SETTOPINDEX, 2400, 0);
+    for (int i = 0; i < 600; ++i)
+        SendMessage(h, LB_DELETESTRING, static_cast<WPARAM>(i * 3), 0); // spread over blocks
+    SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a first item"));
+    const LRESULT caret = SendMessage(h, LB_GETCARETINDEX, 0, 0);
+    ASSERT_NE(caret, LB_ERR);
+    EXPECT_EQ(SendMessage(h, LB_GETITEMDATA, static_cast<WPARAM>(caret), 0), chosen_data);
+    EXPECT_EQ(SendMessage(h, LB_GETSEL, static_cast<WPARAM>(caret), 0), 1);
+    EXPECT_EQ(selected(h), std::set<int>{static_cast<int>(caret)});
+    EXPECT_EQ(SendMessage(h, LB_GETCOUNT, 0, 0), 3000 - 600 + 1);
+    EXPECT_EQ(text(h, 0), "a first item");
+}
+
+// A list filled with redraw off paints nothing meanwhile, then repaints once and shows its new
+// scroll range when redraw comes back on, without the program invalidating it.
+TEST_F(ListBoxTest, AFillWithRedrawOffRepaintsOnceWhenTurnedOn) {
+    HWND h = list(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT | WS_VSCROLL);
+    pump();
+    SendMessage(h, WM_SETREDRAW, FALSE, 0);
+    owner_log().drawn.clear();
+    for (int i = 0; i < 500; ++i) {
+        std::string t = "name " + std::to_string((i * 37) % 500);
+        SendMessage(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t.c_str()));
+    }
+    pump();
+    EXPECT_TRUE(owner_log().drawn.empty());
+    SendMessage(h, WM_SETREDRAW, TRUE, 0);
+    pump();
+    std::vector<UINT> items_drawn;
+    for (const auto& d : owner_log().drawn)
+        items_drawn.push_back(d.itemID);
+    RECT client;
+    GetClientRect(h, &client);
+    const int rows = client.bottom / static_cast<int>(owner_log().item_height);
+    ASSERT_GT(rows, 0);
+    std::vector<UINT> once;
+    for (int i = 0; i < rows; ++i)
+        once.push_back(static_cast<UINT>(i));
+    EXPECT_EQ(items_drawn, once) << "each visible item drawn once";
+    int lo = 0, hi = 0;
+    GetScrollRange(h, SB_VERT, &lo, &hi);
+    EXPECT_EQ(hi, 500 - rows);
+}
+
+// Without LBS_NOINTEGRALHEIGHT a list is shortened to whole items when made and when sized;
+// with it, and for variable owner-drawn lists, it keeps the height it is given.
+TEST_F(ListBoxTest, ListsShowWholeItemsUnlessAskedNotTo) {
+    HWND probe = make("ListBox", "", 0, 90, RECT{0, 0, 100, 100});
+    const int ih = static_cast<int>(SendMessage(probe, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(ih, 2);
+    DestroyWindow(probe);
+    struct Row {
+        DWORD style;
+        int given;    // client height asked for
+        int expected; // client height kept
+        int resized;  // ... after the program makes it two items higher
+    };
+    const Row rows[] = {
+        {0, 5 * ih + ih / 2, 5 * ih, 7 * ih},
+        {0, 5 * ih, 5 * ih, 7 * ih},
+        {WS_VSCROLL, 3 * ih + 1, 3 * ih, 5 * ih},
+        {0, ih / 2, ih / 2, 2 * ih}, // lower than one item: kept
+        {LBS_NOINTEGRALHEIGHT, 5 * ih + ih / 2, 5 * ih + ih / 2, 7 * ih + ih / 2},
+        {LBS_OWNERDRAWVARIABLE, 5 * ih + ih / 2, 5 * ih + ih / 2, 7 * ih + ih / 2},
+    };
+    int id = 91;
+    for (const Row& r : rows) {
+        HWND h = make("ListBox", "", r.style, id++, RECT{0, 0, 100, r.given});
+        RECT client;
+        GetClientRect(h, &client);
+        EXPECT_EQ(client.bottom, r.expected) << "style " << r.style << ", given " << r.given;
+        // Sized again by the program, it keeps to whole items too.
+        MoveWindow(h, 0, 0, 100, r.given + 2 * ih, TRUE);
+        GetClientRect(h, &client);
+        EXPECT_EQ(client.bottom, r.resized) << "style " << r.style << " after sizing";
+        DestroyWindow(h);
+    }
+}
+
+} // namespace

@@ -16,12 +16,13 @@ std::vector<Scrolled>& scrolled() {
 }
 LRESULT scroll_parent_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_VSCROLL || msg == WM_HSCROLL)
-        scrolled().push_back(Scrolled{msg, wParam, static_cast<INT16>(LOWORD(lParam)), static_cast<HWND>(HIWORD(lParam))});
+        scrolled().push_back(
+            Scrolled{msg, wParam, static_cast<INT16>(LOWORD(lParam)), static_cast<HWND>(HIWORD(lParam))});
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
 class ScrollBarTest : public ControlsTest {
-protected:
+  protected:
     void SetUp() override {
         ControlsTest::SetUp();
         scrolled().clear();
@@ -30,7 +31,8 @@ protected:
         wc.hInstance = kInstance;
         wc.lpszClassName = "ScrollParent";
         RegisterClass(&wc);
-        parent = CreateWindow("ScrollParent", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300, 0, 0, kInstance, nullptr);
+        parent = CreateWindow("ScrollParent", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 300, 300, 0, 0, kInstance,
+                              nullptr);
     }
 };
 
@@ -39,7 +41,7 @@ TEST_F(ScrollBarTest, ControlRangePositionAndParts) {
     SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 4, TRUE), 0);
     EXPECT_EQ(SetScrollPos(bar, SB_CTL, 40, TRUE), 4);
-    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10);  // kept in the range
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 10); // kept in the range
     SetScrollPos(bar, SB_CTL, 5, TRUE);
     int lo = -1, hi = -1;
     GetScrollRange(bar, SB_CTL, &lo, &hi);
@@ -61,10 +63,55 @@ TEST_F(ScrollBarTest, ControlRangePositionAndParts) {
     }
 }
 
+// A held arrow of a control repeats as windows' own bars do: after a pause, then steadily, on the
+// session clock, only while the pointer stays on it; the release ends the scroll.
+TEST_F(ScrollBarTest, AHeldControlArrowRepeatsWhileThePointerStaysOnIt) {
+    HWND bar = make("ScrollBar", "", SBS_VERT, 5, RECT{10, 10, 26, 210});
+    SetScrollRange(bar, SB_CTL, 0, 10, TRUE);
+    auto later = [](std::uint64_t ms) {
+        orv::core::advance_virtual_clock(ms);
+        pump();
+    };
+    auto codes_seen = [] {
+        std::vector<WPARAM> out;
+        for (const auto& s : scrolled())
+            out.push_back(s.code);
+        return out;
+    };
+    POINT down{8, 197}, away{100, 250};
+    ClientToScreen(bar, &down);
+    ClientToScreen(bar, &away);
+    orv::user::mouse_move(down.x, down.y);
+    orv::user::mouse_button(orv::user::MouseButton::Left, true);
+    pump();
+    EXPECT_EQ(codes_seen(), std::vector<WPARAM>{SB_LINEDOWN}) << "the press scrolls once";
+    later(399);
+    EXPECT_EQ(scrolled().size(), 1u) << "nothing before the pause is over";
+    later(1);
+    later(50);
+    later(50);
+    EXPECT_EQ(codes_seen(), (std::vector<WPARAM>{SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN}));
+    orv::user::mouse_move(away.x, away.y);
+    later(50);
+    later(50);
+    EXPECT_EQ(scrolled().size(), 4u) << "off the arrow the repeat pauses";
+    orv::user::mouse_move(down.x, down.y);
+    later(50);
+    EXPECT_EQ(scrolled().size(), 5u) << "back on it, it goes on";
+    orv::user::mouse_button(orv::user::MouseButton::Left, false);
+    pump();
+    ASSERT_EQ(scrolled().size(), 6u);
+    EXPECT_EQ(scrolled().back().code, SB_ENDSCROLL);
+    EXPECT_EQ(scrolled().back().bar, bar);
+    later(1000);
+    EXPECT_EQ(scrolled().size(), 6u) << "the repeat ended with the release";
+    EXPECT_NE(GetCapture(), bar);
+}
+
 TEST_F(ScrollBarTest, DraggingTheThumbTracksThenSetsThePosition) {
     HWND bar = make("ScrollBar", "", SBS_HORZ, 5, RECT{10, 10, 210, 26});
     SetScrollRange(bar, SB_CTL, 0, 100, TRUE);
-    POINT p{16 + 8, 8};  // the thumb at position 0 sits right after the left arrow
+    POINT p{16 + 8, 8}; // the thumb at position 0 sits right after the left arrow
     ClientToScreen(bar, &p);
     orv::user::mouse_move(p.x, p.y);
     orv::user::mouse_button(orv::user::MouseButton::Left, true);
@@ -78,7 +125,7 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksThenSetsThePosition) {
     EXPECT_EQ(scrolled()[0].pos, 100);
     EXPECT_EQ(scrolled()[scrolled().size() - 2].code, SB_THUMBPOSITION);
     EXPECT_EQ(scrolled()[scrolled().size() - 2].pos, 100);
-    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0);  // the parent moves the thumb itself
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 0); // the parent moves the thumb itself
 }
 
 TEST_F(ScrollBarTest, EmptyRangeHidesAWindowsBar) {
@@ -94,18 +141,18 @@ TEST_F(ScrollBarTest, EmptyRangeHidesAWindowsBar) {
     EXPECT_EQ(GetWindowLong(w, GWL_STYLE) & static_cast<LONG>(WS_VSCROLL), 0);
     SetScrollRange(w, SB_VERT, 0, 5, TRUE);
     EXPECT_NE(GetWindowLong(w, GWL_STYLE) & static_cast<LONG>(WS_VSCROLL), 0);
-    EXPECT_EQ(GetScrollPos(w, SB_VERT), 0);  // the empty range took the position to 0
+    EXPECT_EQ(GetScrollPos(w, SB_VERT), 0); // the empty range took the position to 0
 }
 
-}  // namespace
+} // namespace
 
 // A top-level window with both of its own bars, range 0..10 at position 5.
 class WindowBarTest : public ScrollBarTest {
-protected:
+  protected:
     void SetUp() override {
         ScrollBarTest::SetUp();
-        win = CreateWindow("ScrollParent", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 20, 20,
-                           300, 240, 0, 0, kInstance, nullptr);
+        win = CreateWindow("ScrollParent", "Bars", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL,
+                           20, 20, 300, 240, 0, 0, kInstance, nullptr);
         SetScrollRange(win, SB_VERT, 0, 10, TRUE);
         SetScrollPos(win, SB_VERT, 5, TRUE);
         SetScrollRange(win, SB_HORZ, 0, 10, TRUE);
@@ -150,10 +197,11 @@ protected:
 
 TEST_F(WindowBarTest, ClicksOnArrowsAndPageAreasSendTheirCodes) {
     struct Row {
-        int y;  // from the bar's top; negative counts from its bottom
+        int y; // from the bar's top; negative counts from its bottom
         WPARAM code;
     };
-    const Row rows[] = {{4, SB_LINEUP}, {-4, SB_LINEDOWN}, {kArrow + 2, SB_PAGEUP}, {-kArrow - 2, SB_PAGEDOWN}};
+    const Row rows[] = {
+        {4, SB_LINEUP}, {-4, SB_LINEDOWN}, {kArrow + 2, SB_PAGEUP}, {-kArrow - 2, SB_PAGEDOWN}};
     for (const auto& r : rows) {
         scrolled().clear();
         POINT p = on_vertical(r.y >= 0 ? r.y : client.bottom + r.y);
@@ -165,7 +213,7 @@ TEST_F(WindowBarTest, ClicksOnArrowsAndPageAreasSendTheirCodes) {
         EXPECT_EQ(scrolled()[0].msg, static_cast<UINT>(WM_VSCROLL));
         EXPECT_EQ(scrolled()[0].code, r.code) << r.y;
         EXPECT_EQ(scrolled()[0].pos, 5);
-        EXPECT_EQ(scrolled()[0].bar, 0);  // a window's own bar names no control
+        EXPECT_EQ(scrolled()[0].bar, 0); // a window's own bar names no control
         EXPECT_EQ(scrolled()[1].code, SB_ENDSCROLL);
     }
     // The horizontal bar answers with WM_HSCROLL.
@@ -190,7 +238,7 @@ TEST_F(WindowBarTest, DraggingTheThumbTracksAndEndsWithThePosition) {
     EXPECT_EQ(scrolled()[scrolled().size() - 2].code, SB_THUMBPOSITION);
     EXPECT_EQ(scrolled()[scrolled().size() - 2].pos, 6);
     EXPECT_EQ(scrolled().back().code, SB_ENDSCROLL);
-    EXPECT_EQ(GetScrollPos(win, SB_VERT), 5);  // the program moves the thumb itself
+    EXPECT_EQ(GetScrollPos(win, SB_VERT), 5); // the program moves the thumb itself
 
     // Dragged past the end, the thumb stops at the range's maximum.
     scrolled().clear();

@@ -83,7 +83,7 @@ TEST_F(Atoms, LocalTablesBelongToTasks) {
 TEST_F(Atoms, TableFillsAndValuesAreReused) {
     std::vector<ATOM> atoms;
     for (int i = 0; i < 0x4000; ++i) {
-        ATOM a = GlobalAddAtom(("n" + std::to_string(i)).c_str());
+        ATOM a = GlobalAddAtom(std::string("n").append(std::to_string(i)).c_str());
         ASSERT_NE(a, 0) << i;
         atoms.push_back(a);
     }

@@ -244,6 +244,7 @@ TEST_F(DialogsTest, ModalDialogDisablesTheTopLevelOwnerAndReturnsTheEndValue) {
     EXPECT_EQ(g_owner_seen, owner_) << "a child owner gives way to its top-level window";
     EXPECT_FALSE(g_owner_enabled_inside);
     EXPECT_TRUE(IsWindowEnabled(owner_));
+    EXPECT_EQ(GetActiveWindow(), owner_) << "the activation returns to the owner, so typing reaches it";
     EXPECT_EQ(DialogBoxParam(kInstance, MAKEINTRESOURCE(4711), owner_, ending_dialog, 1), -1) << "no template";
     EXPECT_EQ(DialogBoxParam(kInstance, MAKEINTRESOURCE(DLG_BADCLASS), owner_, ending_dialog, 1), -1)
         << "a control that cannot be made";

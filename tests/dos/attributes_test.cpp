@@ -1,12 +1,14 @@
 // Attributes: read-only from the host write bit, hidden/system/archive in an extended attribute,
 // and what remains when the file system has none.
+#include "dos/attributes.h"
+#include "dos/dir_index.h"
 #include "dos_fixture.h"
 
 namespace orv::dos::test {
 namespace {
 
 class DosAttributes : public DosTest {
-protected:
+  protected:
     WORD attr(const char* path) {
         WORD a = 0xFFFF;
         WORD e = DosGetFileAttr(path, &a);
@@ -18,7 +20,7 @@ TEST_F(DosAttributes, SetAndGetRoundTripEveryKeptCombination) {
     write_host_file(root / "F.TXT");
     fs::create_directories(root / "DIR");
     for (WORD bits = 0; bits <= 0x27; ++bits) {
-        if (bits & 0x18) continue;  // directory and label bits cannot be set
+        if (bits & 0x18) continue; // directory and label bits cannot be set
         SCOPED_TRACE(bits);
         ASSERT_EQ(DosSetFileAttr("C:\\F.TXT", bits), 0);
         EXPECT_EQ(attr("C:\\F.TXT"), bits);
@@ -53,7 +55,7 @@ TEST_F(DosAttributes, ErrorsOfGetAndSet) {
     EXPECT_EQ(DosSetFileAttr("C:\\F.TXT", _A_SUBDIR), ERROR_ACCESS_DENIED);
     EXPECT_EQ(DosSetFileAttr("C:\\F.TXT", _A_VOLID), ERROR_ACCESS_DENIED);
     EXPECT_EQ(DosSetFileAttr("C:\\MISSING.TXT", 0), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(attr("C:\\F.TXT"), _A_ARCH);  // unchanged by the refusals
+    EXPECT_EQ(attr("C:\\F.TXT"), _A_ARCH); // unchanged by the refusals
 }
 
 TEST_F(DosAttributes, WritingThroughTheLayerSetsArchive) {
@@ -63,16 +65,16 @@ TEST_F(DosAttributes, WritingThroughTheLayerSetsArchive) {
     char buf[4];
     _lread(h, buf, sizeof buf);
     _lclose(h);
-    EXPECT_EQ(attr("C:\\F.TXT"), 0);  // reading is not writing
+    EXPECT_EQ(attr("C:\\F.TXT"), 0); // reading is not writing
     h = _lopen("C:\\F.TXT", OF_WRITE);
-    EXPECT_EQ(attr("C:\\F.TXT"), 0);  // nor is opening for writing
+    EXPECT_EQ(attr("C:\\F.TXT"), 0); // nor is opening for writing
     EXPECT_EQ(_lwrite(h, "new", 3), 3);
     _lclose(h);
     EXPECT_EQ(attr("C:\\F.TXT"), _A_ARCH);
     // A created file has the archive bit beside the ones it was created with.
     h = _lcreat("C:\\NEW.TXT", _A_HIDDEN | _A_RDONLY);
     ASSERT_NE(h, HFILE_ERROR);
-    EXPECT_EQ(_lwrite(h, "data", 4), 4);  // the handle may write although the file is read-only
+    EXPECT_EQ(_lwrite(h, "data", 4), 4); // the handle may write although the file is read-only
     _lclose(h);
     EXPECT_EQ(attr("C:\\NEW.TXT"), _A_HIDDEN | _A_RDONLY | _A_ARCH);
     // Created again over the old file, it has the new file's attributes only.
@@ -98,14 +100,14 @@ TEST_F(DosAttributes, WithoutExtendedAttributesOnlyWhatTheHostShowsCanBeSet) {
         WORD error;
     };
     const Row rows[] = {
-        {"C:\\F.TXT", _A_ARCH, 0},                          // what it shows anyway
-        {"C:\\F.TXT", _A_ARCH | _A_RDONLY, 0},              // read-only lives in the host's bits
+        {"C:\\F.TXT", _A_ARCH, 0},             // what it shows anyway
+        {"C:\\F.TXT", _A_ARCH | _A_RDONLY, 0}, // read-only lives in the host's bits
         {"C:\\F.TXT", _A_ARCH, 0},
         {"C:\\F.TXT", _A_HIDDEN | _A_ARCH, ERROR_ACCESS_DENIED},
         {"C:\\F.TXT", _A_SYSTEM | _A_ARCH, ERROR_ACCESS_DENIED},
-        {"C:\\F.TXT", 0, ERROR_ACCESS_DENIED},              // the archive bit cannot be cleared
+        {"C:\\F.TXT", 0, ERROR_ACCESS_DENIED}, // the archive bit cannot be cleared
         {"C:\\DOT~1", _A_HIDDEN | _A_ARCH, 0},
-        {"C:\\DOT~1", _A_ARCH, ERROR_ACCESS_DENIED},        // nor can a dot name be shown
+        {"C:\\DOT~1", _A_ARCH, ERROR_ACCESS_DENIED}, // nor can a dot name be shown
         {"C:\\DIR", 0, 0},
         {"C:\\DIR", _A_ARCH, ERROR_ACCESS_DENIED},
     };
@@ -117,7 +119,7 @@ TEST_F(DosAttributes, WithoutExtendedAttributesOnlyWhatTheHostShowsCanBeSet) {
         }
     }
     set_extended_attributes_disabled(false);
-    EXPECT_EQ(attr("C:\\F.TXT"), _A_HIDDEN | _A_ARCH);  // untouched underneath
+    EXPECT_EQ(attr("C:\\F.TXT"), _A_HIDDEN | _A_ARCH); // untouched underneath
 }
 
 TEST_F(DosAttributes, ReadOnlyFilesRefuseWritesAndDeletes) {
@@ -140,5 +142,58 @@ TEST_F(DosAttributes, ReadOnlyFilesRefuseWritesAndDeletes) {
     EXPECT_EQ(DosRename("C:\\RO.TXT", "C:\\RO2.TXT"), 0);
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+// A directory search keeps what it read of each entry's extended attribute and reads it again
+// only when the entry may have changed: another inode, another change time, or a read so close to
+// the last change that a later change could carry the same time.
+TEST_F(DosAttributes, ARememberedAttributeIsTrustedOnlyWhileTheEntryCannotHaveChanged) {
+    write_host_file(root / "F.TXT"); // no stored bits: the host shows archive
+    const std::string host = (root / "F.TXT").string();
+    struct stat st {};
+    ASSERT_EQ(stat(host.c_str(), &st), 0);
+    const Drive& drive = *find_drive(2);
+    auto shifted = [](timespec t, long ms) {
+        long long ns = static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec + ms * 1'000'000LL;
+        return timespec{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+    };
+    struct Row {
+        const char* what;
+        long ctime_ms;   // the remembered change time, against the entry's
+        long read_ms;    // when it was read, after the remembered change time
+        ino_t other_ino; // added to the inode
+        BYTE expected;
+    };
+    const Row rows[] = {
+        {"unchanged since a read well after the change", 0, 1000, 0, _A_SYSTEM},
+        {"the change time moved", -1000, 1000, 0, _A_ARCH},
+        {"read too soon after the change", 0, 10, 0, _A_ARCH},
+        {"another file now has the name", 0, 1000, 1, _A_ARCH},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        AttributeMemo memo;
+        memo.valid = true;
+        memo.dev = st.st_dev;
+        memo.ino = st.st_ino + r.other_ino;
+        memo.ctime = shifted(st.st_ctim, r.ctime_ms);
+        memo.read_at = shifted(memo.ctime, r.read_ms);
+        memo.stored = _A_SYSTEM; // what the memo claims; the file has no stored bits
+        EXPECT_EQ(read_attributes(drive, host, st, "F.TXT", memo), r.expected);
+        if (r.expected == _A_ARCH) {
+            // Read again: the memo now holds the file's own state.
+            EXPECT_FALSE(memo.stored.has_value());
+            EXPECT_EQ(memo.ino, st.st_ino);
+        }
+    }
+    // Searches see a change made by another program between them.
+    auto listed = [] {
+        DOSFINDDATA fd;
+        EXPECT_EQ(DosFindFirst("C:\\F.TXT", _A_HIDDEN | _A_SYSTEM, &fd), 0);
+        return fd.attrib;
+    };
+    EXPECT_EQ(listed(), _A_ARCH);
+    ASSERT_EQ(setxattr(host.c_str(), kAttribXattr, "0x04", 4, 0), 0);
+    EXPECT_EQ(listed(), _A_SYSTEM);
+}
+
+} // namespace
+} // namespace orv::dos::test

@@ -16,7 +16,7 @@ void set_dos_bits(const fs::path& p, const char* text) {
 }
 
 class DosFind : public DosTest {
-protected:
+  protected:
     void SetUp() override {
         DosTest::SetUp();
         e = mount_drive('E', DriveKind::Fixed, {}, "ORVANTEXSYS");
@@ -24,7 +24,8 @@ protected:
         fs::path mix = e / "MIX";
         write_host_file(mix / "PLAIN.TXT");
         write_host_file(mix / "RO.TXT");
-        fs::permissions(mix / "RO.TXT", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+        fs::permissions(mix / "RO.TXT",
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         write_host_file(mix / "HID.TXT");
         set_dos_bits(mix / "HID.TXT", "0x22");
@@ -50,20 +51,51 @@ TEST_F(DosFind, MasksAdmitHiddenSystemAndDirectoriesOnlyWithTheirBits) {
     };
     const Row rows[] = {
         {0x00, plain},
-        {0x01, plain},  // read-only and archive are not filters
+        {0x01, plain}, // read-only and archive are not filters
         {0x20, plain},
-        {0x02, {{"CFG~1", 0x22}, {"HID.TXT", 0x22}, {"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}}},
+        {0x02,
+         {{"CFG~1", 0x22}, {"HID.TXT", 0x22}, {"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}}},
         {0x04, {{"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}, {"SYS.TXT", 0x24}}},
         // Hidden and system together is admitted only when the mask has both bits.
-        {0x06, {{"CFG~1", 0x22}, {"HID.TXT", 0x22}, {"HS.TXT", 0x06}, {"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20},
-                {"RO.TXT", 0x21}, {"SYS.TXT", 0x24}}},
-        {0x10, {{".", 0x10}, {"..", 0x10}, {"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}, {"SUB", 0x10}}},
+        {0x06,
+         {{"CFG~1", 0x22},
+          {"HID.TXT", 0x22},
+          {"HS.TXT", 0x06},
+          {"NOARCH.TXT", 0x00},
+          {"PLAIN.TXT", 0x20},
+          {"RO.TXT", 0x21},
+          {"SYS.TXT", 0x24}}},
+        {0x10,
+         {{".", 0x10},
+          {"..", 0x10},
+          {"NOARCH.TXT", 0x00},
+          {"PLAIN.TXT", 0x20},
+          {"RO.TXT", 0x21},
+          {"SUB", 0x10}}},
         // A directory with further bits is still a directory entry.
-        {0x12, {{".", 0x10}, {"..", 0x10}, {"CFG~1", 0x22}, {"HID.TXT", 0x22}, {"HSUB", 0x12}, {"NOARCH.TXT", 0x00},
-                {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}, {"SUB", 0x10}}},
-        {0x37, {{".", 0x10}, {"..", 0x10}, {"CFG~1", 0x22}, {"HID.TXT", 0x22}, {"HS.TXT", 0x06}, {"HSUB", 0x12},
-                {"NOARCH.TXT", 0x00}, {"PLAIN.TXT", 0x20}, {"RO.TXT", 0x21}, {"SUB", 0x10}, {"SYS.TXT", 0x24}}},
-        {0x08, {}},  // the label lives only in a root
+        {0x12,
+         {{".", 0x10},
+          {"..", 0x10},
+          {"CFG~1", 0x22},
+          {"HID.TXT", 0x22},
+          {"HSUB", 0x12},
+          {"NOARCH.TXT", 0x00},
+          {"PLAIN.TXT", 0x20},
+          {"RO.TXT", 0x21},
+          {"SUB", 0x10}}},
+        {0x37,
+         {{".", 0x10},
+          {"..", 0x10},
+          {"CFG~1", 0x22},
+          {"HID.TXT", 0x22},
+          {"HS.TXT", 0x06},
+          {"HSUB", 0x12},
+          {"NOARCH.TXT", 0x00},
+          {"PLAIN.TXT", 0x20},
+          {"RO.TXT", 0x21},
+          {"SUB", 0x10},
+          {"SYS.TXT", 0x24}}},
+        {0x08, {}}, // the label lives only in a root
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("mask " + std::to_string(r.mask));
@@ -72,7 +104,8 @@ TEST_F(DosFind, MasksAdmitHiddenSystemAndDirectoriesOnlyWithTheirBits) {
 }
 
 TEST_F(DosFind, PatternsSelectAndDotEntriesFollowThem) {
-    EXPECT_EQ(names_of(find_all("E:\\MIX\\*.TXT", 0x10)), (std::vector<std::string>{"NOARCH.TXT", "PLAIN.TXT", "RO.TXT"}));
+    EXPECT_EQ(names_of(find_all("E:\\MIX\\*.TXT", 0x10)),
+              (std::vector<std::string>{"NOARCH.TXT", "PLAIN.TXT", "RO.TXT"}));
     EXPECT_EQ(names_of(find_all("E:\\MIX\\*", 0x10)), (std::vector<std::string>{".", "..", "SUB"}));
     EXPECT_EQ(names_of(find_all("E:\\MIX\\p*.*", 0)), (std::vector<std::string>{"PLAIN.TXT"}));
     // A name without wildcards finds that one entry, a directory too.
@@ -85,7 +118,8 @@ TEST_F(DosFind, RootsHaveNoDotEntriesAndShowTheLabelFirst) {
     EXPECT_EQ(find_all("E:\\*.*", 0x10), (std::vector<Found>{{"A.TXT", 0x20}, {"MIX", 0x10}}));
     // Exactly the label bit: the label alone, a dot after its eighth character.
     EXPECT_EQ(find_all("E:\\*.*", 0x08), (std::vector<Found>{{"ORVANTEX.SYS", 0x08}}));
-    EXPECT_EQ(find_all("E:\\*.*", 0x18), (std::vector<Found>{{"ORVANTEX.SYS", 0x08}, {"A.TXT", 0x20}, {"MIX", 0x10}}));
+    EXPECT_EQ(find_all("E:\\*.*", 0x18),
+              (std::vector<Found>{{"ORVANTEX.SYS", 0x08}, {"A.TXT", 0x20}, {"MIX", 0x10}}));
     // A short label has no dot; a drive without one has no label entry.
     mount_drive('F', DriveKind::Fixed, {}, "short");
     EXPECT_EQ(find_all("F:\\*.*", 0x08), (std::vector<Found>{{"SHORT", 0x08}}));
@@ -98,7 +132,8 @@ TEST_F(DosFind, NestedSearchesAreIndependent) {
     // E:\TREE\Dn\Fm for n < 4, m < 3, walked recursively with a search open on every level.
     for (int d = 0; d < 4; ++d)
         for (int f = 0; f < 3; ++f)
-            write_host_file(e / "TREE" / ("D" + std::to_string(d)) / ("F" + std::to_string(f)));
+            write_host_file(e / "TREE" / std::string("D").append(std::to_string(d)) /
+                            std::string("F").append(std::to_string(f)));
     std::vector<std::string> walked;
     std::function<void(const std::string&)> walk = [&](const std::string& dir) {
         DOSFINDDATA f;
@@ -114,7 +149,8 @@ TEST_F(DosFind, NestedSearchesAreIndependent) {
     for (int d = 0; d < 4; ++d) {
         std::string dir = "E:\\TREE\\D" + std::to_string(d);
         expected.push_back(dir);
-        for (int f = 0; f < 3; ++f) expected.push_back(dir + "\\F" + std::to_string(f));
+        for (int f = 0; f < 3; ++f)
+            expected.push_back(dir + "\\F" + std::to_string(f));
     }
     EXPECT_EQ(walked, expected);
 
@@ -127,7 +163,8 @@ TEST_F(DosFind, NestedSearchesAreIndependent) {
         seen_a.push_back(a.name);
         if (DosFindNext(&b) == 0) seen_b.push_back(b.name);
     }
-    while (DosFindNext(&b) == 0) seen_b.push_back(b.name);
+    while (DosFindNext(&b) == 0)
+        seen_b.push_back(b.name);
     EXPECT_EQ(seen_a, names_of(find_all("E:\\MIX\\*.TXT", 0)));
     EXPECT_EQ(seen_b, names_of(find_all("E:\\MIX\\*.*", 0x10)));
 }
@@ -136,7 +173,8 @@ TEST_F(DosFind, MoreOpenSearchesThanTheCacheKeepsStillGoOn) {
     // 80 directories of three files, one search open in each, advanced in turns.
     constexpr int kDirs = 80;
     for (int d = 0; d < kDirs; ++d)
-        for (const char* n : {"A", "B", "C"}) write_host_file(e / "MANY" / ("D" + std::to_string(d)) / n);
+        for (const char* n : {"A", "B", "C"})
+            write_host_file(e / "MANY" / std::string("D").append(std::to_string(d)) / n);
     std::vector<DOSFINDDATA> searches(kDirs);
     std::vector<std::string> seen(kDirs);
     for (int d = 0; d < kDirs; ++d) {
@@ -148,11 +186,13 @@ TEST_F(DosFind, MoreOpenSearchesThanTheCacheKeepsStillGoOn) {
             if (DosFindNext(&searches[d]) == 0) seen[d] += searches[d].name;
         }
     }
-    for (int d = 0; d < kDirs; ++d) EXPECT_EQ(seen[d], "ABC") << d;
+    for (int d = 0; d < kDirs; ++d)
+        EXPECT_EQ(seen[d], "ABC") << d;
 }
 
 TEST_F(DosFind, DeletingWhileSearchingSkipsNothing) {
-    for (const char* n : {"A1", "A2", "A3", "A4", "A5"}) write_host_file(e / "DEL" / n);
+    for (const char* n : {"A1", "A2", "A3", "A4", "A5"})
+        write_host_file(e / "DEL" / n);
     std::vector<std::string> seen;
     DOSFINDDATA f;
     for (WORD err = DosFindFirst("E:\\DEL\\*.*", 0, &f); err == 0; err = DosFindNext(&f)) {
@@ -184,13 +224,12 @@ TEST_F(DosFind, ErrorsEndOrRefuseTheSearch) {
 
 TEST_F(DosFind, EntriesCarryDateTimeAndSizeAlsoPastFourGiB) {
     write_host_file(e / "BIG" / "SMALL.DAT", "12345");
-    {
-        std::ofstream(e / "BIG" / "HUGE.DAT");
-    }
-    fs::resize_file(e / "BIG" / "HUGE.DAT", (5ull << 30) + 7);  // sparse: no disk space used
+    { std::ofstream(e / "BIG" / "HUGE.DAT"); }
+    fs::resize_file(e / "BIG" / "HUGE.DAT", (5ull << 30) + 7); // sparse: no disk space used
     // 1999-12-31 23:59:59 local: the second is cut to the even one below.
     std::tm tm{};
-    tm.tm_year = 99, tm.tm_mon = 11, tm.tm_mday = 31, tm.tm_hour = 23, tm.tm_min = 59, tm.tm_sec = 59, tm.tm_isdst = -1;
+    tm.tm_year = 99, tm.tm_mon = 11, tm.tm_mday = 31, tm.tm_hour = 23, tm.tm_min = 59, tm.tm_sec = 59,
+    tm.tm_isdst = -1;
     timespec times[2] = {{mktime(&tm), 0}, {mktime(&tm), 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (e / "BIG" / "SMALL.DAT").c_str(), times, 0), 0);
 
@@ -228,5 +267,5 @@ TEST_F(DosFind, LinksLeadingOutsideTheDriveAreLeftOut) {
     EXPECT_EQ(names_of(find_all("E:\\LINKS\\OUTDIR\\*.*", 0)), (std::vector<std::string>{"SECRET.TXT"}));
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

@@ -1,6 +1,7 @@
 // ExtractIcon over generated NE and PE programs, icon files, program stubs, and files that are
 // not programs or are damaged.
 #include "core/resource_format.h"
+#include "core/resource_table.h"
 #include "exe_builder.h"
 #include "gdi/icon.h"
 #include "shell/icon_catalog.h"
@@ -18,7 +19,7 @@ constexpr COLORREF kGold = RGB(220, 180, 0);
 
 struct Shown {
     int width = 0;
-    COLORREF colour = 0;  // of an opaque pixel
+    COLORREF colour = 0; // of an opaque pixel
     bool corner_clear = false;
 };
 
@@ -35,10 +36,11 @@ const std::vector<IconGroupSpec> kIcons = {
     {{32, 32, kGold}},
 };
 
-// A built-in module's compiled resources (the layout the resource compiler writes) with two icons:
-// a 16-pixel red one, then a 32-pixel blue one.
-std::vector<std::uint8_t> module_blob() {
-    std::vector<std::vector<std::uint8_t>> icons = {icon_image_bytes({16, 4, kRed}), icon_image_bytes({32, 8, kBlue})};
+// A built-in module's compiled resources (the layout the resource compiler writes) with these icon
+// images as icons 1, 2, ...; by default a 16-pixel red one, then a 32-pixel blue one.
+std::vector<std::uint8_t> module_blob(std::vector<std::vector<std::uint8_t>> icons = {
+                                          icon_image_bytes({16, 4, kRed}),
+                                          icon_image_bytes({32, 8, kBlue})}) {
     std::vector<std::uint8_t> b;
     auto u16 = [&](unsigned v) {
         b.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -48,8 +50,10 @@ std::vector<std::uint8_t> module_blob() {
         u16(v & 0xFFFF);
         u16(v >> 16);
     };
-    const std::uint32_t pool = static_cast<std::uint32_t>(core::resfmt::kHeaderSize + icons.size() * core::resfmt::kEntrySize);
-    for (char c : core::resfmt::kMagic) b.push_back(static_cast<std::uint8_t>(c));
+    const std::uint32_t pool =
+        static_cast<std::uint32_t>(core::resfmt::kHeaderSize + icons.size() * core::resfmt::kEntrySize);
+    for (char c : core::resfmt::kMagic)
+        b.push_back(static_cast<std::uint8_t>(c));
     u16(core::resfmt::kVersion);
     u16(0);
     u32(static_cast<std::uint32_t>(icons.size()));
@@ -63,14 +67,17 @@ std::vector<std::uint8_t> module_blob() {
         u32(static_cast<std::uint32_t>(icons[i].size()));
         data += static_cast<std::uint32_t>(icons[i].size());
     }
-    b.push_back(0);  // an empty name pool
-    for (auto& icon : icons) b.insert(b.end(), icon.begin(), icon.end());
+    b.push_back(0); // an empty name pool
+    for (auto& icon : icons)
+        b.insert(b.end(), icon.begin(), icon.end());
     return b;
 }
 
 class ExtractIconTest : public ShellTest {
-protected:
-    void put(const char* dos_name, const std::vector<std::uint8_t>& bytes) { write_host_file(root / dos_name, bytes); }
+  protected:
+    void put(const char* dos_name, const std::vector<std::uint8_t>& bytes) {
+        write_host_file(root / dos_name, bytes);
+    }
     static std::string c(const char* name) { return std::string("C:\\") + name; }
 };
 
@@ -116,19 +123,19 @@ TEST_F(ExtractIconTest, IconFilesStubsAndFilesWithoutIcons) {
     struct Case {
         const char* file;
         UINT index;
-        int result;  // 0 or 1, or -1 for an icon of `width`
+        int result; // 0 or 1, or -1 for an icon of `width`
         int width;
     };
     const Case cases[] = {
         {"C:\\ONE.ICO", 0, -1, 32},
         {"C:\\ONE.ICO", 0xFFFF, 1, 0},
         {"C:\\ONE.ICO", 1, 0, 0},
-        {"C:\\WINDOWS\\STUBMOD.EXE", 0, -1, 16},  // the module's first icon resource
+        {"C:\\WINDOWS\\STUBMOD.EXE", 0, -1, 16}, // the module's first icon resource
         {"C:\\WINDOWS\\STUBMOD.EXE", 1, -1, 32},
         {"C:\\WINDOWS\\STUBMOD.EXE", 0xFFFF, 2, 0},
         {"C:\\WINDOWS\\STUBMOD.EXE", 2, 0, 0},
-        {"C:\\WINDOWS\\OTHER.EXE", 0, 0, 0},  // a module whose resources are unknown
-        {"C:\\DOSPROG.EXE", 0, 1, 0},         // not a Windows program
+        {"C:\\WINDOWS\\OTHER.EXE", 0, 0, 0}, // a module whose resources are unknown
+        {"C:\\DOSPROG.EXE", 0, 1, 0},        // not a Windows program
         {"C:\\README.TXT", 0, 1, 0},
         {"C:\\EMPTY.ICO", 0, 1, 0},
         {"C:\\NOICONS.EXE", 0, 0, 0},
@@ -178,5 +185,57 @@ TEST_F(ExtractIconTest, TruncatedAndCorruptedProgramsAreReadSafely) {
     EXPECT_EQ(ExtractIcon(kInstance, "C:\\CUT.EXE", 0), 0);
 }
 
-}  // namespace
-}  // namespace orv::shell::test
+// An 8-bit 32-pixel icon image whose transparent corner pixel keeps the icon's colour in its colour
+// bits (as drawing programs often leave it) instead of black.
+std::vector<std::uint8_t> icon_with_colour_under_clear_pixel(COLORREF colour) {
+    std::vector<std::uint8_t> bytes = icon_image_bytes({32, 8, colour});
+    const std::size_t colours_at = 40 + 256 * 4, stride = 32;
+    bytes[colours_at + 31 * stride] = 1; // the top row is stored last; its pixel 0 is the clear one
+    return bytes;
+}
+
+// Draws an icon on a grey square and reads every pixel back.
+std::vector<COLORREF> drawn_pixels(HICON icon) {
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP canvas = CreateBitmap(32, 32, 1, 32, nullptr);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    RECT all{0, 0, 32, 32};
+    HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+    FillRect(dc, &all, grey);
+    DrawIcon(dc, 0, 0, icon);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels.push_back(GetPixel(dc, x, y));
+    SelectObject(dc, old);
+    DeleteObject(grey);
+    DeleteObject(canvas);
+    DeleteDC(dc);
+    return pixels;
+}
+
+// LoadIcon (the program's own resources) and ExtractIcon (the same module named by its stub on a
+// drive) convert the picture in one place: both draw the same pixels, and a transparent pixel shows
+// the background even when the picture keeps a colour under it.
+TEST_F(ExtractIconTest, LoadIconAndExtractIconDrawTheSamePixels) {
+    static const std::vector<std::uint8_t> blob = module_blob({icon_with_colour_under_clear_pixel(kGreen)});
+    ASSERT_TRUE(core::attach_resources(kInstance, blob));
+    write_host_file(root / "WINDOWS" / "STUBMOD.EXE", stub_text("stubmod"));
+    set_module_resource_lookup([](std::string_view module) -> std::optional<std::span<const std::uint8_t>> {
+        if (module == "STUBMOD") return std::span<const std::uint8_t>(blob);
+        return std::nullopt;
+    });
+    HICON loaded = LoadIcon(kInstance, MAKEINTRESOURCE(1));
+    HICON extracted = ExtractIcon(kInstance, "C:\\WINDOWS\\STUBMOD.EXE", 0);
+    set_module_resource_lookup(nullptr);
+    ASSERT_NE(loaded, 0);
+    ASSERT_GT(extracted, 1);
+    std::vector<COLORREF> from_load = drawn_pixels(loaded), from_extract = drawn_pixels(extracted);
+    EXPECT_EQ(from_load[0], RGB(128, 128, 128)) << "the transparent corner shows the background";
+    EXPECT_EQ(from_load[1], kGreen);
+    EXPECT_EQ(from_load, from_extract);
+    core::detach_resources(kInstance);
+}
+
+} // namespace
+} // namespace orv::shell::test
