@@ -21,7 +21,7 @@ namespace orv::dos {
 inline constexpr std::size_t kMaxDirChars = 64;
 
 struct DosPath {
-    int drive = 0;  // 0 = A:
+    int drive = 0; // 0 = A:
     // Components from the root: valid 8.3 names with the caller's letter case, cut as DOS cut
     // them; the last one may be a pattern when the parse allowed it.
     std::vector<std::string> parts;
@@ -41,15 +41,18 @@ Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern = false)
 WORD check_ready(const Drive& drive);
 
 // The host folder of the first n components; 3 when one of them is missing, not a directory,
-// or a link that leads outside the drive.
+// or a link that leads outside the drive. Folders resolved before are kept and trusted after one
+// stat of the folder itself (same device and inode), for at most a second.
 Result<std::string> resolve_dir(const DosPath& path, std::size_t n);
+// Drops the folders resolve_dir keeps.
+void forget_resolved_dirs();
 
 struct Located {
     Drive* drive = nullptr;
-    std::string host_dir;  // the host folder holding the last component
-    std::optional<IndexEntry> entry;  // the last component, when it exists
-    bool refused = false;  // it exists but is a link that leads outside the drive (or nowhere)
-    std::string host_name;  // the host name of the last component (new names: as the caller wrote it)
+    std::string host_dir;            // the host folder holding the last component
+    std::optional<IndexEntry> entry; // the last component, when it exists
+    bool refused = false;            // it exists but is a link that leads outside the drive (or nowhere)
+    std::string host_name; // the host name of the last component (new names: as the caller wrote it)
     std::string host_path() const { return host_dir + "/" + host_name; }
 };
 // Resolves all components but the last and looks the last one up. The path must not be a root.
@@ -59,4 +62,4 @@ Result<Located> locate(const DosPath& path);
 // for a link that leads nowhere).
 bool inside_drive(const Drive& drive, const std::string& host_path);
 
-}  // namespace orv::dos
+} // namespace orv::dos

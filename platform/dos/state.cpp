@@ -1,5 +1,7 @@
 #include "dos/state.h"
 
+#include "dos/path.h"
+
 namespace orv::dos {
 
 DosState& dos_state() {
@@ -12,8 +14,10 @@ void reset_module() {
     s.files.clear();
     s.finds.clear();
     s.names.clear();
+    forget_resolved_dirs();
     s.faults = {};
-    for (auto& d : s.drives) d.reset();
+    for (auto& d : s.drives)
+        d.reset();
     s.current_drive = -1;
     s.last_error = 0;
 }
@@ -23,4 +27,4 @@ WORD record_error(WORD code) {
     return code;
 }
 
-}  // namespace orv::dos
+} // namespace orv::dos
