@@ -3,6 +3,8 @@
 // mouse enters the directory at once.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "frame/helpers.h"
 #include "mainwin/main_ids.h"
@@ -75,6 +77,21 @@ void AllDirectoriesPattern(char* spec, std::size_t size) {
     if (HasWildcard(last)) CopyText(last, size - static_cast<std::size_t>(last - spec), "*.*");
 }
 
+// The directory whose every subdirectory the tree lists now ("" when its last listing had a
+// narrower pattern or failed), for the second listing of one directory change.
+char treeDirectory[kPathSize] = {};
+// The directory has been entered and the tree is to be filled from the file listing.
+bool treeWaitsForFiles = false;
+
+void SetTreeRedraw(HWND dialog, bool on) {
+    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+}
+
+// A pattern with no drive or directory part: listing it never changes the directory.
+bool IsBarePattern(const char* path) {
+    return HasWildcard(path) && !std::strpbrk(path, ":\\/");
+}
+
 } // namespace
 
 int ListDirectoryTree(HWND dialog, const char* path) {
@@ -82,14 +99,87 @@ int ListDirectoryTree(HWND dialog, const char* path) {
     CopyText(spec, path);
     AllDirectoriesPattern(spec, sizeof spec);
     mainState().drawing.maxListExtent = 0;
-    if (!DlgDirList(dialog, spec, IDC_DIRECTORY_TREE, IDC_PATH_CONTROL, kTreeAttributes)) return 0;
+    treeDirectory[0] = '\0';
+    treeWaitsForFiles = false;
+    // Filled with its drawing off (the levels go in at the top one by one) and repainted once.
+    SetTreeRedraw(dialog, false);
+    const int listed = DlgDirList(dialog, spec, IDC_DIRECTORY_TREE, IDC_PATH_CONTROL, kTreeAttributes);
+    if (listed) {
+        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETHORIZONTALEXTENT, 0, 0);
+        if (std::strcmp(spec, "*.*") == 0) ReadItemText(dialog, IDC_PATH_CONTROL, treeDirectory);
+        AddPathLevels(dialog);
+        LRESULT parent = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING,
+                                            static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("[..]"));
+        if (parent != LB_ERR)
+            SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
+    }
+    SetTreeRedraw(dialog, true);
+    if (listed) InvalidateRect(GetDlgItem(dialog, IDC_DIRECTORY_TREE), nullptr, TRUE);
+    return listed;
+}
+
+int EnterTreeDirectory(HWND dialog, const char* path) {
+    char spec[kSelectSize];
+    CopyText(spec, path);
+    AllDirectoriesPattern(spec, sizeof spec);
+    if (!DlgDirList(dialog, spec, 0, IDC_PATH_CONTROL, kTreeAttributes)) return 0;
+    treeDirectory[0] = '\0';
+    treeWaitsForFiles = std::strcmp(spec, "*.*") == 0;
+    if (treeWaitsForFiles) return 1;
+    // A narrower pattern than the file listing's: the tree is listed now, in the directory entered.
+    char entered[kSelectSize];
+    ReadItemText(dialog, IDC_PATH_CONTROL, entered);
+    AppendPathPart(entered, spec);
+    return ListDirectoryTree(dialog, entered);
+}
+
+void ListTreeFromNextFileListing() {
+    treeDirectory[0] = '\0';
+    treeWaitsForFiles = true;
+}
+
+bool FileListingCanFillTree(const char* spec, UINT attributes) {
+    // Hidden and system directories are not the tree's, and an exclusive listing leaves some out.
+    constexpr UINT kSharable = DDL_READONLY | DDL_ARCHIVE | DDL_DIRECTORY;
+    return std::strcmp(spec, "*.*") == 0 && (attributes & ~kSharable) == 0;
+}
+
+void FillTreeFromFileList(HWND dialog, int list, bool keepInList) {
+    std::vector<std::string> directories;
+    HWND files = GetDlgItem(dialog, list);
+    SendMessage(files, WM_SETREDRAW, FALSE, 0);
+    // From the end, so that taking an entry out moves as few of the others as possible.
+    for (LRESULT i = SendMessage(files, LB_GETCOUNT, 0, 0) - 1; i >= 0; --i) {
+        char text[kSelectSize] = {};
+        if (SendMessage(files, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= kSelectSize) continue;
+        SendMessage(files, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        if (text[0] != '[') continue;
+        if (std::strcmp(text, "[..]") != 0) directories.emplace_back(text);
+        if (!keepInList) SendMessage(files, LB_DELETESTRING, static_cast<WPARAM>(i), 0);
+    }
+    SendMessage(files, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(files, nullptr, TRUE);
+    if (!treeWaitsForFiles) return;
+    treeWaitsForFiles = false;
+
+    mainState().drawing.maxListExtent = 0;
+    SetTreeRedraw(dialog, false);
+    SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : directories)
+        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(entry.c_str()));
     SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETHORIZONTALEXTENT, 0, 0);
+    ReadItemText(dialog, IDC_PATH_CONTROL, treeDirectory);
     AddPathLevels(dialog);
-    LRESULT parent = SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                        reinterpret_cast<LPARAM>("[..]"));
-    if (parent != LB_ERR)
-        SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_DELETESTRING, static_cast<WPARAM>(parent), 0);
-    return 1;
+    SetTreeRedraw(dialog, true);
+    InvalidateRect(GetDlgItem(dialog, IDC_DIRECTORY_TREE), nullptr, TRUE);
+}
+
+int ListDirectoryTreeAgain(HWND dialog, const char* path) {
+    char current[kPathSize];
+    ReadItemText(dialog, IDC_PATH_CONTROL, current);
+    if (treeDirectory[0] && IsBarePattern(path) && std::strcmp(current, treeDirectory) == 0) return 1;
+    return ListDirectoryTree(dialog, path);
 }
 
 void OnDirectoryTree(HWND dialog, WORD code) {

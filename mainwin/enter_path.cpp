@@ -30,13 +30,14 @@ void ShowModeStatus(HWND dialog) {
         ShowStatus(dialog, 5);
 }
 
-// Lists `spec` into the file list while browsing, into the target list in an operation mode.
-int ListCurrentDirectory(HWND dialog, char* spec) {
+// Lists `spec` into the file list while browsing, into the target list in an operation mode;
+// `extraAttributes` go to the file list's listing.
+int ListCurrentDirectory(HWND dialog, char* spec, UINT extraAttributes = 0) {
     MainState& s = mainState();
     int listed;
     if (!s.operationMode) {
         ShowStatus(dialog, 0);
-        listed = ListFiles(dialog, spec, s.currentFileList, true);
+        listed = ListFiles(dialog, spec, s.currentFileList, true, extraAttributes);
     } else {
         ShowModeStatus(dialog);
         listed = ListFiles(dialog, spec, IDC_TARGET_LIST, true);
@@ -68,12 +69,26 @@ void ScrollToDirectoryLeft(HWND dialog) {
         SendDlgItemMessage(dialog, IDC_DIRECTORY_TREE, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
 }
 
+// The part of `path` after its drive and directory.
+const char* PatternPart(const char* path) {
+    const char* last = path;
+    for (const char* p = path; *p; p = AnsiNext(p))
+        if (*p == '\\' || *p == ':') last = p + 1;
+    return last;
+}
+
 void EnterPattern(HWND dialog) {
     MainState& s = mainState();
     char spec[kSelectSize];
     CopyText(spec, s.workPath);
-    const int listed = ListCurrentDirectory(dialog, spec);
+    // Browsing all names, one walk of the directory fills both the file list and the tree.
+    const UINT listAttributes = static_cast<UINT>(s.settings.listAttributes);
+    const bool oneWalk = !s.operationMode && FileListingCanFillTree(PatternPart(spec), listAttributes);
+    if (oneWalk) ListTreeFromNextFileListing();
+    const int listed = ListCurrentDirectory(dialog, spec, oneWalk ? DDL_DIRECTORY : 0);
     CopyText(s.workPath, spec);
+    const bool treeFilled = oneWalk && listed;
+    if (treeFilled) FillTreeFromFileList(dialog, s.currentFileList, (listAttributes & DDL_DIRECTORY) != 0);
     if (listed && HasWildcard(s.workPath)) {
         CopyText(s.fileSpec, s.workPath);
     } else if (!listed) {
@@ -81,7 +96,7 @@ void EnterPattern(HWND dialog) {
         DosSetDrive(2, nullptr);
     }
     SetFileBox(dialog, s.fileSpec);
-    ListDirectoryTree(dialog, s.workPath);
+    if (!treeFilled) ListDirectoryTree(dialog, s.workPath);
     TakeCurrentPath(dialog);
     RefillDrives(dialog);
     TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);
@@ -100,7 +115,10 @@ void EnterName(HWND dialog) {
     } else {
         CopyText(target, s.fileSpec);
     }
-    if (!ListDirectoryTree(dialog, target)) {
+    // Browsing all names, one walk of the directory fills both the file list and the tree.
+    const UINT listAttributes = static_cast<UINT>(s.settings.listAttributes);
+    const bool oneWalk = !s.operationMode && FileListingCanFillTree(s.fileSpec, listAttributes);
+    if (!(oneWalk ? EnterTreeDirectory(dialog, target) : ListDirectoryTree(dialog, target))) {
         MessageBeep(MB_ICONEXCLAMATION);
         SetFileBox(dialog, s.fileSpec);
         SendCommand(dialog, IDC_OK);
@@ -113,8 +131,12 @@ void EnterName(HWND dialog) {
     if (!s.operationMode) CopyText(s.workPath, s.fileSpec);
     char spec[kSelectSize];
     CopyText(spec, s.workPath);
-    const int listed = ListCurrentDirectory(dialog, spec);
+    const int listed = ListCurrentDirectory(dialog, spec, oneWalk ? DDL_DIRECTORY : 0);
     CopyText(s.workPath, spec);
+    if (oneWalk && listed)
+        FillTreeFromFileList(dialog, s.currentFileList, (listAttributes & DDL_DIRECTORY) != 0);
+    else if (oneWalk)
+        ListDirectoryTree(dialog, "*.*");
     TellOtherWindows(dialog, CMD_SHOW_DIRECTORY, true);
     if (!listed) {
         ShowResourceFigures(dialog, true);
@@ -126,7 +148,7 @@ void EnterName(HWND dialog) {
         CopyPathToClipboard(dialog);
         return;
     }
-    ListDirectoryTree(dialog, s.workPath);
+    ListDirectoryTreeAgain(dialog, s.workPath);
     TakeCurrentPath(dialog);
     RefillDrives(dialog);
     if (HasWildcard(s.workPath)) CopyText(s.fileSpec, s.workPath);

@@ -99,9 +99,18 @@ void OnDoubleClick(HWND dialog) {
 
 } // namespace
 
-int ListFiles(HWND dialog, char* spec, int listId, bool pathControl) {
-    const UINT attributes = static_cast<UINT>(mainState().settings.listAttributes);
-    return DlgDirList(dialog, spec, listId, pathControl ? IDC_PATH_CONTROL : 0, attributes);
+int ListFiles(HWND dialog, char* spec, int listId, bool pathControl, UINT extraAttributes) {
+    const UINT attributes = static_cast<UINT>(mainState().settings.listAttributes) | extraAttributes;
+    // A shown list is filled with its drawing off and repainted once: thousands of inserts would
+    // each invalidate it and renew its scroll bars. The hidden twin has nothing to draw.
+    const bool shown = IsWindowVisible(GetDlgItem(dialog, listId));
+    if (shown) SetRedraw(dialog, listId, false);
+    const int listed = DlgDirList(dialog, spec, listId, pathControl ? IDC_PATH_CONTROL : 0, attributes);
+    if (shown) {
+        SetRedraw(dialog, listId, true);
+        Repaint(dialog, listId);
+    }
+    return listed;
 }
 
 void MarkTargetMatches(HWND dialog, int source, int target) {

@@ -12,7 +12,8 @@ namespace mw {
 // list `listId` with the settings' list attributes; with `pathControl` the current directory
 // goes into PathControl. Returns the platform listing's result (0 when the drive or directory
 // cannot be listed).
-int ListFiles(HWND dialog, char* spec, int listId, bool pathControl);
+// `extraAttributes` widen the listing beyond the settings' (directories for the tree).
+int ListFiles(HWND dialog, char* spec, int listId, bool pathControl, UINT extraAttributes = 0);
 
 // Operation modes: selects in `target` the first entry that begins with each selected name of
 // `source`; the same with exact names; keeps only the selected entries of `list`.

@@ -12,6 +12,22 @@ namespace mw {
 // the levels of the path on top ("[<00c:\]", "[<01windows]", "[>02system]") and removes "[..]".
 // 0, changing nothing else, when the listing fails.
 int ListDirectoryTree(HWND dialog, const char* path);
+// Enters the directory of `path` as ListDirectoryTree does but leaves the tree to be filled from
+// the file listing (FillTreeFromFileList), which then reads the directory once for both; a
+// narrower pattern than "*.*" is listed into the tree at once. 0, changing nothing, on failure.
+int EnterTreeDirectory(HWND dialog, const char* path);
+// The same for a change that lists a pattern in a directory: the next FillTreeFromFileList
+// fills the tree.
+void ListTreeFromNextFileListing();
+// Whether a file listing of `spec` with `attributes` plus directories holds every subdirectory
+// the tree shows: all names, and no hidden, system or exclusive kinds.
+bool FileListingCanFillTree(const char* spec, UINT attributes);
+// After EnterTreeDirectory and a file listing with directories: the "[name]" entries of `list`
+// fill the tree, and leave the list unless it shows directories itself (`keepInList`).
+void FillTreeFromFileList(HWND dialog, int list, bool keepInList);
+// The same later in one directory change: skipped when `path` is a bare pattern and the tree
+// already lists every subdirectory of the current directory, as that listing would.
+int ListDirectoryTreeAgain(HWND dialog, const char* path);
 // Puts `path` at the top of PathHistoryBox (at most 100 directories) and into PathControl.
 void AddPathHistory(HWND dialog, const char* path);
 // Adds a new pattern typed into the File box to PatternBox; 1 when the text holds two dots (a

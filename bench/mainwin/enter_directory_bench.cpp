@@ -1,15 +1,19 @@
 // Entering a directory of 10,000 files: command 1 with the directory's path until the window is
-// idle again, against `ls` listing the same folder. The ratio of the two is in docs/performance.md.
+// idle again, against `ls -l` listing the same folder; BM_EnterVersusLs takes the two in turns and
+// prints their medians and ratio (docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <orvrc/orvantex.h>
 
@@ -119,25 +123,71 @@ void BM_EnterDirectoryOf10000Files(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterDirectoryOf10000Files)->Unit(benchmark::kMillisecond);
 
-// `ls -l` on the same folder, started as a user would start it (output thrown away).
-void BM_LsOf10000Files(benchmark::State& state) {
-    const std::string folder = (Drive() / "BIG").string();
+// `ls -l` on `folder`, started as a user would start it (output thrown away); false when it
+// cannot be started.
+bool RunLs(const std::string& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()),
+                    nullptr};
+    const bool started = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return true;
+}
+
+void BM_LsOf10000Files(benchmark::State& state) {
+    const std::string folder = (Drive() / "BIG").string();
     for (auto _ : state) {
-        pid_t pid = 0;
-        char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()),
-                        nullptr};
-        if (posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) != 0) {
+        if (!RunLs(folder)) {
             state.SkipWithError("ls cannot be started");
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 BENCHMARK(BM_LsOf10000Files)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Ours and `ls -l` taken in turns, so that a change in the machine's load falls on both alike.
+// Reported: the median of each (ms) and the ratio of the medians; the time shown is ours.
+void BM_EnterVersusLs(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string folder = (Drive() / "BIG").string();
+    HWND window = OpenMainWindow();
+    std::vector<double> ours, ls;
+    for (auto _ : state) {
+        Enter(window, "c:\\small");
+        const auto start = Clock::now();
+        Enter(window, "c:\\big");
+        const auto entered = Clock::now();
+        if (!RunLs(folder)) {
+            state.SkipWithError("ls cannot be started");
+            break;
+        }
+        const auto listed = Clock::now();
+        const std::chrono::duration<double, std::milli> oursTime = entered - start, lsTime = listed - entered;
+        ours.push_back(oursTime.count());
+        ls.push_back(lsTime.count());
+        state.SetIterationTime(oursTime.count() / 1000);
+    }
+    if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles)
+        state.SkipWithError("the list is incomplete");
+    DestroyWindow(window);
+    ResetAll();
+    if (ours.empty()) return;
+    state.counters["ours_ms"] = Median(ours);
+    state.counters["ls_ms"] = Median(ls);
+    state.counters["ratio"] = Median(ours) / Median(ls);
+}
+BENCHMARK(BM_EnterVersusLs)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,8 +3,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "core/codepage.h"
 #include "dos/names.h"
@@ -99,13 +102,76 @@ bool inside_drive(const Drive& drive, const std::string& host_path) {
     return r.starts_with(root) && r.size() > root.size() && r[root.size()] == '/';
 }
 
+namespace {
+
+// Directories resolved before, by drive and upper-case DOS path. A hit is trusted after one stat of
+// the host folder: it must still be a directory with the same device and inode. A folder renamed,
+// removed or replaced (also by a link) fails that check, and the walk runs again, checking every
+// component and link. An entry is walked again after kResolvedLifetime in any case, so that a
+// name taken over in a folder above it by another program (a host name written exactly as the
+// DOS name) is seen within that time.
+struct ResolvedDir {
+    std::string host;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::chrono::steady_clock::time_point walked;
+};
+
+constexpr auto kResolvedLifetime = std::chrono::seconds(1);
+constexpr std::size_t kMaxResolvedDirs = 1024;
+
+std::unordered_map<std::string, ResolvedDir>& resolved_dirs() {
+    static std::unordered_map<std::string, ResolvedDir> cache;
+    return cache;
+}
+
+// The drive's folder and its link rule are part of the key, so that a drive mounted again
+// elsewhere or with other rules never meets the entries of the old one.
+std::string resolved_key(const Drive& drive, const DosPath& path, std::size_t n) {
+    return drive.root.string() + (drive.options.allow_outside_links ? "|+|" : "|-|") + path.text(n);
+}
+
+std::optional<std::string> cached_dir(const Drive& drive, const std::string& key) {
+    auto& cache = resolved_dirs();
+    auto it = cache.find(key);
+    if (it == cache.end()) return std::nullopt;
+    const ResolvedDir& r = it->second;
+    struct stat st {};
+    if (drive.options.not_ready || std::chrono::steady_clock::now() - r.walked > kResolvedLifetime ||
+        stat(r.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_dev != r.dev || st.st_ino != r.ino) {
+        cache.erase(it);
+        return std::nullopt;
+    }
+    return r.host;
+}
+
+void remember_dir(const std::string& key, const std::string& host) {
+    struct stat st {};
+    if (stat(host.c_str(), &st) != 0) return;
+    auto& cache = resolved_dirs();
+    if (cache.size() >= kMaxResolvedDirs) cache.clear();
+    cache[key] = ResolvedDir{host, st.st_dev, st.st_ino, std::chrono::steady_clock::now()};
+}
+
+} // namespace
+
+void forget_resolved_dirs() {
+    resolved_dirs().clear();
+}
+
 Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
     Drive* drive = find_drive(path.drive);
     if (!drive) return DosError{ERROR_INVALID_DRIVE};
+    n = std::min(n, path.parts.size());
+    const bool cacheable = n > 0;
+    std::string key;
+    if (cacheable) {
+        key = resolved_key(*drive, path, n);
+        if (auto hit = cached_dir(*drive, key)) return std::move(*hit);
+    }
     if (WORD e = check_ready(*drive)) return DosError{e};
     auto& names = dos_state().names;
     std::string dir = drive->root.string();
-    n = std::min(n, path.parts.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& part = path.parts[i];
         if (has_wildcards(part)) return DosError{ERROR_PATH_NOT_FOUND};
@@ -119,6 +185,7 @@ Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
         }
         dir = std::move(next);
     }
+    if (cacheable) remember_dir(key, dir);
     return dir;
 }
 

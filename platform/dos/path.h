@@ -41,8 +41,11 @@ Result<DosPath> parse_dos_path(std::string_view oem, bool allow_pattern = false)
 WORD check_ready(const Drive& drive);
 
 // The host folder of the first n components; 3 when one of them is missing, not a directory,
-// or a link that leads outside the drive.
+// or a link that leads outside the drive. Folders resolved before are kept and trusted after one
+// stat of the folder itself (same device and inode), for at most a second.
 Result<std::string> resolve_dir(const DosPath& path, std::size_t n);
+// Drops the folders resolve_dir keeps.
+void forget_resolved_dirs();
 
 struct Located {
     Drive* drive = nullptr;

@@ -1,5 +1,7 @@
 #include "dos/state.h"
 
+#include "dos/path.h"
+
 namespace orv::dos {
 
 DosState& dos_state() {
@@ -12,6 +14,7 @@ void reset_module() {
     s.files.clear();
     s.finds.clear();
     s.names.clear();
+    forget_resolved_dirs();
     s.faults = {};
     for (auto& d : s.drives)
         d.reset();

@@ -190,5 +190,42 @@ TEST_F(DosDirectories, DeleteRules) {
     EXPECT_FALSE(fs::exists(root / "F.TXT"));
 }
 
-} // namespace
-} // namespace orv::dos::test
+// Folders resolved once are remembered; each change below is made behind the layer's back right
+// after a use of the path, and the next use must see it.
+TEST_F(DosDirectories, RememberedFoldersFollowChangesMadeOnTheHost) {
+    fs::path outside = tmp.path() / "outside";
+    write_host_file(outside / "DEEP" / "A.TXT", "outside");
+    write_host_file(root / "ONE" / "TWO" / "A.TXT", "first");
+    WORD attr = 0;
+    ASSERT_EQ(DosGetFileAttr("C:\\ONE\\TWO\\A.TXT", &attr), 0);
+
+    // Renamed away, and a new folder of the same name made: the path leads into the new one.
+    fs::rename(root / "ONE", root / "OLD");
+    EXPECT_EQ(DosGetFileAttr("C:\\ONE\\TWO\\A.TXT", &attr), ERROR_PATH_NOT_FOUND);
+    write_host_file(root / "ONE" / "TWO" / "B.TXT", "second");
+    EXPECT_EQ(DosGetFileAttr("C:\\ONE\\TWO\\A.TXT", &attr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(DosGetFileAttr("C:\\ONE\\TWO\\B.TXT", &attr), 0);
+
+    // The folder becomes a file.
+    fs::remove_all(root / "ONE" / "TWO");
+    write_host_file(root / "ONE" / "TWO", "now a file");
+    EXPECT_EQ(DosGetFileAttr("C:\\ONE\\TWO\\B.TXT", &attr), ERROR_PATH_NOT_FOUND);
+
+    // A folder above becomes a link that leads outside the drive: refused, never followed.
+    ASSERT_EQ(DosGetFileAttr("C:\\OLD\\TWO\\A.TXT", &attr), 0);
+    fs::rename(root / "OLD", root / "GONE");
+    fs::create_directories(outside / "TWO");
+    fs::create_symlink(outside, root / "OLD");
+    write_host_file(outside / "TWO" / "A.TXT", "outside");
+    EXPECT_EQ(DosGetFileAttr("C:\\OLD\\TWO\\A.TXT", &attr), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(_lopen("C:\\OLD\\TWO\\A.TXT", OF_READ), HFILE_ERROR);
+
+    // Renamed through the layer: the old name is gone at once, the new one works.
+    ASSERT_EQ(DosGetFileAttr("C:\\GONE\\TWO\\A.TXT", &attr), 0);
+    ASSERT_EQ(DosRename("C:\\GONE", "C:\\MOVED"), 0);
+    EXPECT_EQ(DosGetFileAttr("C:\\GONE\\TWO\\A.TXT", &attr), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(DosGetFileAttr("C:\\MOVED\\TWO\\A.TXT", &attr), 0);
+}
+
+}  // namespace
+}  // namespace orv::dos::test

@@ -1,5 +1,6 @@
 // Moving between directories: the directory tree's levels, UP, the File box's patterns, drives,
 // names and paths, and the path history.
+#include <algorithm>
 #include <cstdio>
 
 #include "main_window_fixture.h"
@@ -243,5 +244,82 @@ TEST_F(Navigation, LongHostNamesAppearUnderTheirDosAliasesAndCanBeEntered) {
     EXPECT_EQ(text(IDC_SELECTION_INFO_2), "1 Bytes");
 }
 
-} // namespace
-} // namespace mainwin_test
+// One directory change lists the tree once when nothing in between moved the current directory;
+// a later change reads it anew, so subdirectories made since appear.
+TEST_F(Navigation, TreeShowsSubdirectoriesMadeBetweenTwoEntries) {
+    folder("WORK/OLD");
+    put("WORK/A.TXT");
+    open();
+    enter("c:\\work");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[old]"}));
+    folder("WORK/NEW");
+    enter("c:\\work");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[old]"}));
+    enter("*.txt");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[old]"}));
+    EXPECT_EQ(list_items(IDC_FILE_LIST), (Strings{"a.txt"}));
+}
+
+// Browsing all names, one walk of the directory fills both lists; whatever the list settings,
+// the tree shows every subdirectory but the hidden ones, and the file list what the settings ask.
+TEST_F(Navigation, TreeAndFileListFollowTheListSettings) {
+    struct Case {
+        INT16 attributes;
+        Strings files;  // in sorted order
+    };
+    const Case cases[] = {
+        {0, {"a.txt"}},
+        {0x10, {"[..]", "[sub]", "a.txt"}},
+        {0x06, {"a.txt", "h.txt"}},
+        {0x16, {"[..]", "[hid]", "[sub]", "a.txt", "h.txt"}},
+    };
+    folder("WORK/SUB");
+    folder("WORK/HID");
+    put("WORK/A.TXT");
+    put("WORK/H.TXT");
+    open();
+    ASSERT_EQ(DosSetFileAttr("C:\\WORK\\HID", _A_HIDDEN), 0);
+    ASSERT_EQ(DosSetFileAttr("C:\\WORK\\H.TXT", _A_HIDDEN), 0);
+    for (const Case& c : cases) {
+        mainState().settings.listAttributes = c.attributes;
+        enter("c:\\");
+        // A directory's name, then the pattern alone (the way a refresh lists it again).
+        for (const char* entry : {"c:\\work", "*.*"}) {
+            enter(entry);
+            EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[sub]"}))
+                << c.attributes << " " << entry;
+            Strings files = list_items(IDC_FILE_LIST);
+            std::sort(files.begin(), files.end());
+            EXPECT_EQ(files, c.files) << c.attributes << " " << entry;
+        }
+    }
+    // A subdirectory made since shows at the next listing of the pattern.
+    mainState().settings.listAttributes = 0;
+    folder("WORK/NEW");
+    enter("*.*");
+    EXPECT_EQ(list_items(IDC_DIRECTORY_TREE), (Strings{"[<00c:\\]", "[>01work]", "[new]", "[sub]"}));
+}
+
+// The lists are filled with their drawing off; afterwards they draw again and wait for one paint.
+TEST_F(Navigation, ListsFilledForADirectoryAreLeftDrawingAndRepaint) {
+    folder("WORK/SUB");
+    put("WORK/A.TXT");
+    open();
+    SetDlgItemText(window, IDC_FILE_SPEC_BOX, "c:\\work");
+    SendMessage(window, WM_COMMAND, IDC_OK, MAKELPARAM(item(IDC_OK), BN_CLICKED));
+    for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE}) {
+        RECT dirty;
+        EXPECT_TRUE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+    }
+    idle();
+    for (int id : {IDC_FILE_LIST, IDC_DIRECTORY_TREE}) {
+        RECT dirty;
+        ASSERT_FALSE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+        // Drawing is on again: a new item invalidates the list at once.
+        SendDlgItemMessage(window, id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("zzz"));
+        EXPECT_TRUE(GetUpdateRect(item(id), &dirty, FALSE)) << id;
+    }
+}
+
+}  // namespace
+}  // namespace mainwin_test
