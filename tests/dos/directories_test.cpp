@@ -227,5 +227,5 @@ TEST_F(DosDirectories, RememberedFoldersFollowChangesMadeOnTheHost) {
     EXPECT_EQ(DosGetFileAttr("C:\\MOVED\\TWO\\A.TXT", &attr), 0);
 }
 
-}  // namespace
-}  // namespace orv::dos::test
+} // namespace
+} // namespace orv::dos::test

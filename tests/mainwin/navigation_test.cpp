@@ -265,7 +265,7 @@ TEST_F(Navigation, TreeShowsSubdirectoriesMadeBetweenTwoEntries) {
 TEST_F(Navigation, TreeAndFileListFollowTheListSettings) {
     struct Case {
         INT16 attributes;
-        Strings files;  // in sorted order
+        Strings files; // in sorted order
     };
     const Case cases[] = {
         {0, {"a.txt"}},
@@ -321,5 +321,5 @@ TEST_F(Navigation, ListsFilledForADirectoryAreLeftDrawingAndRepaint) {
     }
 }
 
-}  // namespace
-}  // namespace mainwin_test
+} // namespace
+} // namespace mainwin_test
