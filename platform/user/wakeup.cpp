@@ -1,11 +1,15 @@
-// A futex word per waiting thread. There is no spinning before the sleep: only one task runs at
-// a time, so a spinning waiter would only hold a processor the task it waits for may need (on a
-// busy machine that made a cross-task send several times slower).
+// A futex word per waiting thread. A waiter first watches its word for a few microseconds: in a
+// send to another task the answer usually comes that soon, and a thread that has gone to sleep
+// takes far longer to wake (an idle processor must come out of its sleep state first). The watch
+// is short and only one thread waits that way at a time (one task runs at once), so on a busy
+// machine it costs little; on a single processor there is no watching at all.
 #include "user/wakeup.h"
 
 #include <linux/futex.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <thread>
 
 namespace orv::user {
 
@@ -28,6 +32,10 @@ void Wakeup::signal() {
 }
 
 void Wakeup::wait() {
+    // About 5 to 20 microseconds of watching, depending on the processor's pause instruction.
+    static const int watch_rounds = std::thread::hardware_concurrency() > 1 ? 256 : 0;
+    for (int i = 0; i < watch_rounds && state_.load(std::memory_order_acquire) != kSignalled; ++i)
+        __builtin_ia32_pause();
     std::uint32_t expected = kClear;
     if (state_.compare_exchange_strong(expected, kSleeping, std::memory_order_acquire)) {
         // Sleeps until signal() has stored kSignalled; a wake-up for any other reason sleeps again.
