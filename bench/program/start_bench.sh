@@ -41,7 +41,8 @@ data = ini.read_bytes()
 head, _, _ = data.partition(b"[Clipboard]")
 head = re.sub(rb"Entries = [^\r]*", b"Entries = 99", head)
 for i in range(100):
-    head = re.sub(rb"PathSpec%02d=[^\r]*" % i, b"PathSpec%02d=c:\\dir%02d" % (i, i), head)
+    value = b"PathSpec%02d=c:\\dir%02d" % (i, i)
+    head = re.sub(rb"PathSpec%02d=[^\r]*" % i, lambda _: value, head)
 body = bytearray()
 for n in range(1, 100):
     text = (b"entry %d: " % n + b"the quick brown fox jumps over the lazy dog. " * (20 + n % 40))[: 1000 + 20 * n]
@@ -51,25 +52,19 @@ for n in range(1, 100):
 ini.write_bytes(head + b"[Clipboard]" + bytes(body))
 PY
 
-run_once() {  # prints the wall time of one session in microseconds
-  local start end
-  start=$(date +%s%N)
-  "$exe" --headless --drive "C:=$work/$1" --script "$work/start.script" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
-}
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-: >"$work/empty.times"
-: >"$work/full.times"
-for ((r = 0; r < rounds; r++)); do
-  run_once empty >>"$work/empty.times"
-  run_once full >>"$work/full.times"
-done
-e=$(median <"$work/empty.times")
-f=$(median <"$work/full.times")
-awk -v e="$e" -v f="$f" -v n="$rounds" 'BEGIN {
-  printf "start to idle and end, empty history:            median %6.1f ms (%d runs)\n", e / 1000, n
-  printf "start to idle and end, 99 entries and 100 paths: median %6.1f ms (%d runs)\n", f / 1000, n
-  printf "ratio full/empty: %.2f\n", f / e
-}'
+# Timed from Python, so that no shell start-up of a timing helper counts.
+python3 - "$exe" "$work" "$rounds" <<'PY'
+import statistics, subprocess, sys, time
+exe, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+times = {"empty": [], "full": []}
+for _ in range(rounds):
+    for kind in times:
+        t = time.perf_counter()
+        subprocess.run([exe, "--headless", "--drive", f"C:={work}/{kind}", "--script", f"{work}/start.script"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        times[kind].append(time.perf_counter() - t)
+e, f = (statistics.median(times[k]) * 1000 for k in ("empty", "full"))
+print(f"start to idle and end, empty history:            median {e:6.1f} ms ({rounds} runs)")
+print(f"start to idle and end, 99 entries and 100 paths: median {f:6.1f} ms ({rounds} runs)")
+print(f"ratio full/empty: {f / e:.2f}")
+PY
