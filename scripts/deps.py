@@ -38,7 +38,11 @@ PUBLIC_API = "runtime public API (win16/)"
 def program_files(root):
     for path in sorted(root.rglob("*")):
         rel = path.relative_to(root)
-        if rel.parts[0] in NOT_PROGRAM or path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+        top = rel.parts[0]
+        # build*/ and out/ hold what builds and runs made (build-release/, build-fuzz/ ...).
+        if top in NOT_PROGRAM or top.startswith("build") or top == "out":
+            continue
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         yield rel
 
