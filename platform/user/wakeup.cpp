@@ -15,6 +15,16 @@ namespace orv::user {
 
 namespace {
 
+// Tells the processor that this is a wait loop (it then spends less power and yields to the other
+// hyperthread).
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
 void futex_wait(std::atomic<std::uint32_t>* word, std::uint32_t expected) {
     syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(word), FUTEX_WAIT_PRIVATE, expected, nullptr, nullptr,
             0);
@@ -35,7 +45,7 @@ void Wakeup::wait() {
     // About 5 to 20 microseconds of watching, depending on the processor's pause instruction.
     static const int watch_rounds = std::thread::hardware_concurrency() > 1 ? 256 : 0;
     for (int i = 0; i < watch_rounds && state_.load(std::memory_order_acquire) != kSignalled; ++i)
-        __builtin_ia32_pause();
+        CpuRelax();
     std::uint32_t expected = kClear;
     if (state_.compare_exchange_strong(expected, kSleeping, std::memory_order_acquire)) {
         // Sleeps until signal() has stored kSignalled; a wake-up for any other reason sleeps again.
