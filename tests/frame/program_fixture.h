@@ -17,6 +17,7 @@
 #include "dos/drives.h"
 #include "dos/state.h"
 #include "frame/frame_state.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "user/msgbox.h"
 #include "win16/windows.h"
@@ -31,14 +32,8 @@ inline constexpr HINSTANCE kInstance = 0x0480;
 
 using orv_test::TempFolder;
 
-inline std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using orv_test::read_bytes;
+using orv_test::write_bytes;
 
 class ProgramTest : public ::testing::Test {
   protected:

@@ -22,6 +22,7 @@
 #include "session/automation.h"
 #include "session/modules.h"
 #include "session/session_start.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
@@ -31,14 +32,8 @@ namespace notepad_test {
 
 namespace fs = std::filesystem;
 
-inline std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using orv_test::read_bytes;
+using orv_test::write_bytes;
 
 // A drive C: of its own, without a session (for the window-free file and search code).
 class NotepadDrive : public ::testing::Test {

@@ -26,6 +26,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
@@ -40,14 +41,8 @@ namespace fs = std::filesystem;
 
 using orv_test::TempFolder;
 
-inline std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void write_bytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using orv_test::read_bytes;
+using orv_test::write_bytes;
 
 class ProgramRun : public ::testing::Test {
   protected:
