@@ -33,6 +33,19 @@ struct ClipStackRef {
     INT16 depth;
 };
 
+// Puts a copy of `data` (all of its GlobalSize bytes, then one added zero byte) on top as entry 1:
+// every entry moves up by one, and the one that moves to stackDepth + 1 is recycled in its list
+// place; otherwise a new entry goes to the end of the list. The source text is made from `owner`
+// (see ClipSourceText). 1, or 0 when memory ran out ("Out of Memory" is shown and the stack is
+// left as it was).
+int PushEntry(ClipStackRef stack, HWND owner, HGLOBAL data, int format);
+// Where a clipboard change came from: the title of `owner` or of its nearest titled ancestor W,
+// then "<<" and the title (at most 47 characters) of W's nearest titled ancestor, if any.
+// "Unknown" when no window up the chain has a title, or there is no owner.
+// Examples: "Notepad - A.TXT<<", "Detail<<Orvantex".
+void ClipSourceText(HWND owner, char* out, std::size_t size);
+std::size_t ClipSourceLength(HWND owner);
+
 // Appends an entry with the given number at the end of the list: `data` is `length` bytes
 // followed by one added zero byte, `source` a zero-terminated copy of `source_text`. 1, or 0 when
 // memory ran out ("Out of Memory" is shown and the stack is left as it was).
@@ -47,6 +60,11 @@ HGLOBAL EntryData(ClipStackRef stack, int n);
 int EntryFormat(ClipStackRef stack, int n);
 // Deletes entry n; every entry numbered above n moves down by one.
 void RemoveEntry(ClipStackRef stack, int n);
+// Inserts the history list's line for entry n into `listBox` at index n - 1:
+// "[ n] description[source]", the description being the text (cut to what fits in the list's
+// width, tabs shown as blanks) or the format's name, followed by a tab. 1, or 0 when there is no
+// entry n.
+int FormatEntryLine(ClipStackRef stack, HWND listBox, int n);
 // Releases the data and source blocks of one entry (the entry stays in the list).
 void ReleaseEntryBlocks(ClipEntry& entry);
 // Releases every entry of the list and empties it.

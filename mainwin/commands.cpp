@@ -1,6 +1,11 @@
 // Select All, the list attributes, mini icons and Copy to Clipboard.
 #include "mainwin/commands.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "clipboard/clip_transfer.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/window_registry.h"
@@ -80,9 +85,23 @@ void ToggleMiniIcons(HWND dialog) {
     if (DetailWindowOpen()) InvalidateRect(ProgramWindow(kDetailWindowRole), nullptr, TRUE);
 }
 
-void CopyPathToClipboard(HWND /*dialog*/) {
-    // The clipboard history's PutOnClipboard takes the path once the clipboard subsystem is built.
-    DebugFixme("Copy to Clipboard (command 500) waits for the clipboard history's PutOnClipboard");
+void CopyPathToClipboard(HWND dialog) {
+    const SettingsRecord& settings = mainState().settings;
+    char text[kPathSize] = {};
+    ReadItemText(dialog, IDC_PATH_CONTROL, text, 79);
+    if (!settings.copyPathOnly) {
+        char name[kPathSize] = {};
+        ReadItemText(dialog, IDC_FILE_SPEC_BOX, name, 15);
+        AppendPathPart(text, name);
+    }
+    if (settings.slashConvert) std::replace(std::begin(text), std::end(text), '\\', '/');
+    PutOnClipboard(dialog, text, std::strlen(text), CF_TEXT);
+    if (settings.minimizeOnUse) {
+        for (HWND window : {dialog, ProgramWindow(kDetailWindowRole), mainState().viewWindow,
+                            ProgramWindow(kSearchDialogRole)}) {
+            if (window && IsWindow(window)) ShowWindow(window, SW_MINIMIZE);
+        }
+    }
 }
 
 } // namespace mw

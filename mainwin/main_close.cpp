@@ -1,6 +1,7 @@
 // The main window's closing, and its place in the clipboard viewer chain.
 #include <cstdio>
 
+#include "clipboard/clip_transfer.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/window_registry.h"
@@ -51,10 +52,15 @@ void OnChangeClipboardChain(HWND /*dialog*/, HWND removed, HWND next) {
         SendMessage(s.nextClipboardViewer, WM_CHANGECBCHAIN, removed, MAKELPARAM(next, 0));
 }
 
-void OnDrawClipboard(HWND /*dialog*/, UINT msg, WPARAM wParam, LPARAM lParam) {
-    // FIXME: clipboard changes are taken into the history once the clipboard history exists;
-    // until then the main window only passes them on along the chain.
-    const MainState& s = mainState();
+void OnDrawClipboard(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    MainState& s = mainState();
+    // A clipboard held open elsewhere is not read now; the change still travels down the chain.
+    if (!OpenClipboard(dialog)) {
+        if (s.nextClipboardViewer) PostMessage(s.nextClipboardViewer, msg, wParam, lParam);
+        return;
+    }
+    CaptureClipboard(ClipStackOf(s.settings), dialog);
+    CloseClipboard();
     if (s.nextClipboardViewer) SendMessage(s.nextClipboardViewer, msg, wParam, lParam);
 }
 

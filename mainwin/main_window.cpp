@@ -8,6 +8,7 @@
 #include "frame/window_registry.h"
 #include "mainwin/commands.h"
 #include "mainwin/file_list.h"
+#include "mainwin/launch.h"
 #include "mainwin/list_drawing.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_lifetime.h"
@@ -16,6 +17,7 @@
 #include "mainwin/other_windows.h"
 #include "mainwin/refresh.h"
 #include "mainwin/resource_display.h"
+#include "search/window/compare_details.h"
 #include "win16/program.h"
 #include "win16/windows.h"
 
@@ -40,6 +42,16 @@ void OnCommand(HWND dialog, int id, WORD code) {
         case CMD_INCLUDE_HIDDEN: ToggleListAttributes(dialog, id); return;
         case CMD_MINI_ICONS: ToggleMiniIcons(dialog); return;
         case CMD_COPY_TO_CLIPBOARD: CopyPathToClipboard(dialog); return;
+        case IDC_RUN:
+        case CMD_RUN:
+            if (code == 0) RunSelected(dialog);
+            return;
+        case CMD_OPEN_IN_EDITOR: OpenInEditor(dialog); return;
+        case IDC_COMPARE_INFO:
+            OpenCompareDetails(dialog, {mainState().currentFileList,
+                                        static_cast<UINT>(mainState().settings.listAttributes),
+                                        mainState().settings.dateTimeOption});
+            return;
         case CMD_EXIT: SendMessage(dialog, WM_CLOSE, 0, 0); return;
         // The copy options are read when a copy runs; their clicks need nothing.
         case IDC_OVERWRITE_ALL:

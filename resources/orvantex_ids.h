@@ -291,3 +291,9 @@
 #define IDC_DETAIL_LIST        509 // the detail window's list (class ListBox_Zarad)
 #define IDC_SEARCH_WHERE_BOX   102 // search dialog: the drive and directory combo box
 #define IDC_SEARCH_RESULT_LIST 404 // search dialog: the list of found files
+
+// ---------------------------------------------------------------- compare details dialog (40)
+#define IDC_COMPARE_LINES      100 // one line per selected file: both sides and a marker
+#define IDC_COMPARE_SOURCE_DIR 101
+#define IDC_COMPARE_TARGET_DIR 102
+#define IDC_COMPARE_SHADE      104
