@@ -61,6 +61,7 @@ TEST_F(CopyPath, TheClipboardGetsThePathAsTheOptionsAskAndTheHistoryKeepsIt) {
                           Case{0, 1, "c:/work/sub/readme.txt"}, Case{8, 8, "c:/work/sub"}}) {
         mainState().settings.copyPathOnly = c.pathOnly;
         mainState().settings.slashConvert = c.slashes;
+        ASSERT_EQ(a.advance(1000), ""); // a second click on the same name is no double click
         ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "readme.txt", false, false, false), "");
         ASSERT_EQ(a.command(target("\"Orvantex\""), kCopyToClipboard), "");
         EXPECT_EQ(clipboard_text(), c.text);
@@ -104,6 +105,7 @@ TEST_F(CopyPath, TheHistoryRenumbersAndKeepsItsDepthAcrossCopiesFromEverywhere) 
                                                    "c:\\work\\a.txt [Orvantex<<]"}));
     // Entry 0 is never in the stack.
     orv::user::reset_message_boxes();
+    orv::user::answer_next_message_box(IDOK);
     EXPECT_EQ(EntryByNumber(ClipStackOf(mainState().settings), 0), nullptr);
     EXPECT_EQ(boxes_saying("Illegal Entry Number"), 1);
     exit_program();

@@ -169,20 +169,26 @@ TEST_F(CompareDetails, HiddenFilesAreFoundOnlyWhileTheListShowsThem) {
     prepare_compare({"secret.txt"});
     ASSERT_EQ(DosSetFileAttr("C:\\SRC\\SECRET.TXT", _A_HIDDEN), 0);
     ASSERT_EQ(DosSetFileAttr("C:\\DST\\SECRET.TXT", _A_HIDDEN), 0);
-    struct Case {
-        INT16 listAttributes;
-        const char* marker;
-    };
-    for (const Case& c : {Case{0x00, "<<<"}, Case{0x06, "==="}, Case{0x16, "==="}}) {
-        mainState().settings.listAttributes = c.listAttributes;
-        HWND dialog = open_details();
-        ASSERT_NE(dialog, 0);
-        const auto shown = lines(dialog);
-        ASSERT_EQ(shown.size(), 3u);
-        EXPECT_NE(shown[2].find(std::string("\t") + c.marker + "\t"), std::string::npos)
-            << c.listAttributes << ": " << shown[2];
-        ASSERT_EQ(a.answer("OK"), "");
-    }
+    // Made hidden by another program after the selection: not found on either side while the
+    // list leaves hidden files out.
+    HWND dialog = open_details();
+    ASSERT_NE(dialog, 0);
+    auto shown = lines(dialog);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], "secret.txt\t" + side(" ", 0) + "\t<<<\t" + side(" ", 0));
+    ASSERT_EQ(a.answer("OK"), "");
+
+    // Hidden and system files shown in the list (the Options menu): found on both sides.
+    ASSERT_EQ(a.command(target("\"Orvantex\""), 325), "");
+    ASSERT_EQ(a.advance(1000), "");
+    ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "secret.txt", false, false, false), "");
+    dialog = open_details();
+    ASSERT_NE(dialog, 0);
+    shown = lines(dialog);
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string at = side("02/03/1994   13:05:08", 1);
+    EXPECT_EQ(shown[2], "secret.txt\t" + at + "\t===\t" + at);
+    ASSERT_EQ(a.answer("OK"), "");
     exit_program();
 }
 
