@@ -140,6 +140,32 @@ TEST_F(PutAndCapture, EveryFormatOnTheClipboardBecomesItsOwnEntryTheLastOnTop) {
     EXPECT_EQ(std::string(e[1].data.c_str()), "words");
 }
 
+TEST_F(PutAndCapture, ACaptureWithoutMemoryEndsAtThatFormat) {
+    set_clipboard({{CF_TEXT, shared_text("words")}, {CF_BITMAP, counting_bitmap(8, 8, 1)}});
+    struct Case {
+        int failing; // the allocation that fails, counted from the capture's start
+        std::vector<int> formats;
+    };
+    // The text's block first; then its entry's data copy, source text and entry; then the
+    // bitmap's block.
+    for (const Case& c : {Case{1, {}}, Case{5, {kClipText}}}) {
+        ReleaseAllEntries(stack());
+        orv::user::reset_message_boxes();
+        orv::user::answer_next_message_box(IDOK);
+        orv::core::fail_allocation_number(static_cast<std::uint64_t>(c.failing));
+        capture();
+        orv::core::clear_allocation_failures();
+        EXPECT_EQ(boxes_saying("Out of Memory"), 1) << c.failing;
+        std::vector<int> formats;
+        for (const Entry& e : entries())
+            formats.push_back(e.format);
+        EXPECT_EQ(formats, c.formats) << c.failing;
+        // The clipboard was left closed for the next reader.
+        EXPECT_TRUE(OpenClipboard(owner));
+        CloseClipboard();
+    }
+}
+
 TEST_F(PutAndCapture, AMetafilePictureKeepsItsRecordAndItsMetafile) {
     HDC recorder = CreateMetaFile(nullptr);
     MoveTo(recorder, 1, 2);

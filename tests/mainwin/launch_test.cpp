@@ -140,6 +140,20 @@ TEST_F(Launch, ADocumentNothingOpensCannotBeRun) {
     exit_program();
 }
 
+TEST_F(Launch, AnAssociationWithNoPlaceToCutStartsNothing) {
+    put("WORK/PLAN.ABC");
+    ASSERT_TRUE(WriteProfileString("Extensions", "abc", "recorder.exe"));
+    start();
+    enter("c:\\work");
+    const std::size_t starts = orv::session::exec_log().size();
+    ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "plan.abc", false, false, false), "");
+    ASSERT_EQ(a.click(target("\"Orvantex\"/335")), "");
+    EXPECT_EQ(orv::session::exec_log().size(), starts);
+    EXPECT_EQ(boxes_saying("Can't Run Application"), 1);
+    ASSERT_EQ(a.answer("OK"), "");
+    exit_program();
+}
+
 TEST_F(Launch, AProgramThatCannotStartGivesTheSameMessage) {
     put_program("WORK/TOOL.EXE");
     orv::session::set_module_refusal("RECORDER", 8);
