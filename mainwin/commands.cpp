@@ -24,6 +24,10 @@ namespace mw {
 
 namespace {
 
+// Copy to Clipboard reads at most these many characters of PathControl and of the File box.
+constexpr int kCopyPathLimit = 79;
+constexpr int kCopyNameLimit = 15;
+
 void SetSelectAllText(HWND dialog, UINT stringId) {
     HMENU menu = GetMenu(dialog);
     if (menu)
@@ -88,10 +92,10 @@ void ToggleMiniIcons(HWND dialog) {
 void CopyPathToClipboard(HWND dialog) {
     const SettingsRecord& settings = mainState().settings;
     char text[kPathSize] = {};
-    ReadItemText(dialog, IDC_PATH_CONTROL, text, 79);
+    ReadItemText(dialog, IDC_PATH_CONTROL, text, kCopyPathLimit);
     if (!settings.copyPathOnly) {
         char name[kPathSize] = {};
-        ReadItemText(dialog, IDC_FILE_SPEC_BOX, name, 15);
+        ReadItemText(dialog, IDC_FILE_SPEC_BOX, name, kCopyNameLimit);
         AppendPathPart(text, name);
     }
     if (settings.slashConvert) std::replace(std::begin(text), std::end(text), '\\', '/');
