@@ -192,5 +192,17 @@ TEST_F(CompareDetails, HiddenFilesAreFoundOnlyWhileTheListShowsThem) {
     exit_program();
 }
 
+TEST_F(ProgramRun, ACompareDetailsDialogThatCannotBeMadeIsReported) {
+    start();
+    orv::user::state().fail_window_creation = 1;
+    ASSERT_EQ(a.command(target("\"Orvantex\""), 346), "");
+    EXPECT_EQ(FindWindow(nullptr, "Orvantex Compare Details"), 0);
+    ASSERT_EQ(boxes_saying("Not enough Memory to Open Dialog Box"), 1);
+    ASSERT_EQ(a.answer("OK"), "");
+    EXPECT_TRUE(program_running());
+    EXPECT_TRUE(IsWindowEnabled(main));
+    exit_program();
+}
+
 } // namespace
 } // namespace program_test
