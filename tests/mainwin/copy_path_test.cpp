@@ -9,6 +9,31 @@ namespace {
 
 constexpr int kCopyToClipboard = 500;
 
+// A program that keeps the clipboard open until its window is closed.
+LRESULT HolderProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DESTROY) {
+        CloseClipboard();
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(window, msg, wParam, lParam);
+}
+
+int HolderMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HolderProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "Holder";
+    RegisterClass(&wc);
+    HWND window =
+        CreateWindow("Holder", "Holder", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, instance, nullptr);
+    OpenClipboard(window);
+    MSG m;
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
+    return 0;
+}
+
 class CopyPath : public ProgramRun {
   protected:
     void put(const std::string& relative, const std::string& content = "x") {
@@ -71,6 +96,40 @@ TEST_F(CopyPath, TheClipboardGetsThePathAsTheOptionsAskAndTheHistoryKeepsIt) {
         EXPECT_FALSE(IsIconic(main));
     }
     EXPECT_EQ(history().size(), 4u);
+    exit_program();
+}
+
+TEST_F(CopyPath, AClipboardHeldOpenByAnotherProgramCannotBeEmptied) {
+    orv::session::ModuleInfo holder;
+    holder.name = "HOLDER";
+    holder.entry = HolderMain;
+    orv::session::register_module(holder);
+    orv::session::prepare_session();
+    put("WORK/README.TXT");
+    start();
+    enter("c:\\work");
+    ASSERT_EQ(a.clip_text("before"), "");
+    ASSERT_EQ(a.run("HOLDER.EXE"), "");
+    ASSERT_NE(FindWindow("Holder", nullptr), 0);
+    ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "readme.txt", false, false, false), "");
+    ASSERT_EQ(a.command(target("\"Orvantex\""), kCopyToClipboard), "");
+    ASSERT_EQ(boxes_saying("Problem Emptying Clipboard"), 1);
+    const auto& box = orv::user::message_box_log().back();
+    EXPECT_EQ(box.owner, main);
+    EXPECT_EQ(box.style & MB_ICONMASK, MB_ICONSTOP);
+    ASSERT_EQ(a.answer("OK"), "");
+    // The clipboard kept what it had, so the history did not change either.
+    EXPECT_EQ(history(), (std::vector<std::string>{"before [Unknown]"}));
+
+    PostMessage(FindWindow("Holder", nullptr), WM_CLOSE, 0, 0);
+    a.idle();
+    EXPECT_EQ(FindWindow("Holder", nullptr), 0);
+    EXPECT_EQ(clipboard_text(), "before");
+    ASSERT_EQ(a.advance(1000), "");
+    ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "readme.txt", false, false, false), "");
+    ASSERT_EQ(a.command(target("\"Orvantex\""), kCopyToClipboard), "");
+    EXPECT_EQ(clipboard_text(), "c:\\work\\readme.txt");
+    EXPECT_EQ(history().size(), 2u);
     exit_program();
 }
 
