@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -193,6 +194,13 @@ class DialogTest : public ::testing::Test {
             if (e.path().filename().string().find("~ORV") != std::string::npos)
                 out.push_back(e.path().string());
         return out;
+    }
+
+    // Screenshots go to $ORV_DOC_IMAGES when it is set (to refresh docs/images), else to the
+    // test's own folder.
+    fs::path ShotPath(const char* name) const {
+        if (const char* dir = std::getenv("ORV_DOC_IMAGES")) return fs::path(dir) / name;
+        return tmp.path() / name;
     }
 
     // The open top-level window with this caption and class, 0 when none.

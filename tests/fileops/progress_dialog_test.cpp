@@ -2,8 +2,6 @@
 // a file above 100,000 bytes), the meter given back after nested uses, Cancel clicked in the
 // middle of a large file, the ways the dialog ends, its meter colours, and a dialog that cannot
 // be made.
-#include <cstdlib>
-
 #include "dialog_fixture.h"
 #include "fileops/engine/copy_engine.h"
 #include "user/window.h"
@@ -11,13 +9,6 @@
 
 namespace fileops_dialog_test {
 namespace {
-
-// Screenshots go to $ORV_DOC_IMAGES when it is set (to refresh docs/images), else to the test's
-// own folder.
-fs::path ShotPath(const fs::path& fallback_dir, const char* name) {
-    if (const char* dir = std::getenv("ORV_DOC_IMAGES")) return fs::path(dir) / name;
-    return fallback_dir / name;
-}
 
 std::vector<std::string> LabelsInTurn(const std::vector<ProgressLook>& looks) {
     std::vector<std::string> out;
@@ -203,7 +194,7 @@ TEST_F(ProgressDialogTest, ScreenshotMidCopyWithBothMeters) {
     Write("LARGE.DAT", std::string(400000, 'l'));
     Write("THREE.TXT", "3");
     fs::create_directories(drive / "OUT");
-    const fs::path shot = ShotPath(tmp.path(), "progress-dialog.png");
+    const fs::path shot = ShotPath("progress-dialog.png");
     ProgressLook seen;
     Run([&](HWND h) {
         WatchingUi ui(h);
