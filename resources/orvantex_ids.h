@@ -310,5 +310,4 @@
 // New-name dialog 49: OK (1) and Cancel (2).
 #define IDC_RENAME_OLD_LABEL       601 // "Old Name:"
 #define IDC_RENAME_OLD_NAME        602
-#define IDC_RENAME_REPEAT          603 // "Repeat Wildcard Selection for all Files", always hidden
 #define IDC_RENAME_NEW_NAME        611

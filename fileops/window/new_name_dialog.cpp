@@ -7,7 +7,6 @@
 #include "fileops/engine/name_pattern.h"
 #include "fileops/window/window_state.h"
 #include "frame/frame_state.h"
-#include "frame/helpers.h"
 #include "resources/orvantex_ids.h"
 #include "win16/windows.h"
 
@@ -33,7 +32,6 @@ BOOL OnInit(HWND dialog) {
     // Setting the text reports a change like typing does; OK waits for the user's own edit.
     EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
     SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, -1));
-    HideItem(dialog, IDC_RENAME_REPEAT);
     SetFocus(edit);
     return FALSE; // the focus is set
 }
