@@ -17,6 +17,18 @@ HWND DetailMeter(HWND dialog) {
     return GetDlgItem(dialog, IDC_PROGRESS_DETAIL_METER);
 }
 
+// Whether a meter of `range` shows position `b` differently from position `a`: another
+// percentage, or a bar of another width.
+bool LooksDifferent(HWND meter, WORD range, WORD a, WORD b) {
+    if (a == b) return false;
+    if (range == 0) return false; // the meter shows 0% whatever the position
+    RECT client;
+    GetClientRect(meter, &client);
+    const auto width = static_cast<std::uint32_t>(client.right);
+    return std::uint32_t{a} * 100 / range != std::uint32_t{b} * 100 / range ||
+           width * a / range != width * b / range;
+}
+
 void SetMeter(HWND meter, MeterValues values) {
     SendMessage(meter, meter::MeterSetPos, 0, 0);
     SendMessage(meter, meter::MeterSetRange, values.range, 0);
@@ -96,8 +108,14 @@ void DialogOperationUi::BeginDetail(const std::string& label, std::uint64_t rang
 void DialogOperationUi::DetailPosition(std::uint64_t position) {
     HWND dialog = ProgressDialog();
     if (!dialog || borrowed_.empty()) return;
+    HWND meter = DetailMeter(dialog);
     const MeterValues values = FitMeter(borrowed_.back().whole_range, position);
-    SendMessage(DetailMeter(dialog), meter::MeterSetPos, values.position, 0);
+    // A large file moves the meter after every block, and every move repaints it at once. A move
+    // that changes neither the percentage nor the bar's width would paint the same picture, so
+    // it is left out: a gigabyte would otherwise repaint the meter 32,768 times.
+    const auto shown = static_cast<WORD>(SendMessage(meter, meter::MeterGetPos, 0, 0));
+    if (!LooksDifferent(meter, values.range, shown, values.position)) return;
+    SendMessage(meter, meter::MeterSetPos, values.position, 0);
 }
 
 void DialogOperationUi::EndDetail() {

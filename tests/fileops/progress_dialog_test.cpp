@@ -62,6 +62,28 @@ TEST_F(ProgressDialogTest, TheSecondMeterFollowsOnlyFilesAbove100000Bytes) {
     }
 }
 
+TEST_F(ProgressDialogTest, AFileOfManyBlocksShowsTheTruePercentageAfterEveryBlock) {
+    // 320 blocks: more than the meter has pixels, so many moves would paint the same picture.
+    const std::size_t blocks = 320;
+    Write("HUGE.DAT", std::string(blocks * kCopyBlockSize, 'h'));
+    fs::create_directories(drive / "OUT");
+    std::vector<ProgressLook> looks;
+    Run([&](HWND h) {
+        WatchingUi ui(h);
+        RunOperation(ui, OperationSettings{}, 1, [](FileOperation& op, int) {
+            return CopyItem(op, "C:\\HUGE.DAT", "C:\\OUT\\HUGE.DAT", true);
+        });
+        looks = ui.looks;
+    });
+    ASSERT_EQ(looks.size(), blocks);
+    for (std::size_t k = 0; k < looks.size(); ++k) {
+        const MeterLook& m = looks[k].detail;
+        ASSERT_EQ(m.range, blocks);
+        // After block k + 1 the meter stands at the k blocks written before it.
+        EXPECT_EQ(m.position * 100 / m.range, k * 100 / blocks) << k;
+    }
+}
+
 TEST_F(ProgressDialogTest, TheSecondMeterIsGivenBackAfterALargeFileInADirectory) {
     Write("SRC/A.TXT", "a");
     Write("SRC/BIG.DAT", std::string(150000, 'b'));
