@@ -291,3 +291,6 @@
 #define IDC_DETAIL_LIST        509 // the detail window's list (class ListBox_Zarad)
 #define IDC_SEARCH_WHERE_BOX   102 // search dialog: the drive and directory combo box
 #define IDC_SEARCH_RESULT_LIST 404 // search dialog: the list of found files
+
+// ---------------------------------------------------------------- main window commands and modes
+#define IDS_CANT_REMOVE_DIR 1601 // "Directory can't be Removed", the directory's path as caption
