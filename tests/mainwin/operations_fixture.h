@@ -2,6 +2,8 @@
 // C:, clicks on the window's buttons and list items, answers to its boxes and dialogs.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,35 @@ class Operations : public ProgramRun {
         fs::create_directories(p.parent_path());
         write_bytes(p, content);
     }
-    bool exists(const std::string& relative) const { return fs::exists(drive / relative); }
-    std::string content(const std::string& relative) const { return read_bytes(drive / relative); }
+    // Names on the drive compare without case, as DOS names do: the program writes the names
+    // of its lists, which are lower case.
+    bool exists(const std::string& relative) const { return fs::exists(host_path(relative)); }
+    std::string content(const std::string& relative) const { return read_bytes(host_path(relative)); }
+    fs::path host_path(const std::string& relative) const {
+        fs::path at = drive;
+        for (const fs::path& part : fs::path(relative)) {
+            fs::path next = at / part;
+            if (!fs::exists(next) && fs::is_directory(at))
+                for (const auto& e : fs::directory_iterator(at))
+                    if (same_name(e.path().filename().string(), part.string())) next = e.path();
+            at = next;
+        }
+        return at;
+    }
+    // Every file below `relative`, as upper-case paths relative to it.
+    Strings files_below(const std::string& relative) const {
+        Strings out;
+        const fs::path top = host_path(relative);
+        for (const auto& e : fs::recursive_directory_iterator(top)) {
+            if (!e.is_regular_file()) continue;
+            std::string name = fs::relative(e.path(), top).generic_string();
+            for (char& ch : name)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            out.push_back(name);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     // Types into the File box and presses OK.
     void enter(const std::string& entry) {
@@ -77,6 +106,12 @@ class Operations : public ProgramRun {
     }
 
   private:
+    static bool same_name(const std::string& x, const std::string& y) {
+        return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(), [](char p, char q) {
+                   return std::toupper(static_cast<unsigned char>(p)) ==
+                          std::toupper(static_cast<unsigned char>(q));
+               });
+    }
     static std::string item_text(HWND l, LRESULT i) {
         char buffer[128] = {};
         SendMessage(l, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
