@@ -273,3 +273,47 @@ TEST_F(RunOperation, ADirectoryThatKeepsASubdirectoryNamesItAsTheReason) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+TEST_F(RunOperation, RenameWhileBrowsingRenamesTheSelectedFile) {
+    put("WORK/OLD.TXT", "kept");
+    start();
+    enter("c:\\work");
+    pick({"old.txt"});
+    press(783);
+    HWND dialog = FindWindow(nullptr, "Orvantex - ReName");
+    ASSERT_NE(dialog, 0);
+    SetWindowText(GetDlgItem(dialog, 611), "");
+    ASSERT_EQ(a.click(target("\"Orvantex - ReName\"/611")), "");
+    ASSERT_EQ(a.type("NEW.TXT"), "");
+    ASSERT_EQ(a.click(target("\"Orvantex - ReName\"/1")), "");
+    EXPECT_EQ(content("WORK/NEW.TXT"), "kept");
+    EXPECT_FALSE(exists("WORK/OLD.TXT"));
+    EXPECT_EQ(mainState().operationMode, 0);
+}
+
+// The copy mode with its target list, as the user guide shows it. With the variable
+// ORV_DOC_IMAGES set to a folder, the picture is written there.
+TEST_F(RunOperation, ScreenshotOfTheCopyMode) {
+    screen(640, 480);
+    for (const char* name : {"BUDGET.XLS", "LETTER.DOC", "NOTES.TXT", "REPORT.DOC"})
+        put(std::string("DOCS/") + name);
+    put("BACKUP/NOTES.TXT");
+    put("BACKUP/OLD.DOC");
+    start();
+    enter("c:\\docs");
+    pick({"letter.doc", "notes.txt"});
+    press(330);
+    enter("c:\\backup");
+    const char* folder = std::getenv("ORV_DOC_IMAGES");
+    const fs::path shot = folder ? fs::path(folder) / "copy-mode.png" : tmp.path() / "copy-mode.png";
+    ASSERT_EQ(a.screenshot(shot), "");
+    EXPECT_GT(fs::file_size(shot), 1000u);
+    EXPECT_EQ(selected(349), (Strings{"notes.txt"}));
+    press(2);
+}
+
+} // namespace
+} // namespace program_test
