@@ -143,3 +143,46 @@ TEST_F(DirectoryCommands, ADirectoryGoneMeanwhileIsReportedAsNotFound) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// A level that exists counts whatever its attributes: a read-only directory is walked through
+// without a question, and one that is current is removed like any other.
+TEST_F(DirectoryCommands, AReadOnlyDirectoryIsADirectory) {
+    fs::create_directories(drive / "RO" / "IN");
+    fs::permissions(drive / "RO", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::create_directories(drive / "TOP" / "LOCKED");
+    fs::permissions(drive / "TOP" / "LOCKED", fs::perms::owner_write, fs::perm_options::remove);
+    start();
+    const auto boxes = orv::user::message_box_log().size();
+    create("RO\\IN\\NEW");
+    EXPECT_EQ(orv::user::message_box_log().size(), boxes) << "no question for existing levels";
+    EXPECT_TRUE(fs::is_directory(drive / "RO" / "IN" / "NEW"));
+    enter("c:\\top\\locked");
+    menu(526);
+    EXPECT_EQ(orv::user::message_box_log().size(), boxes);
+    EXPECT_FALSE(exists("TOP/LOCKED"));
+    EXPECT_EQ(text(999), "c:\\top");
+    fs::permissions(drive / "RO", fs::perms::owner_write, fs::perm_options::add);
+}
+
+// Going on past the root warning cannot remove the root; the files in it stay unless the user
+// also agrees to delete them.
+TEST_F(DirectoryCommands, TheRootIsNeverRemoved) {
+    put("KEEP.TXT");
+    start();
+    enter("c:\\");
+    menu(526);
+    ASSERT_EQ(a.answer("OK"), "");
+    // The root answers "access denied" as a full directory does.
+    EXPECT_EQ(open_box(), "Directory, Not Empty, Delete all Files?");
+    ASSERT_EQ(a.answer("Cancel"), "");
+    EXPECT_TRUE(exists("KEEP.TXT"));
+    EXPECT_TRUE(fs::is_directory(drive / "WINDOWS"));
+    EXPECT_EQ(text(999), "c:\\");
+}
+
+} // namespace
+} // namespace program_test
