@@ -170,3 +170,30 @@ TEST_F(Operations, SelectAllIsUndoneByADirectoryChange) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// Command 1032 comes from the options dialog after OK: Show Selected Only, newly set, takes the
+// unselected names out of a running mode's list; while browsing it changes nothing.
+TEST_F(Operations, ShowSelectedOnlyAppliesAgainInAMode) {
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT"})
+        put(std::string("WORK/") + name);
+    start();
+    mainState().settings.showSelectedOnly = 0;
+    enter("c:\\work");
+    pick({"a.txt", "c.txt"});
+    menu(1032);
+    EXPECT_EQ(list(302), (Strings{"a.txt", "b.txt", "c.txt"})) << "browsing";
+    press(330);
+    EXPECT_EQ(list(302), (Strings{"a.txt", "b.txt", "c.txt"}));
+    mainState().settings.showSelectedOnly = 1; // as the options dialog leaves it
+    menu(1032);
+    EXPECT_EQ(list(302), (Strings{"a.txt", "c.txt"}));
+    EXPECT_EQ(selected(302), (Strings{"a.txt", "c.txt"}));
+    press(2);
+    EXPECT_EQ(list(302), (Strings{"a.txt", "b.txt", "c.txt"}));
+}
+
+} // namespace
+} // namespace program_test
