@@ -100,6 +100,9 @@ void DialogOperationUi::BeginDetail(const std::string& label, std::uint64_t rang
         ShowItem(dialog, IDC_PROGRESS_DETAIL_METER);
         ShowItem(dialog, IDC_PROGRESS_DETAIL_LABEL);
         SetDlgItemText(dialog, IDC_PROGRESS_DETAIL_LABEL, label.c_str());
+        // Showing a control leaves the dialog to repaint behind it; that paint must come before
+        // the meter's own, or it would cover the meter's frame until the dialog is next painted.
+        UpdateWindow(dialog);
         SetMeter(meter, FitMeter(range, 0));
     }
     borrowed_.push_back(std::move(b));

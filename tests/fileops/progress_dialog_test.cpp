@@ -84,6 +84,35 @@ TEST_F(ProgressDialogTest, AFileOfManyBlocksShowsTheTruePercentageAfterEveryBloc
     }
 }
 
+TEST_F(ProgressDialogTest, TheSecondMeterIsDrawnWholeWhileAFileIsCopied) {
+    Write("BIG.DAT", std::string(300000, 'b'));
+    fs::create_directories(drive / "OUT");
+    // The meter's right edge and the end of its empty part as the screen shows them, after every
+    // block.
+    std::vector<COLORREF> edge, field;
+    Run([&](HWND h) {
+        WatchingUi ui(h);
+        ui.at_call = [&](int) {
+            HWND meter = GetDlgItem(ProgressDialog(), IDC_PROGRESS_DETAIL_METER);
+            RECT r;
+            GetWindowRect(meter, &r);
+            const int width = r.right - r.left, middle = (r.bottom - r.top) / 2;
+            HDC dc = GetWindowDC(meter);
+            edge.push_back(GetPixel(dc, width - 1, middle));
+            field.push_back(GetPixel(dc, width - 3, middle));
+            ReleaseDC(meter, dc);
+        };
+        RunOperation(ui, OperationSettings{}, 1, [](FileOperation& op, int) {
+            return CopyItem(op, "C:\\BIG.DAT", "C:\\OUT\\BIG.DAT", true);
+        });
+    });
+    ASSERT_EQ(edge.size(), 10u);
+    for (std::size_t i = 0; i + 1 < edge.size(); ++i) {  // the last block fills the bar
+        EXPECT_EQ(edge[i], RGB(0, 0, 0)) << i;           // the frame
+        EXPECT_EQ(field[i], RGB(0xC0, 0xC0, 0xC0)) << i; // the part still to do
+    }
+}
+
 TEST_F(ProgressDialogTest, TheSecondMeterIsGivenBackAfterALargeFileInADirectory) {
     Write("SRC/A.TXT", "a");
     Write("SRC/BIG.DAT", std::string(150000, 'b'));
