@@ -154,13 +154,12 @@ TEST_F(Operations, SelectAllIsUndoneByADirectoryChange) {
     put("ONE/B.TXT");
     start();
     enter("c:\\one");
-    menu(3490);
+    ASSERT_EQ(a.key("Alt+A"), "");
     EXPECT_EQ(selected(302), (Strings{"a.txt", "b.txt"}));
     EXPECT_EQ(menu_text(3490), "DeSelect &All   Atl A");
     EXPECT_TRUE(enabled(345));
-    // UP, to the root. (The button is pressed by its command: at its centre the frame of the
-    // directory list catches the mouse.)
-    menu(702);
+    // A mouse pick of the drive's level in the directory tree enters the root.
+    ASSERT_EQ(a.item(target("\"Orvantex\"/305"), "[<00c:\\]", false, false, false), "");
     EXPECT_EQ(text(999), "c:\\");
     EXPECT_TRUE(selected(302).empty());
     EXPECT_EQ(menu_text(3490), "Select &All     Alt A");
