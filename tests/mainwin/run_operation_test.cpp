@@ -317,3 +317,34 @@ TEST_F(RunOperation, ScreenshotOfTheCopyMode) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// The Copy command arriving during a compare (its button and menu item are disabled there, so it
+// comes as a command) copies at once into the compared directory, and the window leaves the
+// compare too: Compare Info hidden, the copy options back for the next copy mode.
+TEST_F(RunOperation, CopyDuringACompareRunsAndEndsTheCompare) {
+    put("LEFT/NEW.TXT", "newer");
+    fs::create_directories(drive / "RIGHT");
+    start();
+    enter("c:\\left");
+    pick({"new.txt"});
+    press(323);
+    enter("c:\\right");
+    EXPECT_FALSE(enabled(330));
+    menu(512);
+    expect_no_question();
+    EXPECT_EQ(content("RIGHT/NEW.TXT"), "newer");
+    expect_browsing_at("c:\\left");
+    EXPECT_EQ(mainState().compareState, 0);
+    EXPECT_FALSE(visible(346));
+    pick({"new.txt"});
+    press(330);
+    EXPECT_TRUE(visible(318)) << "the copy options in the next copy mode";
+    EXPECT_TRUE(visible(326));
+    press(2);
+}
+
+} // namespace
+} // namespace program_test
