@@ -1,5 +1,6 @@
 #include "fileops/window/dialog_ui.h"
 
+#include "fileops/engine/messages.h"
 #include "fileops/engine/meter_values.h"
 #include "fileops/window/new_name_dialog.h"
 #include "fileops/window/progress_dialog.h"
@@ -45,6 +46,9 @@ int DialogOperationUi::Ask(const std::string& question) {
 }
 
 int DialogOperationUi::Tell(const EngineMessage& message) {
+    // "Out of Memory" is the system's box everywhere in the program, owned by the focus window.
+    if (message.text == messages::OutOfMemory().text)
+        return ShowSystemMessage(GetFocus(), message.text.c_str(), message.style);
     HWND owner = 0;
     switch (message.owner) {
         case MessageOwner::MainWindow: owner = main_window_; break;

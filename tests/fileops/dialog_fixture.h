@@ -203,14 +203,6 @@ class DialogTest : public ::testing::Test {
         return tmp.path() / name;
     }
 
-    // The open top-level window with this caption and class, 0 when none.
-    static HWND Popup(const char* caption) { return FindWindow(nullptr, caption); }
-    static std::string Text(HWND window) {
-        char buffer[256] = {};
-        GetWindowText(window, buffer, sizeof buffer);
-        return buffer;
-    }
-
     orv_test::TempFolder tmp;
     fs::path drive;
     std::unique_ptr<orv::display::Backend> backend = orv::display::make_headless_backend();

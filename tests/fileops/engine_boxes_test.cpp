@@ -1,6 +1,7 @@
 // The engines' message boxes through the real dialogs: each goes to the owner the engine names
 // (the main window, the progress dialog, or none), with the program's caption or the system's,
 // and its answer becomes the engine's result.
+#include "core/memory.h"
 #include "dialog_fixture.h"
 #include "dos/faults.h"
 #include "fileops/engine/copy_engine.h"
@@ -9,7 +10,8 @@
 namespace fileops_dialog_test {
 namespace {
 
-enum class Owner { Host, Progress, None };
+// Focus: the window with the focus, which is inside the progress dialog during an operation.
+enum class Owner { Host, Progress, None, Focus };
 
 using EngineBoxesTest = DialogTest;
 
@@ -22,6 +24,7 @@ TEST_F(EngineBoxesTest, EveryBoxHasTheOwnerAndCaptionTheEngineNames) {
         const char* caption;
         const char* button;
         int result;
+        bool toolkit = true; // the toolkit's box, else the system's
     } rows[] = {
         {"same path", [](FileOperation& op) { return CopyItem(op, "C:\\A.TXT", "C:\\A.TXT", true); },
          "Source and Dest. Match, choose new target", Owner::Host, "Orvantex", "Cancel", kResultCancel},
@@ -33,6 +36,14 @@ TEST_F(EngineBoxesTest, EveryBoxHasTheOwnerAndCaptionTheEngineNames) {
          "Unexpected End of File", Owner::None, "Error", "OK", kResultOk},
         {"vanished file", [](FileOperation& op) { return DeleteItem(op, "C:\\GONE.TXT"); },
          "Can't Delete File: C:\\GONE.TXT", Owner::Progress, "Orvantex", "Cancel", kResultCancel},
+        {"no copy buffer",
+         [](FileOperation& op) {
+             orv::core::fail_allocations_above(kCopyBlockSize - 1);
+             const int result = CopyItem(op, "C:\\A.TXT", "C:\\OUT\\A.TXT", true);
+             orv::core::clear_allocation_failures();
+             return result;
+         },
+         "Out of Memory", Owner::Focus, "Orvantex", "OK", kResultNoMemory, false},
     };
     Write("A.TXT", "a");
     Write("SRC/B.BIN", std::string(50000, 'b'));
@@ -55,8 +66,12 @@ TEST_F(EngineBoxesTest, EveryBoxHasTheOwnerAndCaptionTheEngineNames) {
         const auto box = orv::user::message_box_log().back();
         EXPECT_EQ(box.text, r.text);
         EXPECT_EQ(box.caption, r.caption);
-        const HWND owner = r.owner == Owner::Host ? host : r.owner == Owner::Progress ? progress : 0;
-        EXPECT_EQ(box.owner, owner);
+        if (r.owner == Owner::Focus) {
+            EXPECT_TRUE(box.owner == progress || IsChild(progress, box.owner)) << box.owner;
+        } else {
+            EXPECT_EQ(box.owner, r.owner == Owner::Host ? host : r.owner == Owner::Progress ? progress : 0);
+        }
+        EXPECT_EQ(box.toolkit, r.toolkit);
         ASSERT_EQ(a.answer(r.button), "");
         EXPECT_EQ(results, std::vector<int>{r.result});
     }

@@ -4,6 +4,7 @@
 // be made.
 #include "dialog_fixture.h"
 #include "fileops/engine/copy_engine.h"
+#include "fileops/engine/delete_engine.h"
 #include "user/window.h"
 #include "watching_ui.h"
 
@@ -185,6 +186,30 @@ TEST_F(ProgressDialogTest, CancelInTheMiddleOfALargeFileLosesNothing) {
         EXPECT_FALSE(Exists("C:\\OUT\\NEXT.TXT")); // the operation stopped
         EXPECT_TRUE(Temporaries().empty());
     }
+}
+
+TEST_F(ProgressDialogTest, CancelDuringADeleteStopsBeforeTheNextItem) {
+    for (const char* name : {"A.TXT", "B.TXT", "C.TXT", "D.TXT"})
+        Write(std::string("DIR/") + name, name);
+    OperationSettings settings;
+    settings.delete_prompt = false;
+    settings.directory_prompt = false;
+    std::vector<int> results;
+    Run([&](HWND h) {
+        WatchingUi ui(h);
+        // Before every item: the directory, ".", "..", the first file; Cancel comes before the second.
+        ui.click_cancel_at = 5;
+        results =
+            RunOperation(ui, settings, 1, [](FileOperation& op, int) { return DeleteItem(op, "C:\\[DIR]"); });
+    });
+    EXPECT_EQ(results, std::vector<int>{kResultCancel});
+    EXPECT_EQ(ProgressDialog(), 0);
+    int left = 0;
+    for (auto& e : fs::directory_iterator(drive / "DIR")) {
+        (void)e;
+        ++left;
+    }
+    EXPECT_EQ(left, 3); // one file went, the others and the directory stay
 }
 
 TEST_F(ProgressDialogTest, AnyCommandOrClosingEndsTheDialog) {
