@@ -3,6 +3,9 @@
 // a full and the root directory.
 #include "mainwin/directory_commands.h"
 
+#include "frame/helpers.h"
+#include "mainwin/main_window_fixture.h"
+
 #include "mainwin/operations_fixture.h"
 
 namespace program_test {
@@ -186,3 +189,15 @@ TEST_F(DirectoryCommands, TheRootIsNeverRemoved) {
 
 } // namespace
 } // namespace program_test
+
+namespace mainwin_test {
+namespace {
+
+// The removal failure that is neither "not found" nor "not empty" has its own text, kept in a
+// string table of its own at the end of the resource script: it must reach the compiled table.
+TEST_F(MainWindowTest, TheRemovalFailureTextIsInTheStringTable) {
+    EXPECT_STREQ(ResourceText(IDS_CANT_REMOVE_DIR), "Directory can't be Removed");
+}
+
+} // namespace
+} // namespace mainwin_test
