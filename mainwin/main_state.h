@@ -46,6 +46,8 @@ struct MainState {
     INT16 movePending = 0;
     INT16 copyRenameMode = 0;
     char sourceDir[mw::kPathSize] = {};
+    // Set while Delete Current Directory empties a directory and tries again.
+    INT16 deleteRepeat = 0;
 
     // Set by a drop on another window; the status timer re-lists once and counts it down.
     INT16 pendingDropRefresh = 0;

@@ -317,3 +317,6 @@
 #define IDC_RENAME_OLD_LABEL       601 // "Old Name:"
 #define IDC_RENAME_OLD_NAME        602
 #define IDC_RENAME_NEW_NAME        611
+
+// ---------------------------------------------------------------- main window commands and modes
+#define IDS_CANT_REMOVE_DIR 1601 // "Directory can't be Removed", the directory's path as caption
