@@ -63,9 +63,9 @@ std::optional<ClipItem> PictureItem() {
     const auto* pict = h ? static_cast<const METAFILEPICT*>(GlobalLock(h)) : nullptr;
     if (!pict) return std::nullopt;
     std::string bytes;
-    PutWord(bytes, static_cast<unsigned>(static_cast<UINT16>(pict->mm)));
-    PutWord(bytes, static_cast<unsigned>(static_cast<UINT16>(pict->xExt)));
-    PutWord(bytes, static_cast<unsigned>(static_cast<UINT16>(pict->yExt)));
+    PutWord(bytes, static_cast<unsigned>(static_cast<WORD>(pict->mm)));
+    PutWord(bytes, static_cast<unsigned>(static_cast<WORD>(pict->xExt)));
+    PutWord(bytes, static_cast<unsigned>(static_cast<WORD>(pict->yExt)));
     const HMETAFILE metafile = pict->hMF;
     GlobalUnlock(h);
     bytes += BlockBytes(static_cast<HGLOBAL>(metafile));

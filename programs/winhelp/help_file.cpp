@@ -41,7 +41,7 @@ struct PendingLink {
 
 class Parser {
   public:
-    ParseResult Run(std::string_view text) {
+    ParseResult Parse(std::string_view text) {
         std::size_t pos = 0;
         while (pos <= text.size()) {
             std::size_t end = text.find('\n', pos);
@@ -59,9 +59,15 @@ class Parser {
                 line_ = link.line;
                 return Fail("a link to the missing topic " + std::to_string(link.target)), Failed();
             }
-        if (file_.topics.empty()) return Fail("the file has no topic"), Failed();
+        if (file_.topics.empty()) {
+            error_ = "the file has no topic";
+            return Failed();
+        }
         if (!has_contents_) file_.contents = file_.topics.front().context;
-        else if (!file_.Find(file_.contents)) return Fail("@contents names a missing topic"), Failed();
+        else if (!file_.Find(file_.contents)) {
+            line_ = contents_line_;
+            return Fail("@contents names a missing topic"), Failed();
+        }
         ParseResult r;
         r.file = std::move(file_);
         return r;
@@ -108,6 +114,7 @@ class Parser {
         if (name == "contents") {
             if (!ParseNumber(rest, &file_.contents)) return Fail("@contents needs a context number");
             has_contents_ = true;
+            contents_line_ = line_;
             return true;
         }
         if (name == "topic") {
@@ -181,6 +188,7 @@ class Parser {
     std::vector<PendingLink> links_;
     std::string error_;
     int line_ = 0;
+    int contents_line_ = 0;
     bool seen_header_ = false;
     bool has_contents_ = false;
     bool open_ = false; // a paragraph takes the next text line
@@ -209,7 +217,7 @@ std::vector<std::pair<std::string, long>> HelpFile::Keywords() const {
 }
 
 ParseResult ParseHelpFile(std::string_view text) {
-    return Parser().Run(text);
+    return Parser().Parse(text);
 }
 
 } // namespace winhelp

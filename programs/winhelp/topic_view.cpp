@@ -162,7 +162,7 @@ void Relayout(HelpWindow& h) {
         TextMetrics m;
         m.width = [&](std::string_view text, TextKind kind) {
             SelectObject(dc, FontFor(h, kind));
-            return static_cast<int>(LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())))));
+            return static_cast<int>(LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size()))));
         };
         TEXTMETRIC tm;
         SelectObject(dc, h.titleFont);

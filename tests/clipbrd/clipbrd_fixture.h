@@ -156,7 +156,9 @@ class ClipbrdRun : public ::testing::Test {
     }
     // Keeps a picture for the documentation when ORV_DOC_IMAGES names a folder.
     void keep_screenshot(const std::string& name) {
-        if (const char* folder = std::getenv("ORV_DOC_IMAGES")) EXPECT_EQ(a.screenshot(fs::path(folder) / name), "");
+        if (const char* folder = std::getenv("ORV_DOC_IMAGES")) {
+            EXPECT_EQ(a.screenshot(fs::path(folder) / name), "");
+        }
     }
     static POINT client_origin(HWND w) {
         POINT p{0, 0};

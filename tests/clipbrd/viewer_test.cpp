@@ -99,7 +99,9 @@ TEST_F(Viewer, LeavesTheChainRightWhenItCloses) {
         command(viewer, CMD_EXIT);
         EXPECT_FALSE(IsWindow(viewer));
         EXPECT_EQ(GetClipboardViewer(), later ? later->hwnd : before.hwnd);
-        if (later) EXPECT_EQ(later->next, before.hwnd);
+        if (later) {
+            EXPECT_EQ(later->next, before.hwnd);
+        }
         const int seen = before.drawn;
         put_text("after it left");
         EXPECT_EQ(before.drawn, seen + 1);

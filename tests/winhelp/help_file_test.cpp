@@ -62,14 +62,14 @@ TEST(HelpFileFormat, RefusesBrokenFilesNamingTheLine) {
     } cases[] = {
         {"@topic 1 T\nx\n", "line 1: the file does not begin with an @help line"},
         {"", "line 1: the file does not begin with an @help line"},
-        {"@help H\n", "line 1: the file has no topic"},
+        {"@help H\n", "the file has no topic"},
         {"@help H\ntext\n", "line 2: text before the first @topic"},
         {"@help H\n@topic x T\n", "line 2: @topic needs a context number"},
         {"@help H\n@topic 1 A\n@topic 1 B\n", "line 3: the context 1 is used twice"},
         {"@help H\n@topic 1 A\nsee {there|2}\n", "line 3: a link to the missing topic 2"},
         {"@help H\n@topic 1 A\nsee {there|2\n", "line 3: a link without its closing }"},
         {"@help H\n@topic 1 A\nsee {there}\n", "line 3: a link needs the form {text|context}"},
-        {"@help H\n@contents 9\n@topic 1 A\n", "line 4: @contents names a missing topic"},
+        {"@help H\n@contents 9\n@topic 1 A\n", "line 2: @contents names a missing topic"},
         {"@help H\n@picture x\n", "line 2: unknown directive @picture"},
     };
     for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 namespace winhelp_test {
 namespace {
 
-class WinHelp : public WinHelpRun {};
+class Help : public WinHelpRun {};
 
-TEST_F(WinHelp, TheSessionWritesTheHelpFilesIntoTheWindowsDirectory) {
+TEST_F(Help, TheSessionWritesTheHelpFilesIntoTheWindowsDirectory) {
     EXPECT_EQ(read_bytes(drive / "WINDOWS" / "ORVANTEX.HLP"), shipped("orvantex.hlp"));
     EXPECT_EQ(read_bytes(drive / "WINDOWS" / "WINHELP.HLP"), shipped("winhelp.hlp"));
     EXPECT_TRUE(fs::exists(drive / "WINDOWS" / "WINHELP.EXE"));
@@ -23,7 +23,7 @@ TEST_F(WinHelpWithOwnFile, AHelpFileAlreadyThereIsLeftAsItIs) {
     EXPECT_EQ(caption(), "Mine");
 }
 
-TEST_F(WinHelp, AContextStartsTheHelpProgramAtItsTopic) {
+TEST_F(Help, AContextStartsTheHelpProgramAtItsTopic) {
     EXPECT_EQ(help_window(), 0);
     EXPECT_TRUE(help(HELP_CONTEXT, 900));
     ASSERT_NE(help_window(), 0);
@@ -40,7 +40,7 @@ TEST_F(WinHelp, AContextStartsTheHelpProgramAtItsTopic) {
     }
 }
 
-TEST_F(WinHelp, TheTopicIsDrawnWithItsTitleAndGreenLinks) {
+TEST_F(Help, TheTopicIsDrawnWithItsTitleAndGreenLinks) {
     ASSERT_TRUE(help(HELP_CONTEXT, 900));
     MoveWindow(help_window(), 40, 30, 560, 420, TRUE);
     a.idle();
@@ -60,7 +60,7 @@ TEST_F(WinHelp, TheTopicIsDrawnWithItsTitleAndGreenLinks) {
     keep_screenshot("winhelp.png");
 }
 
-TEST_F(WinHelp, LinksJumpAndBackReturns) {
+TEST_F(Help, LinksJumpAndBackReturns) {
     ASSERT_TRUE(help(HELP_CONTEXT, 900));
     const int link = link_to(940);
     ASSERT_GE(link, 0);
@@ -84,7 +84,7 @@ TEST_F(WinHelp, LinksJumpAndBackReturns) {
     EXPECT_EQ(shown(), 900);
 }
 
-TEST_F(WinHelp, TheIndexShowsTheContentsWhichLeadsEverywhere) {
+TEST_F(Help, TheIndexShowsTheContentsWhichLeadsEverywhere) {
     EXPECT_TRUE(help(HELP_INDEX));
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(shown_title(), "Orvantex Help Contents");
@@ -96,7 +96,7 @@ TEST_F(WinHelp, TheIndexShowsTheContentsWhichLeadsEverywhere) {
     EXPECT_EQ(shown(), 1);
 }
 
-TEST_F(WinHelp, HelpOnHelpOpensTheViewersOwnFileAndBackLeadsHome) {
+TEST_F(Help, HelpOnHelpOpensTheViewersOwnFileAndBackLeadsHome) {
     ASSERT_TRUE(help(HELP_CONTEXT, 930));
     EXPECT_TRUE(help(HELP_HELPONHELP));
     EXPECT_EQ(caption(), "How to Use Help");
@@ -112,7 +112,7 @@ TEST_F(WinHelp, HelpOnHelpOpensTheViewersOwnFileAndBackLeadsHome) {
     EXPECT_EQ(caption(), "How to Use Help");
 }
 
-TEST_F(WinHelp, KeywordsFindTheirTopics) {
+TEST_F(Help, KeywordsFindTheirTopics) {
     const struct {
         UINT command;
         const char* key;
@@ -128,7 +128,7 @@ TEST_F(WinHelp, KeywordsFindTheirTopics) {
     }
 }
 
-TEST_F(WinHelp, TheSearchDialogGoesToTheChosenKeyword) {
+TEST_F(Help, TheSearchDialogGoesToTheChosenKeyword) {
     ASSERT_TRUE(help(HELP_INDEX));
     PostMessage(help_window(), WM_COMMAND, ID_SEARCH, 0);
     a.idle();
@@ -140,7 +140,7 @@ TEST_F(WinHelp, TheSearchDialogGoesToTheChosenKeyword) {
     EXPECT_EQ(shown(), 930);
 }
 
-TEST_F(WinHelp, MissingTopicsFilesAndKeywordsAreReportedWithoutHoldingTheCaller) {
+TEST_F(Help, MissingTopicsFilesAndKeywordsAreReportedWithoutHoldingTheCaller) {
     EXPECT_FALSE(help(HELP_CONTEXT, 4242));
     answer("OK");
     EXPECT_EQ(boxes_saying("The topic does not exist in the help file."), 1);
@@ -157,14 +157,14 @@ TEST_F(WinHelp, MissingTopicsFilesAndKeywordsAreReportedWithoutHoldingTheCaller)
     EXPECT_EQ(boxes_saying("The help file C:\\BAD.HLP cannot be read: line 3: a link to the missing topic 2"), 1);
 }
 
-TEST_F(WinHelp, QuitClosesHelpOnceNoProgramNeedsIt) {
+TEST_F(Help, QuitClosesHelpOnceNoProgramNeedsIt) {
     HWND other = CreateWindow("AskingProgram", "Other", WS_OVERLAPPED, 0, 0, 50, 50, 0, 0, 0, nullptr);
     ASSERT_TRUE(help(HELP_CONTEXT, 900));
-    ASSERT_TRUE(WinHelp(other, "orvantex.hlp", HELP_INDEX, 0));
+    ASSERT_TRUE(::WinHelp(other, "orvantex.hlp", HELP_INDEX, 0));
     a.idle();
     EXPECT_TRUE(help(HELP_QUIT));
     EXPECT_NE(help_window(), 0); // the other program still uses it
-    EXPECT_TRUE(WinHelp(other, "orvantex.hlp", HELP_QUIT, 0));
+    EXPECT_TRUE(::WinHelp(other, "orvantex.hlp", HELP_QUIT, 0));
     a.idle();
     EXPECT_EQ(help_window(), 0);
     EXPECT_EQ(winhelp::Help(), nullptr);
@@ -173,7 +173,7 @@ TEST_F(WinHelp, QuitClosesHelpOnceNoProgramNeedsIt) {
     EXPECT_EQ(help_window(), 0);
 }
 
-TEST_F(WinHelp, AUserStartsItWithAFileOnTheCommandLine) {
+TEST_F(Help, AUserStartsItWithAFileOnTheCommandLine) {
     ASSERT_EQ(a.run("WINHELP.EXE WINHELP.HLP"), "");
     EXPECT_EQ(caption(), "How to Use Help");
     EXPECT_EQ(shown(), 1);

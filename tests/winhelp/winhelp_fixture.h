@@ -128,7 +128,9 @@ class WinHelpRun : public ::testing::Test {
         return n;
     }
     void keep_screenshot(const std::string& name) {
-        if (const char* folder = std::getenv("ORV_DOC_IMAGES")) EXPECT_EQ(a.screenshot(fs::path(folder) / name), "");
+        if (const char* folder = std::getenv("ORV_DOC_IMAGES")) {
+            EXPECT_EQ(a.screenshot(fs::path(folder) / name), "");
+        }
     }
 
     orv_test::TempFolder tmp;
