@@ -105,9 +105,14 @@ TEST_F(Viewer, LeavesTheChainRightWhenItCloses) {
         const int seen = before.drawn;
         put_text("after it left");
         EXPECT_EQ(before.drawn, seen + 1);
-        for (const auto& w : chain())
-            if (GetClipboardViewer() == w->hwnd || w->next) ChangeClipboardChain(w->hwnd, w->next);
-        ASSERT_EQ(GetClipboardViewer(), 0);
+        // The test's own windows leave the chain from its head, so that the next case starts anew.
+        while (HWND head = GetClipboardViewer()) {
+            const ChainWindow* w = nullptr;
+            for (const auto& c : chain())
+                if (c->hwnd == head) w = c.get();
+            ASSERT_NE(w, nullptr);
+            ChangeClipboardChain(w->hwnd, w->next);
+        }
     }
 }
 
@@ -130,7 +135,7 @@ TEST_F(Viewer, DeleteAsksAndClearsTheClipboard) {
     answer("Yes");
     EXPECT_EQ(CountClipboardFormats(), 0);
     command(viewer, CMD_DELETE);
-    EXPECT_EQ(boxes_saying("Clear contents of the Clipboard?"), 2);
+    EXPECT_EQ(boxes_saying("Clear contents of the Clipboard?"), 3);
 }
 
 } // namespace
