@@ -44,6 +44,7 @@ int FlowWords(const std::vector<Word>& words, int left, int right, int y, int li
               const TextMetrics& m, std::vector<Piece>* pieces) {
     int x = left;
     bool line_empty = true;
+    std::string blanks_before; // the blanks after the previous word
     for (const Word& w : words) {
         const TextKind kind = title_or_body == TextKind::Title ? TextKind::Title : w.kind;
         const std::string shown = WithoutTrailingBlank(w.text);
@@ -53,7 +54,6 @@ int FlowWords(const std::vector<Word>& words, int left, int right, int y, int li
             y += line_height;
             line_empty = true;
         }
-        // A link's pieces keep their blanks inside the link; a blank after it stays plain.
         Piece p;
         p.x = x;
         p.y = y;
@@ -62,7 +62,15 @@ int FlowWords(const std::vector<Word>& words, int left, int right, int y, int li
         p.height = line_height;
         p.kind = kind;
         p.link = title_or_body == TextKind::Title ? -1 : w.link;
-        if (!shown.empty()) pieces->push_back(p);
+        // The words of one link on one line make one piece, so that its underline runs on.
+        Piece* previous = pieces->empty() ? nullptr : &pieces->back();
+        if (!shown.empty() && p.link >= 0 && previous && previous->link == p.link && previous->y == p.y) {
+            previous->text += blanks_before + shown;
+            previous->width = p.x + p.width - previous->x;
+        } else if (!shown.empty()) {
+            pieces->push_back(p);
+        }
+        blanks_before = w.text.substr(shown.size());
         x += m.width(w.text, kind);
         line_empty = false;
     }

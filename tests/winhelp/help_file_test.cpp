@@ -106,7 +106,7 @@ TEST(HelpFileFormat, TheShippedFilesHaveTheTopicsProgramsAskForAndNoOrphans) {
     }
 }
 
-TEST(TopicLayout, WrapsWordsWithinTheWidthAndMarksTheLinks) {
+TEST(TopicLayout, WrapsWordsWithinTheWidthAndKeepsALinksWordsTogether) {
     const auto r = ParseHelpFile("@help H\n@topic 1 Title\naaa bbb {ccc ddd|1} eee\n- fff\n");
     ASSERT_TRUE(r.file.has_value()) << r.error;
     winhelp::TextMetrics m;
@@ -123,8 +123,7 @@ TEST(TopicLayout, WrapsWordsWithinTheWidthAndMarksTheLinks) {
     const std::vector<std::string> expected = {
         "aaa@8," + std::to_string(body),
         "bbb@48," + std::to_string(body),
-        "ccc@8," + std::to_string(body + 14) + "#0",
-        "ddd@48," + std::to_string(body + 14) + "#0",
+        "ccc ddd@8," + std::to_string(body + 14) + "#0", // one piece: its underline runs on
         "eee@8," + std::to_string(body + 28),
         "\x95@12," + std::to_string(body + 49),
         "fff@24," + std::to_string(body + 49),
