@@ -26,8 +26,9 @@ BOOL hand_to_help_program(const shell::HelpCall& call) {
     request.caller = call.hwnd;
     lstrcpyn(request.file, call.file.c_str(), sizeof request.file);
     lstrcpyn(request.text, call.text.c_str(), sizeof request.text);
-    return SendMessage(help, WM_WINHELP, static_cast<WPARAM>(call.hwnd), reinterpret_cast<LPARAM>(&request)) ? TRUE
-                                                                                                            : FALSE;
+    return SendMessage(help, WM_WINHELP, static_cast<WPARAM>(call.hwnd), reinterpret_cast<LPARAM>(&request))
+               ? TRUE
+               : FALSE;
 }
 
 } // namespace

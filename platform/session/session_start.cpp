@@ -21,7 +21,8 @@ namespace {
 std::span<const std::uint8_t> module_file_bytes(const ModuleInfo& m, const ModuleFile& f) {
     const auto directory = core::ResourceDirectory::parse(m.resource_blob);
     if (!directory) return {};
-    const int at = directory->find(core::ResourceId::named(f.resource_type), core::ResourceId::named(f.resource_name));
+    const int at =
+        directory->find(core::ResourceId::named(f.resource_type), core::ResourceId::named(f.resource_name));
     if (at < 0) return {};
     return directory->entries()[static_cast<std::size_t>(at)].data;
 }

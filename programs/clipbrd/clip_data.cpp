@@ -79,7 +79,8 @@ HANDLE MakeBitmap(const std::string& b) {
     const long line = static_cast<INT16>(WordAt(b, 4));
     const UINT planes = static_cast<unsigned char>(b[6]);
     const UINT bpp = static_cast<unsigned char>(b[7]);
-    if (width <= 0 || height <= 0 || line <= 0 || b.size() - 8 != static_cast<std::size_t>(line * height * planes))
+    if (width <= 0 || height <= 0 || line <= 0 ||
+        b.size() - 8 != static_cast<std::size_t>(line * height * planes))
         return 0;
     HBITMAP bitmap = CreateBitmap(width, height, planes, bpp, nullptr);
     if (!bitmap) return 0;

@@ -120,8 +120,10 @@ void PaintClipboard(Viewer& v, HDC dc, const RECT& client) {
         case CF_BITMAP: DrawBitmap(dc, v.scrollX, v.scrollY); break;
         case CF_METAFILEPICT: DrawPicture(dc, client); break;
         default:
-            if (IsClipboardFormatAvailable(CF_OWNERDISPLAY)) DrawNote(v, dc, client, STR_OWNER_DISPLAY);
-            else if (CountClipboardFormats() > 0) DrawNote(v, dc, client, STR_CANNOT_SHOW);
+            if (IsClipboardFormatAvailable(CF_OWNERDISPLAY))
+                DrawNote(v, dc, client, STR_OWNER_DISPLAY);
+            else if (CountClipboardFormats() > 0)
+                DrawNote(v, dc, client, STR_CANNOT_SHOW);
             break;
     }
     CloseClipboard();

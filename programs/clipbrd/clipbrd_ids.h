@@ -2,18 +2,18 @@
 #pragma once
 
 // Resources.
-#define CLIPBRD_MENU        1
+#define CLIPBRD_MENU         1
 #define CLIPBRD_ACCELERATORS 1
-#define CLIPBRD_FILE_DIALOG 10
+#define CLIPBRD_FILE_DIALOG  10
 
 // Menu commands: File 100s, Edit 200s, Display 300s (the display commands are the formats).
-#define CMD_OPEN         101
-#define CMD_SAVE_AS      102
-#define CMD_EXIT         103
-#define CMD_DELETE       201
-#define CMD_DISPLAY_AUTO 300
-#define CMD_DISPLAY_TEXT 301
-#define CMD_DISPLAY_BITMAP 302
+#define CMD_OPEN            101
+#define CMD_SAVE_AS         102
+#define CMD_EXIT            103
+#define CMD_DELETE          201
+#define CMD_DISPLAY_AUTO    300
+#define CMD_DISPLAY_TEXT    301
+#define CMD_DISPLAY_BITMAP  302
 #define CMD_DISPLAY_PICTURE 303
 
 // The file dialog.

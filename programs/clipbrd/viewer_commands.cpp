@@ -42,10 +42,12 @@ BOOL FileDialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG: {
             const auto instance = static_cast<HINSTANCE>(GetWindowWord(dialog, GWW_HINSTANCE));
-            SetWindowText(dialog, LoadText(instance, gDialog->saves ? STR_SAVE_AS_CAPTION : STR_OPEN_CAPTION).c_str());
+            SetWindowText(
+                dialog, LoadText(instance, gDialog->saves ? STR_SAVE_AS_CAPTION : STR_OPEN_CAPTION).c_str());
             char directory[64] = {};
             DosGetCurDir(0, directory);
-            const std::string shown = std::string(1, static_cast<char>('a' + DosGetDrive())) + ":\\" + directory;
+            const std::string shown =
+                std::string(1, static_cast<char>('a' + DosGetDrive())) + ":\\" + directory;
             SetDlgItemText(dialog, ID_FILE_PATH, shown.c_str());
             SetDlgItemText(dialog, ID_FILE_NAME, "CLIPBRD.CLP");
             SendDlgItemMessage(dialog, ID_FILE_NAME, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
@@ -119,10 +121,12 @@ void SaveAsCommand(Viewer& v) {
     }
     const std::string path = AskFileName(v, true);
     if (path.empty()) return;
-    if (Exists(path) && Ask(v, FormatText(v.instance, STR_REPLACE, NameOf(path)), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (Exists(path) &&
+        Ask(v, FormatText(v.instance, STR_REPLACE, NameOf(path)), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     std::string bytes;
-    if (EndsWithText(path) && items.front().format == CF_TEXT) bytes = items.front().bytes;
+    if (EndsWithText(path) && items.front().format == CF_TEXT)
+        bytes = items.front().bytes;
     else if (EndsWithText(path)) {
         for (const ClipItem& item : items)
             if (item.format == CF_TEXT) bytes = item.bytes;
@@ -130,7 +134,8 @@ void SaveAsCommand(Viewer& v) {
     } else {
         bytes = EncodeClipFile(items);
     }
-    if (!WriteFile(path, bytes)) Ask(v, FormatText(v.instance, STR_CANNOT_SAVE, NameOf(path)), MB_OK | MB_ICONSTOP);
+    if (!WriteFile(path, bytes))
+        Ask(v, FormatText(v.instance, STR_CANNOT_SAVE, NameOf(path)), MB_OK | MB_ICONSTOP);
 }
 
 void OpenCommand(Viewer& v) {
@@ -146,8 +151,8 @@ void OpenCommand(Viewer& v) {
         Ask(v, FormatText(v.instance, STR_NOT_CLIP_FILE, NameOf(path)), MB_OK | MB_ICONSTOP);
         return;
     }
-    if (CountClipboardFormats() > 0 &&
-        Ask(v, FormatText(v.instance, STR_REPLACE_CONTENT, NameOf(path)), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (CountClipboardFormats() > 0 && Ask(v, FormatText(v.instance, STR_REPLACE_CONTENT, NameOf(path)),
+                                           MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     PutClipboardItems(v.frame, *items);
 }

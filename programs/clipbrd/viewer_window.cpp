@@ -73,7 +73,8 @@ void OnInitMenu(const Viewer& v, HMENU menu) {
     switch (GetMenuItemID(menu, 0)) {
         case CMD_DISPLAY_AUTO: OnInitDisplayMenu(v, menu); break;
         case CMD_DELETE:
-            EnableMenuItem(menu, CMD_DELETE, MF_BYCOMMAND | (CountClipboardFormats() > 0 ? MF_ENABLED : MF_GRAYED));
+            EnableMenuItem(menu, CMD_DELETE,
+                           MF_BYCOMMAND | (CountClipboardFormats() > 0 ? MF_ENABLED : MF_GRAYED));
             break;
         case CMD_OPEN:
             EnableMenuItem(menu, CMD_SAVE_AS,
@@ -89,10 +90,22 @@ void OnCommand(Viewer& v, WPARAM id) {
         case CMD_SAVE_AS: SaveAsCommand(v); break;
         case CMD_EXIT: PostMessage(v.frame, WM_CLOSE, 0, 0); break;
         case CMD_DELETE: DeleteCommand(v); break;
-        case CMD_DISPLAY_AUTO: v.chosen = 0; Refresh(v); break;
-        case CMD_DISPLAY_TEXT: v.chosen = CF_TEXT; Refresh(v); break;
-        case CMD_DISPLAY_BITMAP: v.chosen = CF_BITMAP; Refresh(v); break;
-        case CMD_DISPLAY_PICTURE: v.chosen = CF_METAFILEPICT; Refresh(v); break;
+        case CMD_DISPLAY_AUTO:
+            v.chosen = 0;
+            Refresh(v);
+            break;
+        case CMD_DISPLAY_TEXT:
+            v.chosen = CF_TEXT;
+            Refresh(v);
+            break;
+        case CMD_DISPLAY_BITMAP:
+            v.chosen = CF_BITMAP;
+            Refresh(v);
+            break;
+        case CMD_DISPLAY_PICTURE:
+            v.chosen = CF_METAFILEPICT;
+            Refresh(v);
+            break;
         default: break;
     }
 }
@@ -124,11 +137,16 @@ LRESULT ViewerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CHANGECBCHAIN:
             // The window leaving is the next one: the one after it follows this window now.
-            if (static_cast<HWND>(wParam) == v->next) v->next = static_cast<HWND>(LOWORD(lParam));
-            else if (v->next) SendMessage(v->next, WM_CHANGECBCHAIN, wParam, lParam);
+            if (static_cast<HWND>(wParam) == v->next)
+                v->next = static_cast<HWND>(LOWORD(lParam));
+            else if (v->next)
+                SendMessage(v->next, WM_CHANGECBCHAIN, wParam, lParam);
             return 0;
         case WM_PAINT: OnPaint(*v); return 0;
-        case WM_SIZE: UpdateScrollBars(*v); InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_SIZE:
+            UpdateScrollBars(*v);
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
         case WM_HSCROLL: OnScroll(*v, SB_HORZ, wParam, lParam); return 0;
         case WM_VSCROLL: OnScroll(*v, SB_VERT, wParam, lParam); return 0;
         case WM_INITMENUPOPUP: OnInitMenu(*v, static_cast<HMENU>(wParam)); return 0;
@@ -171,8 +189,8 @@ bool RegisterViewerClass(HINSTANCE instance) {
 
 HWND CreateViewerWindow(HINSTANCE instance) {
     return CreateWindow(kViewerClass, LoadText(instance, STR_APP_NAME).c_str(),
-                        WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT, 0, 420, 320, 0, 0, instance,
-                        nullptr);
+                        WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL, CW_USEDEFAULT, 0, 420, 320, 0, 0,
+                        instance, nullptr);
 }
 
 } // namespace clipbrd

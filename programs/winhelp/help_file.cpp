@@ -63,7 +63,8 @@ class Parser {
             error_ = "the file has no topic";
             return Failed();
         }
-        if (!has_contents_) file_.contents = file_.topics.front().context;
+        if (!has_contents_)
+            file_.contents = file_.topics.front().context;
         else if (!file_.Find(file_.contents)) {
             line_ = contents_line_;
             return Fail("@contents names a missing topic"), Failed();
@@ -96,7 +97,8 @@ class Parser {
         } else {
             AddText(topic.paragraphs.back(), " ");
         }
-        return AddRuns(topic.paragraphs.back(), bullet ? std::string_view(text).substr(2) : std::string_view(text));
+        return AddRuns(topic.paragraphs.back(),
+                       bullet ? std::string_view(text).substr(2) : std::string_view(text));
     }
 
     bool Directive(std::string_view body) {
@@ -122,7 +124,8 @@ class Parser {
             Topic topic;
             if (!ParseNumber(std::string_view(rest).substr(0, gap), &topic.context))
                 return Fail("@topic needs a context number");
-            if (file_.Find(topic.context)) return Fail("the context " + std::to_string(topic.context) + " is used twice");
+            if (file_.Find(topic.context))
+                return Fail("the context " + std::to_string(topic.context) + " is used twice");
             topic.title = gap == std::string::npos ? "" : Trimmed(std::string_view(rest).substr(gap + 1));
             file_.topics.push_back(std::move(topic));
             return true;
@@ -144,8 +147,10 @@ class Parser {
 
     static void AddText(Paragraph& p, std::string_view text) {
         if (text.empty()) return;
-        if (!p.runs.empty() && !p.runs.back().target) p.runs.back().text += text;
-        else p.runs.push_back(Run{std::string(text), std::nullopt});
+        if (!p.runs.empty() && !p.runs.back().target)
+            p.runs.back().text += text;
+        else
+            p.runs.push_back(Run{std::string(text), std::nullopt});
     }
 
     // Plain text with links written {text|context}.
@@ -212,7 +217,8 @@ std::vector<std::pair<std::string, long>> HelpFile::Keywords() const {
     for (const Topic& t : topics)
         for (const std::string& k : t.keywords)
             all.emplace_back(k, t.context);
-    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return Lower(a.first) < Lower(b.first); });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return Lower(a.first) < Lower(b.first); });
     return all;
 }
 

@@ -29,8 +29,8 @@ struct Topic {
 };
 
 struct HelpFile {
-    std::string title;  // the caption of the help window
-    long contents = 0;  // the topic HELP_INDEX shows
+    std::string title;         // the caption of the help window
+    long contents = 0;         // the topic HELP_INDEX shows
     std::vector<Topic> topics; // in file order: the browse sequence
 
     const Topic* Find(long context) const;

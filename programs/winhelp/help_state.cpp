@@ -51,8 +51,10 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 void SetCaption(HelpWindow& h) {
     std::string caption = LoadText(h.instance, STR_APP_NAME);
-    if (h.file && !h.file->title.empty()) caption = h.file->title;
-    else if (!h.path.empty()) caption += " - " + h.path.substr(h.path.find_last_of('\\') + 1);
+    if (h.file && !h.file->title.empty())
+        caption = h.file->title;
+    else if (!h.path.empty())
+        caption += " - " + h.path.substr(h.path.find_last_of('\\') + 1);
     SetWindowText(h.frame, caption.c_str());
 }
 
@@ -105,7 +107,8 @@ bool OpenHelpFile(HelpWindow& h, const std::string& name, HWND caller) {
         return false;
     }
     // The way back leads into the file that was open before.
-    if (h.file && h.current >= 0) h.back.push_back(Place{h.path, h.file->topics[static_cast<std::size_t>(h.current)].context});
+    if (h.file && h.current >= 0)
+        h.back.push_back(Place{h.path, h.file->topics[static_cast<std::size_t>(h.current)].context});
     h.path = path;
     h.file = std::move(*parsed.file);
     h.current = -1;

@@ -13,7 +13,8 @@ struct ButtonText {
     const char* text;
 };
 constexpr ButtonText kButtons[] = {
-    {ID_CONTENTS, "&Contents"}, {ID_SEARCH, "&Search"}, {ID_BACK, "&Back"}, {ID_PREVIOUS, "<<"}, {ID_NEXT, ">>"},
+    {ID_CONTENTS, "&Contents"}, {ID_SEARCH, "&Search"}, {ID_BACK, "&Back"},
+    {ID_PREVIOUS, "<<"},        {ID_NEXT, ">>"},
 };
 constexpr int kButtonWidth = 64;
 constexpr int kButtonHeight = 22;
@@ -99,8 +100,8 @@ bool RegisterHelpClasses(HINSTANCE instance) {
 }
 
 HWND CreateHelpWindow(HINSTANCE instance) {
-    return CreateWindow(HELP_WINDOW_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 480, 400, 0, 0, instance,
-                        nullptr);
+    return CreateWindow(HELP_WINDOW_CLASS, "", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, 480, 400, 0, 0,
+                        instance, nullptr);
 }
 
 } // namespace winhelp

@@ -40,8 +40,8 @@ std::string WithoutTrailingBlank(std::string s) {
 }
 
 // Places words from `left` to `right`, wrapping; returns the y below the last line.
-int FlowWords(const std::vector<Word>& words, int left, int right, int y, int line_height, TextKind title_or_body,
-              const TextMetrics& m, std::vector<Piece>* pieces) {
+int FlowWords(const std::vector<Word>& words, int left, int right, int y, int line_height,
+              TextKind title_or_body, const TextMetrics& m, std::vector<Piece>* pieces) {
     int x = left;
     bool line_empty = true;
     std::string blanks_before; // the blanks after the previous word

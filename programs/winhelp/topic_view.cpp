@@ -20,9 +20,12 @@ HFONT FontFor(const HelpWindow& h, TextKind kind) {
 }
 
 void MakeFonts(HelpWindow& h) {
-    h.bodyFont = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
-    h.linkFont = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
-    h.titleFont = CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
+    h.bodyFont = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                            VARIABLE_PITCH | FF_SWISS, "Helv");
+    h.linkFont = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0,
+                            VARIABLE_PITCH | FF_SWISS, "Helv");
+    h.titleFont =
+        CreateFont(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
 }
 
 void DeleteFonts(HelpWindow& h) {
@@ -88,7 +91,8 @@ void StepLink(HelpWindow& h, int step) {
     h.focusLink = h.focusLink < 0 ? (step > 0 ? 0 : count - 1) : (h.focusLink + step + count) % count;
     for (const Piece& p : h.layout.pieces)
         if (p.link == h.focusLink) {
-            if (p.y < h.scroll || p.y + p.height > h.scroll + PageHeight(h.topicView)) ScrollTo(h, p.y - kMargin);
+            if (p.y < h.scroll || p.y + p.height > h.scroll + PageHeight(h.topicView))
+                ScrollTo(h, p.y - kMargin);
             break;
         }
     InvalidateRect(h.topicView, nullptr, TRUE);
@@ -140,7 +144,8 @@ LRESULT TopicProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: Paint(*h); return 0;
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);
-            Follow(*h, LinkAt(h->layout, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) + h->scroll));
+            Follow(*h, LinkAt(h->layout, static_cast<short>(LOWORD(lParam)),
+                              static_cast<short>(HIWORD(lParam)) + h->scroll));
             return 0;
         case WM_KEYDOWN: OnKey(*h, wParam); return 0;
         case WM_VSCROLL: OnScroll(*h, wParam, lParam); return 0;
@@ -171,7 +176,8 @@ void Relayout(HelpWindow& h) {
         SelectObject(dc, h.bodyFont);
         GetTextMetrics(dc, &tm);
         m.lineHeight = tm.tmHeight + 1;
-        h.layout = LayoutTopic(h.file->topics[static_cast<std::size_t>(h.current)], client.right - client.left, m);
+        h.layout =
+            LayoutTopic(h.file->topics[static_cast<std::size_t>(h.current)], client.right - client.left, m);
         SelectObject(dc, old);
         ReleaseDC(h.topicView, dc);
     }

@@ -7,8 +7,8 @@
 #define WINHELP_OPEN_DIALOG   11
 
 // Menu commands: File 100s, Help 200s.
-#define CMD_OPEN        101
-#define CMD_EXIT        102
+#define CMD_OPEN         101
+#define CMD_EXIT         102
 #define CMD_HELP_ON_HELP 201
 
 // The button bar: what each button does is also a command of its own.
@@ -29,9 +29,9 @@
 #define ID_OPEN_NAME 330
 
 // Strings.
-#define STR_APP_NAME       1
-#define STR_CANNOT_OPEN    10
-#define STR_BAD_FILE       11
-#define STR_NO_TOPIC       12
-#define STR_NO_KEYWORD     13
-#define STR_NOT_SUPPORTED  14
+#define STR_APP_NAME      1
+#define STR_CANNOT_OPEN   10
+#define STR_BAD_FILE      11
+#define STR_NO_TOPIC      12
+#define STR_NO_KEYWORD    13
+#define STR_NOT_SUPPORTED 14

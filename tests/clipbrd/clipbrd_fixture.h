@@ -193,8 +193,10 @@ class ClipbrdRun : public ::testing::Test {
             return 0;
         }
         if (self && msg == WM_CHANGECBCHAIN) {
-            if (static_cast<HWND>(wParam) == self->next) self->next = static_cast<HWND>(LOWORD(lParam));
-            else if (self->next) SendMessage(self->next, msg, wParam, lParam);
+            if (static_cast<HWND>(wParam) == self->next)
+                self->next = static_cast<HWND>(LOWORD(lParam));
+            else if (self->next)
+                SendMessage(self->next, msg, wParam, lParam);
             return 0;
         }
         return DefWindowProc(hwnd, msg, wParam, lParam);

@@ -11,7 +11,10 @@ using clipbrd::DecodeClipFile;
 using clipbrd::EncodeClipFile;
 
 TEST(ClipFile, RoundTripsEveryItemByteForByte) {
-    const std::vector<ClipItem> items = {{CF_TEXT, "text"}, {CF_BITMAP, std::string("\x02\x00\x01\x00\x04\x00\x01\x18", 8) + std::string(4, '\xFF')}, {CF_METAFILEPICT, ""}};
+    const std::vector<ClipItem> items = {
+        {CF_TEXT, "text"},
+        {CF_BITMAP, std::string("\x02\x00\x01\x00\x04\x00\x01\x18", 8) + std::string(4, '\xFF')},
+        {CF_METAFILEPICT, ""}};
     const std::string bytes = EncodeClipFile(items);
     EXPECT_EQ(bytes.substr(0, 8), "ORVCLIP1");
     const auto back = DecodeClipFile(bytes);

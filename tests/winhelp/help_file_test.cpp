@@ -117,8 +117,9 @@ TEST(TopicLayout, WrapsWordsWithinTheWidthAndKeepsALinksWordsTogether) {
     const auto layout = winhelp::LayoutTopic(r.file->topics[0], 90, m);
     std::vector<std::string> words;
     for (const auto& p : layout.pieces)
-        if (p.y > winhelp::kMargin) words.push_back(p.text + "@" + std::to_string(p.x) + "," + std::to_string(p.y) +
-                                                    (p.link >= 0 ? "#" + std::to_string(p.link) : ""));
+        if (p.y > winhelp::kMargin)
+            words.push_back(p.text + "@" + std::to_string(p.x) + "," + std::to_string(p.y) +
+                            (p.link >= 0 ? "#" + std::to_string(p.link) : ""));
     const int body = winhelp::kMargin + 18 + 7; // below the title and half a line
     const std::vector<std::string> expected = {
         "aaa@8," + std::to_string(body),

@@ -14,7 +14,9 @@ TEST_F(Help, TheSessionWritesTheHelpFilesIntoTheWindowsDirectory) {
 }
 
 class WinHelpWithOwnFile : public WinHelpRun {
-    void before_session() override { write_bytes(drive / "WINDOWS" / "ORVANTEX.HLP", "@help Mine\n@topic 900 Mine\n"); }
+    void before_session() override {
+        write_bytes(drive / "WINDOWS" / "ORVANTEX.HLP", "@help Mine\n@topic 900 Mine\n");
+    }
 };
 
 TEST_F(WinHelpWithOwnFile, AHelpFileAlreadyThereIsLeftAsItIs) {
@@ -134,7 +136,8 @@ TEST_F(Help, TheSearchDialogGoesToTheChosenKeyword) {
     a.idle();
     orv::session::Target list;
     std::string error;
-    ASSERT_TRUE(orv::session::parse_target("\"Search\"/" + std::to_string(ID_SEARCH_LIST), &list, &error)) << error;
+    ASSERT_TRUE(orv::session::parse_target("\"Search\"/" + std::to_string(ID_SEARCH_LIST), &list, &error))
+        << error;
     ASSERT_EQ(a.item(list, "ZIP", false, false, false), "");
     answer("Go To");
     EXPECT_EQ(shown(), 930);
@@ -154,7 +157,8 @@ TEST_F(Help, MissingTopicsFilesAndKeywordsAreReportedWithoutHoldingTheCaller) {
     write_bytes(drive / "BAD.HLP", "@help Bad\n@topic 1 A\n{dangling|2}\n");
     EXPECT_FALSE(help(HELP_INDEX, 0, "C:\\BAD.HLP"));
     answer("OK");
-    EXPECT_EQ(boxes_saying("The help file C:\\BAD.HLP cannot be read: line 3: a link to the missing topic 2"), 1);
+    EXPECT_EQ(boxes_saying("The help file C:\\BAD.HLP cannot be read: line 3: a link to the missing topic 2"),
+              1);
 }
 
 TEST_F(Help, QuitClosesHelpOnceNoProgramNeedsIt) {

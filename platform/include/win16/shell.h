@@ -78,11 +78,11 @@ BOOL WinHelp(HWND hwnd, LPCSTR help_file, UINT command, LPARAM data);
 inline constexpr UINT WM_WINHELP = 0x0038;
 inline constexpr const char* HELP_WINDOW_CLASS = "MS_WINHELP";
 struct HELPREQUEST {
-    UINT command = 0;  // HELP_CONTEXT, HELP_INDEX, ...
-    LPARAM data = 0;   // the context number of HELP_CONTEXT; 0 for the texts below
-    HWND caller = 0;   // the window that asked
-    char file[144] = {};  // the help file as the caller named it ("orvantex.hlp")
-    char text[256] = {};  // the keyword of HELP_KEY and HELP_PARTIALKEY, the macro of HELP_COMMAND
+    UINT command = 0;    // HELP_CONTEXT, HELP_INDEX, ...
+    LPARAM data = 0;     // the context number of HELP_CONTEXT; 0 for the texts below
+    HWND caller = 0;     // the window that asked
+    char file[144] = {}; // the help file as the caller named it ("orvantex.hlp")
+    char text[256] = {}; // the keyword of HELP_KEY and HELP_PARTIALKEY, the macro of HELP_COMMAND
 };
 
 // ---- Free system resources -------------------------------------------------------------------
