@@ -66,7 +66,10 @@ void ShowPendingMessage(HelpWindow& h) {
     if (h.pendingMessage.empty()) return;
     const std::string text = std::move(h.pendingMessage);
     h.pendingMessage.clear();
-    MessageBox(h.frame, text.c_str(), LoadText(h.instance, STR_APP_NAME).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    const HWND frame = h.frame;
+    MessageBox(frame, text.c_str(), LoadText(h.instance, STR_APP_NAME).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    // The layer's message box leaves no window active when it goes.
+    if (IsWindow(frame) && IsWindowVisible(frame) && GetActiveWindow() == 0) SetActiveWindow(frame);
 }
 
 LRESULT FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

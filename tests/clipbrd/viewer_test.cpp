@@ -63,6 +63,39 @@ TEST_F(Viewer, ShowsABitmapAtItsOwnSizeAndTheChosenFormatOnRequest) {
     EXPECT_EQ(pixels_of(viewer, RGB(0, 0, 255), RECT{0, 0, 100, 60}), 60 * 40);
 }
 
+TEST_F(Viewer, FitsAScalablePictureToTheWindow) {
+    HWND viewer = start_viewer();
+    ASSERT_NE(viewer, 0);
+    // A picture of 100 x 100 logical units: a blue square filling its left half.
+    HDC recorder = CreateMetaFile(nullptr);
+    SetWindowExt(recorder, 100, 100);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    RECT half{0, 0, 50, 100};
+    FillRect(recorder, &half, blue);
+    DeleteObject(blue);
+    HMETAFILE picture = CloseMetaFile(recorder);
+    ASSERT_NE(picture, 0);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, sizeof(METAFILEPICT));
+    auto* pict = static_cast<METAFILEPICT*>(GlobalLock(block));
+    pict->mm = MM_ANISOTROPIC;
+    pict->xExt = 2540; // one inch each way
+    pict->yExt = 2540;
+    pict->hMF = picture;
+    GlobalUnlock(block);
+    HWND owner = other_window(false).hwnd;
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    SetClipboardData(CF_METAFILEPICT, block);
+    CloseClipboard();
+    a.idle();
+    // The left half of the client area is blue, the right half is not.
+    RECT client;
+    GetClientRect(viewer, &client);
+    const int w = client.right, h = client.bottom;
+    EXPECT_GT(pixels_of(viewer, RGB(0, 0, 255), RECT{0, 0, w / 2 - 2, h}), (w / 2 - 2) * h * 9 / 10);
+    EXPECT_EQ(pixels_of(viewer, RGB(0, 0, 255), RECT{w / 2 + 2, 0, w, h}), 0);
+}
+
 TEST_F(Viewer, PassesChangesOnToTheViewerAfterIt) {
     ChainWindow& after = other_window(true);
     HWND viewer = start_viewer();
