@@ -185,3 +185,18 @@ TEST_F(Help, AUserStartsItWithAFileOnTheCommandLine) {
 
 } // namespace
 } // namespace winhelp_test
+
+namespace winhelp_test {
+namespace {
+
+TEST_F(Help, AHelpProgramThatCannotStartMakesWinHelpFail) {
+    orv::session::set_module_refusal("WINHELP", 8); // out of memory
+    EXPECT_FALSE(help(HELP_CONTEXT, 900));
+    EXPECT_EQ(help_window(), 0);
+    orv::session::set_module_refusal("WINHELP", 0);
+    EXPECT_TRUE(help(HELP_CONTEXT, 900));
+    EXPECT_NE(help_window(), 0);
+}
+
+} // namespace
+} // namespace winhelp_test
