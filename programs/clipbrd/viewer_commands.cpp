@@ -124,16 +124,11 @@ void SaveAsCommand(Viewer& v) {
     if (Exists(path) &&
         Ask(v, FormatText(v.instance, STR_REPLACE, NameOf(path)), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    std::string bytes;
-    if (EndsWithText(path) && items.front().format == CF_TEXT)
-        bytes = items.front().bytes;
-    else if (EndsWithText(path)) {
-        for (const ClipItem& item : items)
-            if (item.format == CF_TEXT) bytes = item.bytes;
-        if (bytes.empty()) bytes = EncodeClipFile(items);
-    } else {
-        bytes = EncodeClipFile(items);
-    }
+    // A .TXT name keeps the text alone, when there is one; anything else is a Clipboard file.
+    const ClipItem* text = nullptr;
+    for (const ClipItem& item : items)
+        if (item.format == CF_TEXT) text = &item;
+    const std::string bytes = EndsWithText(path) && text ? text->bytes : EncodeClipFile(items);
     if (!WriteFile(path, bytes))
         Ask(v, FormatText(v.instance, STR_CANNOT_SAVE, NameOf(path)), MB_OK | MB_ICONSTOP);
 }
