@@ -141,11 +141,31 @@ TEST_F(ViewWindow, HexRowsOfAnEighteenByteFile) {
     const int y0 = 2 * lh, y1 = 3 * lh; // the second row, below the top margin line
     EXPECT_TRUE(inked(cw, y0, 6 * cw, y1)) << "offset 0010:";
     EXPECT_TRUE(inked(8 * cw, y0, 13 * cw, y1)) << "the first group, 4142";
-    EXPECT_FALSE(inked(13 * cw + 5, y0, 58 * cw, y1)) << "the rest of the hexadecimal area is blank";
+    EXPECT_FALSE(inked(13 * cw, y0, 58 * cw, y1)) << "the rest of the hexadecimal area is blank";
     EXPECT_TRUE(inked(59 * cw, y0, 61 * cw, y1)) << "A and B in the ASCII part";
     EXPECT_FALSE(inked(61 * cw, y0, 76 * cw, y1)) << "then 14 blanks";
     // The first row is full.
     EXPECT_TRUE(inked(50 * cw, lh, 57 * cw, 2 * lh));
+}
+
+// Whatever the length of the last row, its hexadecimal area is blank from the cell after its
+// last digit on, and nothing of a digit beyond the file's end shows.
+TEST_F(ViewWindow, HexLastRowIsBlankAfterTheFilesEndForEveryLength) {
+    for (int remainder = 1; remainder < 16; ++remainder) {
+        SCOPED_TRACE(remainder);
+        put("V/ROW.BIN", std::string(16 + remainder, '\x11'));
+        openOn("row.bin", 700, 200);
+        const auto& v = viewState();
+        ASSERT_EQ(v.remainder, remainder);
+        const int cw = v.cw, lh = v.lh;
+        const int pairs = remainder / 2;
+        // Cells of the digits: group g holds cells 9 + 6g to 12 + 6g.
+        const int lastDigit = remainder % 2 ? 9 + 6 * pairs + 1 : 12 + 6 * (pairs - 1);
+        EXPECT_TRUE(inked(lastDigit * cw, 2 * lh, (lastDigit + 1) * cw, 3 * lh));
+        EXPECT_FALSE(inked((lastDigit + 1) * cw, 2 * lh, 58 * cw, 3 * lh));
+        DestroyWindow(view);
+        DestroyWindow(window);
+    }
 }
 
 TEST_F(ViewWindow, PageDownInAWindowShorterThanALineMovesOneRow) {
@@ -306,6 +326,9 @@ TEST_F(ViewWindow, ScreenshotsOfTextHexadecimalAndZipListing) {
     openOn("readme.txt", 470, 420);
     screenshot("view-text.png");
     menu(CMD_VIEW_HEX);
+    MoveWindow(view, 80, 120, 640, 330, TRUE); // wide enough for the ASCII column
+    idle();
+    UpdateWindow(view);
     screenshot("view-hex.png");
     MoveWindow(view, 0, 160, 800, 300, TRUE);
     selectOther("archive.zip");

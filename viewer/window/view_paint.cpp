@@ -65,7 +65,9 @@ void DrawHexRows(HDC dc, const ViewState& v, int first, int end) {
         AsciiPart(v, r, last, ascii);
         TextOut(dc, x + kHexAsciiColumn * v.cw, y, ascii, 16);
         if (!last) continue;
-        const int blankX = (8 - v.hpos) * v.cw + kBlankStart[v.remainder] * v.cw + 5;
+        // The blanking starts on a character cell: an extra offset of a few pixels would leave
+        // part of the first digit after the file's end showing.
+        const int blankX = (8 - v.hpos) * v.cw + kBlankStart[v.remainder] * v.cw;
         for (int k = 0; k < kBlankCount; ++k)
             TextOut(dc, blankX + k * v.cw, y, " ", 1);
         TextOut(dc, (59 - v.hpos) * v.cw, y, ascii, 16);
