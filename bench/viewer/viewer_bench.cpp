@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,9 @@ const fs::path& Drive() {
         for (int i = 0; i < 325; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "F%03d.TXT", i);
-            std::ofstream(c / "V" / "MANY" / name) << "member " << i;
+            // Every member a different size, as in a real archive.
+            std::ofstream(c / "V" / "MANY" / name)
+                << "member " << std::string(static_cast<std::size_t>(i), 'm');
             names += std::string(" ") + name;
         }
         const std::string command =
@@ -100,6 +103,11 @@ void Prepare() {
     orv::dos::install_profile_resolver();
     orv::core::attach_resources(kInstance, orv::resources::orvantex());
     frameState().appInstance = kInstance;
+    // A user's WIN.INI is not seconds old: the profile layer then keeps it parsed between reads.
+    for (const auto& e : fs::directory_iterator(Drive() / "WINDOWS")) {
+        if (e.path().filename().string() == "WIN.INI" || e.path().filename().string() == "win.ini")
+            fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
 }
 
 HWND OpenMainWindow() {

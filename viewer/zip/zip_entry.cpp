@@ -110,10 +110,34 @@ std::string NameField(const std::string& name) {
     return tail.substr(0, 12);
 }
 
+const std::string& ListingFormats::thousands(std::uint32_t value) {
+    auto [it, added] = thousands_.try_emplace(value);
+    if (added) {
+        char text[kThousandsTextSize] = {};
+        FormatThousands(value, text);
+        it->second = text;
+    }
+    return it->second;
+}
+
+const std::string& ListingFormats::dateTime(std::uint16_t time, std::uint16_t date) {
+    auto [it, added] = dateTimes_.try_emplace(static_cast<std::uint32_t>(time) << 16 | date);
+    if (added) {
+        char text[kDateTimeTextSize] = {};
+        FormatDateTime(text, time, date, option_);
+        it->second = text;
+    }
+    return it->second;
+}
+
 std::string SizeField(std::uint32_t size) {
     char text[kThousandsTextSize] = {};
     FormatThousands(size, text);
-    std::string digits(text);
+    return SizeField(std::string(text));
+}
+
+std::string SizeField(const std::string& thousandsText) {
+    std::string digits(thousandsText);
     digits.erase(0, digits.find_first_not_of(' '));
     if (digits.size() >= 11) return digits;
     return std::string(11 - digits.size(), ' ') + digits;
@@ -142,19 +166,19 @@ std::string AttributeField(std::uint8_t host, std::uint8_t version, std::uint32_
     return UnixAttributes(mode, version);
 }
 
-std::string EntryLine(const ZipEntry& entry, int dateTimeOption) {
+std::string EntryLine(const ZipEntry& entry, ListingFormats& formats) {
     const std::uint32_t compressed = entry.shownCompressed();
     char ratio[16] = {};
     wsprintf(ratio, "%2d%%", Ratio(entry.uncompressed, compressed));
-    char dateTime[kDateTimeTextSize] = {};
-    FormatDateTime(dateTime, entry.time, entry.date, dateTimeOption);
+    const std::string& dateTime = formats.dateTime(entry.time, entry.date);
     const bool inDirectory = entry.name.find('/') != std::string::npos;
 
-    std::string line = NameField(entry.name) + " " + SizeField(entry.uncompressed) + "  " +
+    std::string line = NameField(entry.name) + " " + SizeField(formats.thousands(entry.uncompressed)) + "  " +
                        (entry.encrypted() ? " Y " : "no ") + " " + ratio;
     line += std::string(" ") + MethodName(entry.method) + "  " + dateTime + " " +
             AttributeField(entry.host, entry.version, entry.externalAttributes) + "  " +
-            HostName(entry.host) + " " + SizeField(compressed) + (inDirectory ? ' ' : '\n');
+            HostName(entry.host) + " " + SizeField(formats.thousands(compressed)) +
+            (inDirectory ? ' ' : '\n');
     if (inDirectory) line += entry.name + "\n";
     return line;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace orvantex::zip {
 
@@ -32,8 +33,24 @@ const char* MethodName(std::uint16_t method);
 // The 12-character name column: the name from its last "/" on, right-aligned when it fits,
 // else its first 12 characters.
 std::string NameField(const std::string& name);
+// The thousands and date texts of one listing. Each format reads WIN.INI's [intl] section at
+// every call, a file lookup each time; within one listing the settings cannot change, so a text
+// once made is kept for the rest of the listing (archives share dates, and often sizes).
+class ListingFormats {
+  public:
+    explicit ListingFormats(int dateTimeOption) : option_(dateTimeOption) {}
+    const std::string& thousands(std::uint32_t value);
+    const std::string& dateTime(std::uint16_t time, std::uint16_t date);
+
+  private:
+    int option_;
+    std::unordered_map<std::uint32_t, std::string> thousands_;
+    std::unordered_map<std::uint32_t, std::string> dateTimes_;
+};
+
 // A size's thousands text right-aligned in 11 places; a longer text (a billion or more) is kept
 // whole and pushes the rest of the line right.
+std::string SizeField(const std::string& thousandsText);
 std::string SizeField(std::uint32_t size);
 // The compression ratio in percent, rounded: ((u - c) * 1000 / u + 5) / 10, or for u above
 // 2,000,000 (u - c) / (u / 1000) in place of the first quotient, whose low 16 bits the last step
@@ -45,7 +62,7 @@ int Ratio(std::uint32_t uncompressed, std::uint32_t compressed);
 std::string AttributeField(std::uint8_t host, std::uint8_t version, std::uint32_t externalAttributes);
 
 // The member's whole line, ended by a line feed (two lines when its name has a directory part:
-// the full name follows on the next). `dateTimeOption` is the settings' date and time format.
-std::string EntryLine(const ZipEntry& entry, int dateTimeOption);
+// the full name follows on the next).
+std::string EntryLine(const ZipEntry& entry, ListingFormats& formats);
 
 } // namespace orvantex::zip

@@ -109,7 +109,8 @@ class Listing {
             const ListingOptions& options)
         : file_(file), reader_(file, block), cutLine_(ResourceText(IDS_ZIP_LISTING_CUT)),
           text_(buffer, capacity, kSummaryReserve, cutLine_), fileName_(fileName ? fileName : ""),
-          options_(options), end_(Assemble(kEndTail)), central_(Assemble(kCentralTail)) {}
+          options_(options), formats_(options.dateTimeOption), end_(Assemble(kEndTail)),
+          central_(Assemble(kCentralTail)) {}
 
     bool run();
     std::size_t length() const { return text_.length(); }
@@ -139,6 +140,7 @@ class Listing {
     ListingText text_;
     std::string fileName_;
     const ListingOptions& options_;
+    ListingFormats formats_;
     Signature end_;
     Signature central_;
     std::uint64_t size_ = 0;
@@ -257,7 +259,7 @@ bool Listing::listEntries(const EndRecord& record, std::int64_t centralStart) {
         const std::uint32_t got = reader_.read(name, nameLength);
         name[got] = '\0';
         entry.name = name;
-        text_.append(EntryLine(entry, options_.dateTimeOption));
+        text_.append(EntryLine(entry, formats_));
         if (!reader_.skip(extraLength) || !reader_.skip(commentLength)) return false;
         totalUncompressed_ += entry.uncompressed;
         totalCompressed_ += entry.shownCompressed();
