@@ -3,8 +3,12 @@
 // ZIP listing, and its closing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "core/memory.h"
 #include "mainwin/main_state.h"
 #include "view_fixture.h"
+#include "viewer/window/view_commands.h"
 #include "viewer/window/view_load.h"
 
 namespace viewer_test {
@@ -333,6 +337,74 @@ TEST_F(ViewWindow, ScreenshotsOfTextHexadecimalAndZipListing) {
     MoveWindow(view, 0, 160, 800, 300, TRUE);
     selectOther("archive.zip");
     screenshot("view-zip.png");
+}
+
+} // namespace
+} // namespace viewer_test
+
+namespace viewer_test {
+namespace {
+
+// Without memory for its buffer the view says so and stays open and empty; a later selection
+// loads nothing and draws nothing.
+TEST_F(ViewWindow, WithoutMemoryForItsBufferTheViewStaysEmpty) {
+    put("V/A.TXT", "a text file that reads as text\r\n");
+    open();
+    enter("c:\\v");
+    select_files({"a.txt"});
+    orv::core::fail_allocations_above(32767);
+    orv::user::answer_next_message_box(IDOK);
+    view = CreateViewWindow(mainwin_test::kInstance, 300, 0, 500, 300);
+    idle();
+    orv::core::clear_allocation_failures();
+    ASSERT_TRUE(IsWindow(view));
+    const auto& log = orv::user::message_box_log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().text, "Out of Memory");
+    EXPECT_EQ(viewState().buffer, nullptr);
+    EXPECT_EQ(viewState().rows, 0);
+    select_files({"a.txt"});
+    UpdateWindow(view);
+    EXPECT_EQ(viewState().rows, 0);
+    EXPECT_FALSE(inked(0, 0, 30 * viewState().cw, 3 * viewState().lh));
+}
+
+// Edit File and Run Associated App. start their programs by command line; one that cannot be
+// started is reported and the view stays.
+TEST_F(ViewWindow, ProgramsThatCannotStartAreReportedAndTheViewStays) {
+    put("V/A.TXT", "a text file that reads as text\r\n");
+    WriteProfileString("Extensions", "txt", "nosuchedit.exe ^.txt");
+    openOn("a.txt");
+    std::strcpy(orvantex::mainState().settings.editorPath, "nosuchedit.exe");
+    struct Case {
+        int command;
+        const char* message;
+    } cases[] = {{CMD_VIEW_EDIT, "Can't Open Editor "}, {CMD_VIEW_RUN, "Can't Run Application"}};
+    for (const Case& c : cases) {
+        orv::user::answer_next_message_box(IDOK);
+        menu(c.command);
+        ASSERT_FALSE(orv::user::message_box_log().empty());
+        EXPECT_EQ(orv::user::message_box_log().back().text, c.message);
+        EXPECT_TRUE(IsWindow(view));
+        EXPECT_EQ(orvantex::mainState().viewStarted, 0);
+    }
+}
+
+TEST_F(ViewWindow, RunCommandLineComesFromTheExtensionsEntry) {
+    struct Case {
+        const char* entry; // WIN.INI [Extensions] value for "txt"
+        const char* line;
+    } cases[] = {
+        {"notepad.exe ^.txt", "notepad.exe c:\\v\\a.txt"},
+        {"c:\\tools\\ed.exe -w ^.txt", "c:\\tools\\ed.exe -w c:\\v\\a.txt"},
+        {"write.exe", "write.exe c:\\v\\a.txt"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        WriteProfileString("Extensions", "txt", c.entry);
+        EXPECT_EQ(orvantex::AssociatedCommandLine("c:\\v\\a.txt"), c.line) << c.entry;
+    }
+    EXPECT_EQ(orvantex::AssociatedCommandLine("c:\\v\\noext"), "");
 }
 
 } // namespace
