@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,8 +49,13 @@ class ViewWindow : public ZipArchives {
         idle();
         UpdateWindow(view);
     }
+    // Presses a key on the keyboard while the view has the focus.
     void key(int vk) {
-        SendMessage(view, WM_KEYDOWN, static_cast<WPARAM>(vk), 0);
+        static const std::map<int, std::string> kNames = {
+            {VK_HOME, "Home"}, {VK_END, "End"},   {VK_PRIOR, "PageUp"}, {VK_NEXT, "PageDown"}, {VK_UP, "Up"},
+            {VK_DOWN, "Down"}, {VK_LEFT, "Left"}, {VK_RIGHT, "Right"},  {VK_ESCAPE, "Esc"},    {'A', "A"}};
+        SetFocus(view);
+        ASSERT_EQ(automation.key(kNames.at(vk)), "");
         idle();
     }
     void menu(int id) {
@@ -67,6 +73,18 @@ class ViewWindow : public ZipArchives {
             p += out.back().size() + 1;
         }
         return out;
+    }
+    // The view as the automation engine addresses it: by its caption.
+    orv::session::Target viewTarget() const {
+        orv::session::Target t;
+        std::string error;
+        std::string quoted = "\"";
+        for (char c : caption()) {
+            if (c == '\\' || c == '"') quoted += '\\';
+            quoted += c;
+        }
+        EXPECT_TRUE(orv::session::parse_target(quoted + "\"", &t, &error)) << error;
+        return t;
     }
     std::string caption() const {
         char text[128] = {};

@@ -38,7 +38,8 @@ TEST_F(ViewWindow, ReadsAtMost32752BytesAndGivesNoticeOfTheRest) {
         EXPECT_EQ(pixel(client.right - 1, client.bottom - 1) == RGB(128, 128, 128), c.notice);
         if (c.notice) {
             // A click takes it away.
-            SendMessage(view, WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+            ASSERT_EQ(automation.click(viewTarget()), "");
+            idle();
             UpdateWindow(view);
             EXPECT_FALSE(viewState().noticeShown);
             EXPECT_NE(pixel(client.right - 1, client.bottom - 1), RGB(128, 128, 128));
@@ -265,20 +266,19 @@ TEST_F(ViewWindow, NonArchiveNamedZipIsViewedAsAFileAfterTheMessage) {
 
 TEST_F(ViewWindow, ClosingByKeyOrRightButtonTellsTheMainWindow) {
     put("V/A.TXT", "a text file that reads as text\r\n");
-    struct Way {
-        const char* what;
-        void (*close)(HWND);
-    } ways[] = {
-        {"Esc", [](HWND v) { SendMessage(v, WM_KEYDOWN, VK_ESCAPE, 0); }},
-        {"right button", [](HWND v) { SendMessage(v, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5)); }},
-        {"Close", [](HWND v) { SendMessage(v, WM_COMMAND, CMD_VIEW_CLOSE, 0); }},
-    };
-    for (const Way& w : ways) {
-        SCOPED_TRACE(w.what);
+    enum class Way { Esc, RightButton, CloseCommand };
+    for (Way way : {Way::Esc, Way::RightButton, Way::CloseCommand}) {
+        SCOPED_TRACE(static_cast<int>(way));
         openOn("a.txt");
         EXPECT_EQ(orvantex::mainState().viewWindow, view);
-        w.close(view);
-        idle();
+        switch (way) {
+            case Way::Esc: key(VK_ESCAPE); break;
+            case Way::RightButton:
+                ASSERT_EQ(automation.rclick(viewTarget()), "");
+                idle();
+                break;
+            case Way::CloseCommand: menu(CMD_VIEW_CLOSE); break;
+        }
         EXPECT_FALSE(IsWindow(view));
         EXPECT_EQ(orvantex::mainState().viewWindow, 0);
         EXPECT_EQ(viewState().buffer, nullptr);
