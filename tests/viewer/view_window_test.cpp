@@ -409,3 +409,41 @@ TEST_F(ViewWindow, RunCommandLineComesFromTheExtensionsEntry) {
 
 } // namespace
 } // namespace viewer_test
+
+namespace viewer_test {
+namespace {
+
+// The scroll bars' messages as the window's bars send them while the thumb is dragged and let go:
+// the vertical view follows the dragged thumb, the horizontal one moves when the thumb is let go.
+TEST_F(ViewWindow, ThumbDragScrollsVerticallyLiveAndHorizontallyAtTheEnd) {
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "row " + std::to_string(i) + " of a text long enough to read as one\r\n";
+    put("V/ROWS.TXT", text);
+    openOn("rows.txt", 300, 300);
+    const auto& v = viewState();
+    ASSERT_GT(v.hmax, 10);
+    struct Step {
+        UINT message;
+        WPARAM code;
+        int thumb;
+        int vpos, hpos;
+    } steps[] = {
+        {WM_VSCROLL, SB_THUMBTRACK, 40, 40, 0},
+        {WM_VSCROLL, SB_THUMBPOSITION, 10, 40, 0},
+        {WM_VSCROLL, SB_THUMBTRACK, 1000, v.vmax, 0},
+        {WM_HSCROLL, SB_THUMBTRACK, 5, v.vmax, 0},
+        {WM_HSCROLL, SB_THUMBPOSITION, 5, v.vmax, 5},
+        {WM_HSCROLL, SB_LINELEFT, 0, v.vmax, 4},
+        {WM_HSCROLL, SB_THUMBPOSITION, 1000, v.vmax, v.hmax},
+    };
+    for (const Step& s : steps) {
+        SendMessage(view, s.message, s.code, MAKELPARAM(s.thumb, 0));
+        EXPECT_EQ(v.vpos, s.vpos) << s.message << " " << s.code << " " << s.thumb;
+        EXPECT_EQ(v.hpos, s.hpos) << s.message << " " << s.code << " " << s.thumb;
+    }
+    EXPECT_EQ(GetScrollPos(view, SB_HORZ), v.hmax);
+}
+
+} // namespace
+} // namespace viewer_test
