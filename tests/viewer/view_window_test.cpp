@@ -447,3 +447,32 @@ TEST_F(ViewWindow, ThumbDragScrollsVerticallyLiveAndHorizontallyAtTheEnd) {
 
 } // namespace
 } // namespace viewer_test
+
+namespace viewer_test {
+namespace {
+
+// A read that stops short is reported and the view stays: here too little arrives to read as
+// text, so the hexadecimal display reads the file again, gets nothing, and reports that too.
+TEST_F(ViewWindow, ShortReadIsReportedAndWhatArrivedIsShown) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "line " + std::to_string(i) + " of a text file\r\n";
+    put("V/SHORT.TXT", text);
+    orv::dos::inject_fault({orv::dos::FaultKind::ShortRead, "C:\\V\\SHORT.TXT", 40});
+    orv::user::answer_next_message_box(IDOK);
+    orv::user::answer_next_message_box(IDOK);
+    openOn("short.txt");
+    orv::dos::clear_faults();
+    int reports = 0;
+    for (const auto& box : orv::user::message_box_log())
+        reports += box.text == "Problem Reading File";
+    EXPECT_EQ(reports, 2);
+    ASSERT_TRUE(IsWindow(view));
+    const auto& v = viewState();
+    EXPECT_FALSE(v.textMode);
+    EXPECT_EQ(v.bytes, text.size());
+    EXPECT_EQ(v.rows, (text.size() + 15) / 16);
+}
+
+} // namespace
+} // namespace viewer_test

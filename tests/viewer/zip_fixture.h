@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dos/faults.h"
 #include "mainwin/main_window_fixture.h"
 #include "support/file_bytes.h"
 #include "user/msgbox.h"

@@ -282,3 +282,28 @@ TEST_F(ZipListing, DamagedArchivesFailWithoutReadingOutsideTheFile) {
 
 } // namespace
 } // namespace viewer_test
+
+namespace viewer_test {
+namespace {
+
+// A disk that stops delivering bytes part of the way: the listing fails, whichever read it hits,
+// and leaves the file at its start.
+TEST_F(ZipListing, ReadsThatStopShortEndTheListing) {
+    put("Z/A.TXT", "alpha");
+    put("Z/B.TXT", "beta");
+    zip("Z", "-0 GOOD.ZIP A.TXT B.TXT");
+    const std::size_t size = bytes("Z/GOOD.ZIP").size();
+    for (std::uint64_t after : {std::uint64_t{0}, std::uint64_t{30}, std::uint64_t{size - 40}}) {
+        SCOPED_TRACE(after);
+        orv::dos::clear_faults();
+        orv::dos::inject_fault({orv::dos::FaultKind::ShortRead, "C:\\Z\\GOOD.ZIP", after});
+        const auto r = list("Z/GOOD.ZIP");
+        EXPECT_FALSE(r.success) << r.text;
+        EXPECT_EQ(r.positionAfter, 0);
+    }
+    orv::dos::clear_faults();
+    EXPECT_TRUE(list("Z/GOOD.ZIP").success);
+}
+
+} // namespace
+} // namespace viewer_test

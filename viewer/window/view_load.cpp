@@ -61,7 +61,7 @@ void ReadSelection(ViewState& v) {
 
 void ReadFileBytes(HWND view, HFILE file, char* destination, WORD count) {
     const UINT got = _lread(file, destination, count);
-    if (got == HFILE_ERROR || got < count)
+    if (got == static_cast<UINT>(HFILE_ERROR) || got < count)
         ShowSystemMessage(view, ResourceText(IDS_PROBLEM_READING), MB_SYSTEMMODAL | MB_ICONSTOP);
 }
 

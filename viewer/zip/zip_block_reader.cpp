@@ -17,7 +17,8 @@ std::uint32_t BlockReader::load(std::int64_t offset, std::uint32_t count) {
     std::int64_t at = 0;
     if (offset < 0 || DosSeek64(file_, offset, 0, &at) != 0 || at != offset) return 0;
     const UINT got = _lread(file_, block_, count);
-    if (got == HFILE_ERROR) return 0;
+    // A failed read answers HFILE_ERROR as a UINT (0xFFFF), which must not pass for a count.
+    if (got == static_cast<UINT>(HFILE_ERROR) || got > count) return 0;
     valid_ = got;
     return got;
 }
