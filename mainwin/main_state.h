@@ -86,6 +86,9 @@ struct MainState {
     // The view window (0 when closed) and the cursor shown over the file list while it is open.
     HWND viewWindow = 0;
     HCURSOR viewCursor = 0;
+    // The program the view window last started (Edit File, Run Associated App.), 0 when none;
+    // set by the view, read when it has gone.
+    HINSTANCE viewStarted = 0;
     // Bitmap 20, the lists' small pictures (the tile module owns it for the run).
     HBITMAP itemPictures = 0;
 
