@@ -83,6 +83,7 @@ WORD DosSetFileTime(HFILE handle, WORD date, WORD time) {
     timespec times[2] = {{0, UTIME_OMIT}, host_from_stamp(stamp)};
     if (futimens(f->fd.get(), times) != 0) return record_error(ERROR_ACCESS_DENIED);
     f->pinned_stamp = stamp;
+    f->written_since_pin = false;
     return 0;
 }
 

@@ -85,6 +85,43 @@ TEST_F(DosFileTimes, SetByHandleAtBothEndsOfTheRange) {
     EXPECT_EQ(DosGetFileTime(99, nullptr, nullptr), ERROR_INVALID_HANDLE);
 }
 
+// A time set by handle is what the file shows after the handle closes, whatever was written to
+// the file after it, through that handle or another.
+TEST_F(DosFileTimes, ATimeSetByHandleOutlivesLaterWrites) {
+    const DosStamp set = pack_stamp({1995, 8, 24, 10, 30, 0});
+    struct Row {
+        const char* what;
+        bool write_here;  // write through the handle that set the time, after setting it
+        bool write_other; // write through a second handle, after the time was set
+    };
+    const Row rows[] = {
+        {"nothing written after", false, false},
+        {"written through the same handle", true, false},
+        {"written through another handle", false, true},
+        {"written through both", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_host_file(root / "T.DAT", "data");
+        HFILE h = _lopen("C:\\T.DAT", OF_WRITE | OF_SHARE_DENY_NONE);
+        ASSERT_NE(h, HFILE_ERROR);
+        ASSERT_EQ(DosSetFileTime(h, set.date, set.time), 0);
+        HFILE second = _lopen("C:\\T.DAT", OF_WRITE | OF_SHARE_DENY_NONE);
+        ASSERT_NE(second, HFILE_ERROR);
+        if (r.write_here) {
+            EXPECT_EQ(_lwrite(h, "more", 4), 4);
+        }
+        if (r.write_other) {
+            EXPECT_EQ(_lwrite(second, "else", 4), 4);
+        }
+        ASSERT_EQ(_lclose(second), 0);
+        ASSERT_EQ(_lclose(h), 0);
+        DOSFINDDATA f;
+        ASSERT_EQ(DosFindFirst("C:\\T.DAT", 0, &f), 0);
+        EXPECT_EQ(DosStamp({f.wr_date, f.wr_time}), set);
+    }
+}
+
 TEST_F(DosFileTimes, HostTimesOutsideTheRangeShowAtItsEnds) {
     write_host_file(root / "OLD.TXT");
     write_host_file(root / "FUTURE.TXT");
