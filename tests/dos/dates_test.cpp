@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "core/clock.h"
 #include "dos/dos_time.h"
 #include "dos_fixture.h"
@@ -56,6 +60,52 @@ TEST(DosTime, HostTimesRoundTripAndCompareInTwoSecondSteps) {
     EXPECT_TRUE(same_dos_time(a, b));
     b.tv_sec += 1;
     EXPECT_FALSE(same_dos_time(a, b));
+}
+
+// Local times become host seconds through the zone's offsets; in zones with summer time (one
+// that moves by half an hour among them) they must agree with the C library's own mktime at
+// every time that exists exactly once.
+TEST(DosTime, LocalTimesFollowTheZoneInSummerAndWinter) {
+    struct ZoneScope {
+        explicit ZoneScope(const char* zone) {
+            if (const char* old = std::getenv("TZ")) saved = old;
+            setenv("TZ", zone, 1);
+            tzset();
+        }
+        ~ZoneScope() {
+            if (saved)
+                setenv("TZ", saved->c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+        std::optional<std::string> saved;
+    };
+    const DateTimeFields times[] = {
+        {2024, 1, 15, 12, 0, 0},  {2024, 7, 15, 12, 0, 0},   {2024, 3, 31, 1, 59, 58},
+        {2024, 3, 31, 3, 0, 0},   {2024, 10, 27, 1, 59, 58}, {2024, 10, 27, 3, 0, 0},
+        {2024, 10, 6, 1, 59, 58}, {2024, 10, 6, 2, 30, 0},   {2024, 4, 7, 1, 0, 0},
+        {2024, 4, 7, 2, 30, 0},   {1980, 1, 1, 0, 0, 0},     {2107, 12, 31, 23, 59, 58},
+    };
+    for (const char* zone : {"Europe/Berlin", "Australia/Lord_Howe", "America/New_York", "UTC"}) {
+        ZoneScope scope(zone);
+        for (const DateTimeFields& f : times) {
+            SCOPED_TRACE(std::string(zone) + " " + std::to_string(f.year) + "-" + std::to_string(f.month) +
+                         "-" + std::to_string(f.day) + " " + std::to_string(f.hour) + ":" +
+                         std::to_string(f.minute));
+            std::tm tm{};
+            tm.tm_year = f.year - 1900;
+            tm.tm_mon = f.month - 1;
+            tm.tm_mday = f.day;
+            tm.tm_hour = f.hour;
+            tm.tm_min = f.minute;
+            tm.tm_sec = f.second;
+            tm.tm_isdst = -1;
+            const time_t expected = mktime(&tm);
+            EXPECT_EQ(host_from_stamp(pack_stamp(f)).tv_sec, expected);
+            EXPECT_EQ(stamp_from_host(host_from_stamp(pack_stamp(f))), pack_stamp(f));
+        }
+    }
 }
 
 class DosFileTimes : public DosTest {};
