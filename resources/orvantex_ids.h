@@ -291,3 +291,23 @@
 #define IDC_DETAIL_LIST        509 // the detail window's list (class ListBox_Zarad)
 #define IDC_SEARCH_WHERE_BOX   102 // search dialog: the drive and directory combo box
 #define IDC_SEARCH_RESULT_LIST 404 // search dialog: the list of found files
+
+// ---------------------------------------------------------------- progress, prompt and new-name dialogs
+// Progress dialog 44 (modeless, no owner).
+#define IDC_PROGRESS_TITLE         102  // the operation's title, set by the caller
+#define IDC_PROGRESS_OVERALL_LABEL 414  // "Overall Operation"
+#define IDC_PROGRESS_OVERALL_METER 313  // items done of all items
+#define IDC_PROGRESS_DETAIL_LABEL  1241 // "Directory: ..." or "File: ...", hidden until used
+#define IDC_PROGRESS_DETAIL_METER  1240 // inside one directory or one large file, hidden until used
+#define IDC_PROGRESS_FRAME         101
+#define IDC_PROGRESS_RULE          104
+// Operation prompt 47: Yes (6), No (7), Cancel (2) and Ignore (5) keep the answer ids.
+#define IDC_PROMPT_QUESTION        100
+#define IDC_PROMPT_NOTE            1000 // "Note: IGNORE Turns Off prompting for this operation."
+#define IDC_PROMPT_NOTE_RULE       1001
+#define IDC_PROMPT_FRAME           101
+#define IDC_PROMPT_NOTE_FRAME      102
+// New-name dialog 49: OK (1) and Cancel (2).
+#define IDC_RENAME_OLD_LABEL       601 // "Old Name:"
+#define IDC_RENAME_OLD_NAME        602
+#define IDC_RENAME_NEW_NAME        611
