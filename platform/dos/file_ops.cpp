@@ -207,10 +207,10 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
     return done;
 }
 
-Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
+Result<std::int64_t> seek_target(HFILE h, std::int64_t offset, int origin) {
     OpenFileState* f = dos_state().files.get(h);
     if (!f) return DosError{ERROR_INVALID_HANDLE};
-    std::int64_t base = 0;
+    std::int64_t base = 0; // from the start: no need to ask the host where the file stands
     if (origin == 1) {
         base = lseek(f->fd.get(), 0, SEEK_CUR);
     } else if (origin == 2) {
@@ -223,7 +223,14 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
     if (base < 0) return DosError{ERROR_INVALID_HANDLE};
     std::int64_t target = base + offset;
     if (target < 0) return DosError{ERROR_NEGATIVE_SEEK};
-    if (lseek(f->fd.get(), static_cast<off_t>(target), SEEK_SET) < 0)
+    return target;
+}
+
+Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
+    auto target = seek_target(h, offset, origin);
+    if (!target) return target;
+    OpenFileState* f = dos_state().files.get(h);
+    if (lseek(f->fd.get(), static_cast<off_t>(*target), SEEK_SET) < 0)
         return DosError{errno_to_dos(errno, ERROR_INVALID_FUNCTION)};
     return target;
 }
