@@ -97,18 +97,27 @@ Result<HFILE> open_file(const DosPath& path, UINT mode) {
     if (loc->refused) return DosError{ERROR_ACCESS_DENIED};
     if (WORD e = injected_open_failure(path.text())) return DosError{e};
 
-    // The file is opened first and checked through its own descriptor: one stat, of the very file
-    // that is open. Opening changes nothing, so a refusal below only closes it again.
     ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), false};
+    auto refusal = [&](const struct stat& st) -> WORD {
+        if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+        use.read_only_file = host_read_only(st);
+        if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable()))
+            return ERROR_ACCESS_DENIED;
+        if (!dos_state().files.may_share(st.st_dev, st.st_ino, use)) return ERROR_SHARING_VIOLATION;
+        return 0;
+    };
+    // When the lookup's lstat shows the file itself, a refusal needs no open: nobody sees a write
+    // open of a file that is not to be written.
+    if (loc->leaf_lstat && !S_ISLNK(loc->leaf_lstat->st_mode)) {
+        if (WORD e = refusal(*loc->leaf_lstat)) return DosError{e};
+    }
+    // Then the file is checked again through its own descriptor, one fstat of the very file that
+    // is open, instead of a stat before opening and an fstat after.
     UniqueFd fd(::open(loc->host_path().c_str(), host_flags(use.access) | O_CLOEXEC));
     if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
     struct stat st {};
     if (fstat(fd.get(), &st) != 0) return DosError{ERROR_ACCESS_DENIED};
-    if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
-    use.read_only_file = host_read_only(st);
-    if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable()))
-        return DosError{ERROR_ACCESS_DENIED};
-    if (!dos_state().files.may_share(st.st_dev, st.st_ino, use)) return DosError{ERROR_SHARING_VIOLATION};
+    if (WORD e = refusal(st)) return DosError{e};
     return register_file(std::move(fd), st, path, *loc, use, false);
 }
 

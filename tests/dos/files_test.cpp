@@ -157,6 +157,11 @@ TEST_F(DosFiles, RefusedOpensLeaveNoDescriptorOrHandleBehind) {
     write_host_file(root / "RO.TXT", "keep");
     ASSERT_EQ(DosSetFileAttr("C:\\RO.TXT", _A_RDONLY), 0);
     fs::create_directories(root / "SUB");
+    // Lower-case host names are found through the directory's index, not by a look at the name
+    // itself, so these are refused only once open.
+    write_host_file(root / "lower.txt", "keep");
+    ASSERT_EQ(DosSetFileAttr("C:\\LOWER.TXT", _A_RDONLY), 0);
+    fs::create_directories(root / "lowdir");
     mount_drive('R', DriveKind::CdRom);
     write_host_file(tmp.path() / "R" / "DISC.TXT", "disc");
     HFILE holder = _lopen("C:\\DATA\\TEXT.TXT", OF_READ | OF_SHARE_EXCLUSIVE);
@@ -175,6 +180,8 @@ TEST_F(DosFiles, RefusedOpensLeaveNoDescriptorOrHandleBehind) {
         {"C:\\SUB", OF_WRITE, ERROR_ACCESS_DENIED},
         {"C:\\RO.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
         {"C:\\RO.TXT", OF_READWRITE | OF_SHARE_DENY_NONE, ERROR_ACCESS_DENIED},
+        {"C:\\LOWER.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
+        {"C:\\LOWDIR", OF_READ, ERROR_ACCESS_DENIED},
         {"R:\\DISC.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
         {"C:\\DATA\\TEXT.TXT", OF_READ | OF_SHARE_DENY_NONE, ERROR_SHARING_VIOLATION},
         {"C:\\DATA\\NONE.TXT", OF_READ, ERROR_FILE_NOT_FOUND},
@@ -186,6 +193,7 @@ TEST_F(DosFiles, RefusedOpensLeaveNoDescriptorOrHandleBehind) {
         EXPECT_EQ(host_descriptors(), before);
     }
     EXPECT_EQ(read_host_file(root / "RO.TXT"), "keep");
+    EXPECT_EQ(read_host_file(root / "lower.txt"), "keep");
     EXPECT_EQ(read_host_file(tmp.path() / "R" / "DISC.TXT"), "disc");
     HFILE next = _lopen("C:\\RO.TXT", OF_READ);
     EXPECT_EQ(next, 6);
