@@ -123,5 +123,27 @@ TEST_F(HistoryFile, TextsBitmapsAndPicturesComeBackAfterARestartAndSaveTheSameBy
     EXPECT_TRUE(FileBytes() == saved);
 }
 
+TEST_F(HistoryFile, TheLongestTextSavedIsTheOneWhoseDataFitFiveDigits) {
+    // A text of n characters is saved as n + 2 bytes: the text, its zero and the capture's zero.
+    struct Case {
+        std::size_t length;
+        bool saved;
+    };
+    for (const Case& c : {Case{65533, true}, Case{65534, false}}) {
+        SCOPED_TRACE(c.length);
+        ASSERT_EQ(a.clip_text("older"), "");
+        ASSERT_EQ(a.clip_text(std::string(c.length, 'q')), "");
+        Save();
+        Load();
+        const auto entries = Entries();
+        ASSERT_EQ(entries.size(), c.saved ? 2u : 1u);
+        EXPECT_EQ(std::string(entries.back().data.c_str()), "older");
+        if (c.saved) {
+            EXPECT_EQ(std::string(entries[0].data.c_str()).size(), c.length);
+        }
+        ReleaseAllEntries(host_stack().ref());
+    }
+}
+
 } // namespace
 } // namespace history_test
