@@ -175,6 +175,27 @@ TEST_F(PictureView, PositiveExtentsGiveThePicturesOwnSizeAndOtherModesOnlyTheirM
     ASSERT_EQ(a.answer("Cancel"), "");
 }
 
+TEST_F(PictureView, WithoutMemoryForItsCopyAPictureIsNotDrawn) {
+    for (UINT format : {CF_BITMAP, CF_METAFILEPICT}) {
+        SCOPED_TRACE(format);
+        HWND picture = ShowPicture(format, [format] {
+            return format == CF_BITMAP ? static_cast<HANDLE>(HalvesBitmap(60, 30))
+                                       : BlackPicture(MM_ANISOTROPIC, 0, 0);
+        });
+        ASSERT_NE(picture, 0);
+        const COLORREF shown = format == CF_BITMAP ? kRed : kBlack;
+        ASSERT_NE(ColourBox(picture, shown).right, 0);
+        // The bitmap's bits (5,400 bytes) or the metafile cannot be copied for the next paint.
+        orv::core::fail_allocations_above(40);
+        InvalidateRect(picture, nullptr, TRUE);
+        a.idle();
+        orv::core::clear_allocation_failures();
+        EXPECT_EQ(ColourBox(picture, shown).right, 0);
+        EXPECT_TRUE(IsWindow(picture));
+        ASSERT_EQ(a.answer("Cancel"), "");
+    }
+}
+
 TEST_F(PictureView, BeforeItHasAnEntryThePictureWindowPaintsOnlyItsBackground) {
     HWND window = 0;
     InHost([&window](HWND h) {
