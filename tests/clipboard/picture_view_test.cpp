@@ -196,6 +196,30 @@ TEST_F(PictureView, WithoutMemoryForItsCopyAPictureIsNotDrawn) {
     }
 }
 
+TEST(PictureExtent, WholeMillimetresAndTheDivisionsInTheirOrder) {
+    // A device of 4 pixels a millimetre, 800 x 600 pixels.
+    const PictureDevice device{800, 600, 200, 150};
+    struct Case {
+        int xExt, yExt, width, height;
+        POINT extent;
+    } cases[] = {
+        {0, 0, 100, 200, {100, 200}},      // fill the window
+        {3000, 1500, 100, 200, {120, 60}}, // 30 x 15 mm at 4 pixels a millimetre
+        // Aspect 2:1 in 100 x 200: the scale step is 200 * 100 * 100 / 800 / 400 = 6 (not 6.25),
+        // which the extent then multiplies: 96 x 48, not 100 x 50.
+        {-400, -200, 100, 200, {96, 48}},
+        // In a wide window the height decides: 150 * 50 * 100 / 600 / 200 = 6.
+        {-400, -200, 400, 50, {96, 48}},
+        {-400, 0, 100, 200, {100, 200}}, // no height to keep an aspect with: fill
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xExt << "," << c.yExt << " in " << c.width << "x" << c.height);
+        const POINT extent = PictureViewportExtent(c.xExt, c.yExt, c.width, c.height, device);
+        EXPECT_EQ(extent.x, c.extent.x);
+        EXPECT_EQ(extent.y, c.extent.y);
+    }
+}
+
 TEST_F(PictureView, BeforeItHasAnEntryThePictureWindowPaintsOnlyItsBackground) {
     HWND window = 0;
     InHost([&window](HWND h) {
