@@ -26,7 +26,7 @@ bool Grow() {
     s.entries = nullptr;
     HGLOBAL grown = GlobalReAlloc(s.entryBlock, static_cast<DWORD>(room * sizeof(DetailEntry)),
                                   GMEM_MOVEABLE | GMEM_ZEROINIT);
-    if (!CheckAllocation(grown)) {
+    if (CheckAllocation(grown)) {
         s.entries = static_cast<DetailEntry*>(GlobalLock(s.entryBlock));
         return false;
     }
@@ -80,7 +80,7 @@ void Bracket(char* name) {
 bool AllocateEntryBuffer() {
     DetailState& s = detailState();
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kFirstEntryRoom * sizeof(DetailEntry));
-    if (!CheckAllocation(block)) return false;
+    if (CheckAllocation(block)) return false;
     s.entryBlock = block;
     s.entries = static_cast<DetailEntry*>(GlobalLock(block));
     s.room = kFirstEntryRoom;
@@ -131,8 +131,9 @@ int FillDetailList(LPCSTR pathSpec) {
             ++s.fileCount;
             s.totalBytes += e.size;
         }
-        const LRESULT index = SendMessage(s.list, LB_ADDSTRING, 0, static_cast<LPARAM>(s.used));
-        ++s.used;
+        // The record counts as used before the list compares it with the others.
+        const std::size_t record = s.used++;
+        const LRESULT index = SendMessage(s.list, LB_ADDSTRING, 0, static_cast<LPARAM>(record));
         ++added;
         if (index >= 0) SendMessage(s.list, LB_SETSEL, e.selected, index);
     }
