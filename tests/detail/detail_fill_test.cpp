@@ -115,7 +115,7 @@ TEST_F(DetailWindowTest, FilesAddUpAndTheDriveLineShowsFiguresBeyondFourGigabyte
     EXPECT_GT(digits(total), 0xFFFFFFFFull) << lines[2];
 }
 
-TEST(DetailTotalsLines, WideFiguresKeepEveryDigitAndGrouping) {
+TEST_F(DetailWindowTest, TotalsLinesKeepEveryDigitOfWideFigures) {
     const auto lines = TotalsLines(1, 3, 5'000'000'000ull, 1'000'000'000ull, 6'442'450'944ull);
     EXPECT_EQ(lines[0], "Contains 1 Directory ,");
     EXPECT_EQ(lines[1], "3 Files for Total of   5,000,000,000 bytes.");
