@@ -67,7 +67,8 @@ class DetailColoursTest : public DetailWindowTest {
         EXPECT_NE(at, all.end()) << name;
         if (at == all.end()) return false;
         RECT r{};
-        SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(at - all.begin()), reinterpret_cast<LPARAM>(&r));
+        SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(at - all.begin()),
+                    reinterpret_cast<LPARAM>(&r));
         HDC dc = GetDC(list());
         bool found = false;
         for (int y = r.top; y < r.bottom && !found; ++y)
@@ -77,8 +78,12 @@ class DetailColoursTest : public DetailWindowTest {
         return found;
     }
     bool name_in(const std::string& name, COLORREF c) { return shows(name, 5 * cx / 2, 15 * cx, c); }
-    bool date_in(const std::string& name, COLORREF c) { return shows(name, 45 * cx / 2, 45 * cx / 2 + 17 * cx, c); }
-    bool size_in(const std::string& name, COLORREF c) { return shows(name, 45 * cx / 2 + 18 * cx, 60 * cx, c); }
+    bool date_in(const std::string& name, COLORREF c) {
+        return shows(name, 45 * cx / 2, 45 * cx / 2 + 17 * cx, c);
+    }
+    bool size_in(const std::string& name, COLORREF c) {
+        return shows(name, 45 * cx / 2 + 18 * cx, 60 * cx, c);
+    }
 
     int cx = 6;
 };
@@ -98,10 +103,8 @@ TEST_F(DetailColoursTest, NameColourByAttributes) {
     };
     const Case cases[] = {
         {"hr.txt", c.hiddenColor}, // hidden wins over read-only
-        {"rs.txt", c.readOnlyColor},
-        {"s.txt", c.systemColor},
-        {"a.txt", c.archiveColor},
-        {"p.txt", c.plainColor},
+        {"rs.txt", c.readOnlyColor}, {"s.txt", c.systemColor},
+        {"a.txt", c.archiveColor},   {"p.txt", c.plainColor},
     };
     for (const Case& k : cases)
         EXPECT_TRUE(name_in(k.name, k.colour)) << k.name;
@@ -109,10 +112,10 @@ TEST_F(DetailColoursTest, NameColourByAttributes) {
 }
 
 TEST_F(DetailColoursTest, DateColourByAgeInThirtyDayMonths) {
-    make({{"N31DEC.TXT", 0, 1, DosDate(1993, 12, 31)}, // age 6: new
-          {"P30DEC.TXT", 0, 1, DosDate(1993, 12, 30)}, // age 7: plain
-          {"O1JAN.TXT", 0, 1, DosDate(1993, 1, 1)},    // age 366: old
-          {"P2JAN.TXT", 0, 1, DosDate(1993, 1, 2)},    // age 365: plain
+    make({{"N31DEC.TXT", 0, 1, DosDate(1993, 12, 31)},   // age 6: new
+          {"P30DEC.TXT", 0, 1, DosDate(1993, 12, 30)},   // age 7: plain
+          {"O1JAN.TXT", 0, 1, DosDate(1993, 1, 1)},      // age 366: old
+          {"P2JAN.TXT", 0, 1, DosDate(1993, 1, 2)},      // age 365: plain
           {"TOMORROW.TXT", 0, 1, DosDate(1994, 1, 8)}}); // after today: very old
     open();
     const HighlightColors& c = Highlights();
@@ -121,7 +124,7 @@ TEST_F(DetailColoursTest, DateColourByAgeInThirtyDayMonths) {
         COLORREF colour;
     };
     const Case cases[] = {
-        {"n31dec.txt", c.newColor}, {"p30dec.txt", c.plainColor}, {"o1jan.txt", c.oldColor},
+        {"n31dec.txt", c.newColor},  {"p30dec.txt", c.plainColor}, {"o1jan.txt", c.oldColor},
         {"p2jan.txt", c.plainColor}, {"tomorrow.txt", c.oldColor},
     };
     for (const Case& k : cases)
