@@ -1,0 +1,135 @@
+// The detail window as the main window's companion, driven by mouse and keys: its selection
+// mirrored into the main window's file list, OK taking the files over, a double-click on "[..]"
+// going up, Sel All keeping its toggle across windows, and the clicks that close it.
+#include <string>
+#include <vector>
+
+#include "detail_window_fixture.h"
+
+namespace detail_test {
+
+class DetailMainWindowTest : public DetailWindowTest {
+  protected:
+    void SetUp() override {
+        DetailWindowTest::SetUp();
+        for (const char* f : {"A.TXT", "B.TXT", "C.TXT"})
+            put(std::string("WORK/") + f);
+        folder("WORK/SUB");
+        open_detail();
+    }
+    static int index_of(const std::string& name) {
+        const auto all = names();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] == name) return static_cast<int>(i);
+        ADD_FAILURE() << name << " is not listed";
+        return 0;
+    }
+    static void click_at(int x, int y) {
+        orv::user::mouse_move(x, y);
+        orv::user::mouse_button(orv::user::MouseButton::Left, true);
+        orv::user::mouse_button(orv::user::MouseButton::Left, false);
+        idle();
+    }
+    // A click on the detail list's row of `name`, with Ctrl held when `add`.
+    static void click_entry(const std::string& name, bool add = false) {
+        RECT r{};
+        SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(index_of(name)),
+                    reinterpret_cast<LPARAM>(&r));
+        POINT p{r.left + 20, (r.top + r.bottom) / 2};
+        ClientToScreen(list(), &p);
+        if (add) orv::user::key_event(VK_CONTROL, true);
+        click_at(p.x, p.y);
+        if (add) orv::user::key_event(VK_CONTROL, false);
+    }
+    static void click_bar(int id) {
+        HWND button = GetDlgItem(detailState().buttonBar, id);
+        ASSERT_NE(button, 0) << id;
+        RECT r;
+        GetWindowRect(button, &r);
+        click_at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    std::vector<std::string> main_selected() const {
+        std::vector<std::string> out;
+        HWND files = GetDlgItem(main, IDC_FILE_LIST);
+        const LRESULT n = SendMessage(files, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < n; ++i) {
+            if (SendMessage(files, LB_GETSEL, static_cast<WPARAM>(i), 0) <= 0) continue;
+            char text[64] = {};
+            SendMessage(files, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            out.emplace_back(text);
+        }
+        return out;
+    }
+    static int detail_selected() { return static_cast<int>(SendMessage(list(), LB_GETSELCOUNT, 0, 0)); }
+};
+
+TEST_F(DetailMainWindowTest, SelectionIsMirroredAndOkTakesOnlyTheFilesOver) {
+    click_entry("a.txt");
+    click_entry("c.txt", true);
+    EXPECT_EQ(main_selected(), (std::vector<std::string>{"a.txt", "c.txt"}));
+
+    click_entry("[sub]", true);
+    click_bar(IDOK);
+    EXPECT_EQ(DetailWindow(), 0) << "OK closes the detail window";
+    EXPECT_EQ(main_selected(), (std::vector<std::string>{"a.txt", "c.txt"}));
+}
+
+TEST_F(DetailMainWindowTest, DoubleClickOnTheParentEntryGoesUp) {
+    RECT r{};
+    SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(index_of("[..]")), reinterpret_cast<LPARAM>(&r));
+    POINT p{r.left + 20, (r.top + r.bottom) / 2};
+    ClientToScreen(list(), &p);
+    click_at(p.x, p.y);
+    click_at(p.x, p.y);
+    char path[96] = {};
+    GetDlgItemText(main, IDC_PATH_CONTROL, path, sizeof path);
+    EXPECT_STREQ(path, "c:\\");
+}
+
+TEST_F(DetailMainWindowTest, SelAllTogglesAndKeepsItsStateWhenTheWindowOpensAgain) {
+    const int all = static_cast<int>(names().size());
+    click_bar(CMD_DETAIL_SELECT_ALL);
+    EXPECT_EQ(detail_selected(), all);
+    click_bar(CMD_DETAIL_SELECT_ALL);
+    EXPECT_EQ(detail_selected(), 0);
+    click_bar(CMD_DETAIL_SELECT_ALL);
+    EXPECT_EQ(detail_selected(), all);
+
+    CloseDetailWindow();
+    idle();
+    ASSERT_NE(OpenDetailWindow(main), 0);
+    idle();
+    click_bar(CMD_DETAIL_SELECT_ALL);
+    EXPECT_EQ(detail_selected(), 0) << "the third press left the toggle at deselect";
+}
+
+TEST_F(DetailMainWindowTest, CancelAndARightClickBelowTheListClose) {
+    click_bar(IDCANCEL);
+    EXPECT_EQ(DetailWindow(), 0);
+
+    ASSERT_NE(OpenDetailWindow(main), 0);
+    idle();
+    RECT client;
+    GetClientRect(detail(), &client);
+    POINT p{10, client.bottom - 2}; // the totals, the window's own area
+    ClientToScreen(detail(), &p);
+    orv::user::mouse_move(p.x, p.y);
+    orv::user::mouse_button(orv::user::MouseButton::Right, true);
+    orv::user::mouse_button(orv::user::MouseButton::Right, false);
+    idle();
+    EXPECT_EQ(DetailWindow(), 0);
+}
+
+TEST_F(DetailMainWindowTest, ActivationRefillsOnlyAfterADropElsewhere) {
+    put("WORK/D.TXT");
+    SendMessage(detail(), WM_ACTIVATE, WA_ACTIVE, 0);
+    idle();
+    EXPECT_EQ(names().size(), 6u) << "no drop: the list stays";
+    mainState().pendingDropRefresh = 2;
+    SendMessage(detail(), WM_ACTIVATE, WA_ACTIVE, 0);
+    idle();
+    EXPECT_EQ(names().size(), 7u);
+    EXPECT_EQ(mainState().pendingDropRefresh, 2) << "the main window's timer counts it down";
+}
+
+} // namespace detail_test
