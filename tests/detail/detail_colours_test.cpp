@@ -158,3 +158,43 @@ TEST(DetailAge, ThirtyDayMonthsAroundTheSeventhOfJanuary) {
 }
 
 } // namespace detail_test
+
+namespace detail_test {
+
+// The pictures, compared row against row: a directory named like "[a.b]" shows the open yellow
+// folder unindented, as "[..]" does; a plain directory is indented; a hidden directory, listed as
+// a file, shows the picture of a file that is neither program nor document.
+TEST_F(DetailColoursTest, PicturesByKindOfEntry) {
+    folder("WORK/A.B");
+    folder("WORK/SUB");
+    folder("WORK/SECRET");
+    attributes("C:\\WORK\\SECRET", 0x02);
+    put("WORK/PLAIN.DAT");
+    open();
+    auto picture = [&](const std::string& name, int x) {
+        const auto all = names();
+        const auto at = std::find(all.begin(), all.end(), name);
+        EXPECT_NE(at, all.end()) << name;
+        RECT r{};
+        SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(at - all.begin()),
+                    reinterpret_cast<LPARAM>(&r));
+        std::vector<COLORREF> pixels;
+        HDC dc = GetDC(list());
+        // The row is shorter than a tile; what lies below belongs to the next row.
+        for (int y = 0; y < 16 && r.top + y < r.bottom; ++y)
+            for (int dx = 0; dx < 16; ++dx)
+                pixels.push_back(GetPixel(dc, r.left + x + dx, r.top + y));
+        ReleaseDC(list(), dc);
+        return pixels;
+    };
+    EXPECT_EQ(picture("[a.b]", 0), picture("[..]", 0));
+    EXPECT_NE(picture("[sub]", 0), picture("[..]", 0));
+    EXPECT_NE(picture("[sub]", 3 * cx / 2), picture("[..]", 0)) << "a closed folder, 1.5 widths in";
+    EXPECT_EQ(picture("secret", 0), picture("plain.dat", 0));
+    const DetailEntry* secret = entry("secret");
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->size, 0u);
+    EXPECT_TRUE(secret->attributes & 0x10) << "its size reads as entries";
+}
+
+} // namespace detail_test
