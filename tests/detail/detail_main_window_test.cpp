@@ -74,16 +74,30 @@ TEST_F(DetailMainWindowTest, SelectionIsMirroredAndOkTakesOnlyTheFilesOver) {
     EXPECT_EQ(main_selected(), (std::vector<std::string>{"a.txt", "c.txt"}));
 }
 
-TEST_F(DetailMainWindowTest, DoubleClickOnTheParentEntryGoesUp) {
-    RECT r{};
-    SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(index_of("[..]")), reinterpret_cast<LPARAM>(&r));
-    POINT p{r.left + 20, (r.top + r.bottom) / 2};
-    ClientToScreen(list(), &p);
-    click_at(p.x, p.y);
-    click_at(p.x, p.y);
-    char path[96] = {};
-    GetDlgItemText(main, IDC_PATH_CONTROL, path, sizeof path);
-    EXPECT_STREQ(path, "c:\\");
+TEST_F(DetailMainWindowTest, DoubleClicksAreHandedToTheMainWindow) {
+    struct Case {
+        const char* entry;
+        const char* mainPath; // the main window's directory after the double-click
+    };
+    const Case cases[] = {
+        {"[sub]", "c:\\work\\sub"},
+        {"[..]", "c:\\work"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        RECT r{};
+        SendMessage(list(), LB_GETITEMRECT, static_cast<WPARAM>(index_of(c.entry)),
+                    reinterpret_cast<LPARAM>(&r));
+        POINT p{r.left + 20, (r.top + r.bottom) / 2};
+        ClientToScreen(list(), &p);
+        click_at(p.x, p.y);
+        click_at(p.x, p.y);
+        char path[96] = {};
+        GetDlgItemText(main, IDC_PATH_CONTROL, path, sizeof path);
+        EXPECT_STREQ(path, c.mainPath);
+        // The main window tells the detail window of its new directory.
+        command(CMD_SHOW_DIRECTORY, reinterpret_cast<LPARAM>((std::string(path) + "\\*.*").c_str()));
+    }
 }
 
 TEST_F(DetailMainWindowTest, SelAllTogglesAndKeepsItsStateWhenTheWindowOpensAgain) {
