@@ -194,3 +194,22 @@ TEST_F(DetailWindowTest, OpenAndCloseRelabelTheMainWindowsDetailButton) {
 }
 
 } // namespace detail_test
+
+namespace detail_test {
+
+TEST_F(DetailWindowTest, NoRoomForTheRecordsAtCreationClosesTheWindow) {
+    open_main();
+    orv::core::fail_allocations_above(512 * sizeof(DetailEntry) - 1);
+    orv::user::answer_next_message_box(IDOK);
+    OpenDetailWindow(main);
+    orv::core::clear_allocation_failures();
+    idle();
+    EXPECT_EQ(DetailWindow(), 0);
+    EXPECT_EQ(ProgramWindow("Detail"), 0);
+    int outOfMemory = 0;
+    for (const auto& b : orv::user::message_box_log())
+        outOfMemory += b.text == "Out of Memory";
+    EXPECT_EQ(outOfMemory, 1);
+}
+
+} // namespace detail_test
