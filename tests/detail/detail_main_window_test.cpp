@@ -147,3 +147,38 @@ TEST_F(DetailMainWindowTest, ActivationRefillsOnlyAfterADropElsewhere) {
 }
 
 } // namespace detail_test
+
+namespace detail_test {
+
+// The keys of the list: Tab leads into the button bar and counts a round of the focus cycle;
+// Enter acts as a double-click on the caret entry.
+TEST_F(DetailMainWindowTest, TabLeadsToTheBarAndEnterOpensTheCaretEntry) {
+    auto press = [](int vkey) {
+        orv::user::key_event(vkey, true);
+        orv::user::key_event(vkey, false);
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            bool taken = false;
+            for (HWND dialog : ModelessDialogs())
+                if (!taken && IsDialogMessage(dialog, &m)) taken = true;
+            if (taken) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    };
+    SetFocus(list());
+    const int before = detailState().focusCounter;
+    press(VK_TAB);
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus == detailState().buttonBar || GetParent(focus) == detailState().buttonBar);
+    EXPECT_EQ(detailState().focusCounter, before + 1);
+
+    SetFocus(list());
+    click_entry("[sub]");
+    press(VK_RETURN);
+    char path[96] = {};
+    GetDlgItemText(main, IDC_PATH_CONTROL, path, sizeof path);
+    EXPECT_STREQ(path, "c:\\work\\sub");
+}
+
+} // namespace detail_test
