@@ -92,8 +92,7 @@ void ShowDetailPath(HWND window, LPCSTR pathSpec) {
     LayOutDetailWindow();
 }
 
-void DetailCommand(HWND window, int id, HWND control, WORD code, LPARAM lParam) {
-    (void)control;
+void DetailCommand(HWND window, int id, WORD code, LPARAM lParam) {
     DetailState& s = detailState();
     switch (id) {
         case IDOK: TransferSelection(); break;

@@ -13,7 +13,7 @@ void RefillDetailList();
 void LayOutDetailWindow();
 
 // The detail window's commands (WM_COMMAND).
-void DetailCommand(HWND window, int id, HWND control, WORD code, LPARAM lParam);
+void DetailCommand(HWND window, int id, WORD code, LPARAM lParam);
 
 // The list's notifications (command 509) and the transfer of command 1.
 void DetailSelectionChanged();

@@ -48,6 +48,8 @@ WNDPROC& ListBoxProc() {
 }
 
 // Tab leads to the button bar (counted for the focus cycle); Enter acts as a double-click.
+// FIXME: dragging the selected entries to other windows comes with the drag and drop work; until
+// then a press in the list only selects.
 LRESULT DetailListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     DetailState& s = detailState();
     if (msg == WM_KEYDOWN && wParam == VK_TAB && GetParent(hwnd) == s.window) {
@@ -58,9 +60,6 @@ LRESULT DetailListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_KEYDOWN && wParam == VK_RETURN) {
         DetailDoubleClick();
         return 0;
-    }
-    if (msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) {
-        // FIXME: dragging the selected entries to other windows comes with the drag and drop work.
     }
     return CallWindowProc(ListBoxProc(), hwnd, msg, wParam, lParam);
 }

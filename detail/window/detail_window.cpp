@@ -177,10 +177,7 @@ LRESULT DetailWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             DebugFixme("dragging the detail list's selection from the window's own area is not built yet");
             break;
         case WM_RBUTTONDOWN: PostMessage(hwnd, WM_CLOSE, 0, 0); return 0;
-        case WM_COMMAND:
-            DetailCommand(hwnd, static_cast<int>(wParam), reinterpret_cast<HWND>(LOWORD(lParam)),
-                          HIWORD(lParam), lParam);
-            return 0;
+        case WM_COMMAND: DetailCommand(hwnd, static_cast<int>(wParam), HIWORD(lParam), lParam); return 0;
         case WM_CLOSE: Close(hwnd); return 0;
         case WM_DESTROY: Destroy(hwnd); break;
     }
