@@ -1,6 +1,6 @@
-// Screenshots of the detail window for the documentation: sorted by size both ways, and a
-// directory that shows every highlight colour. ORV_DOC_IMAGES names the folder to write them to
-// (docs/images when the documentation is refreshed); without it they go to the test's folder.
+// Screenshots of the detail window for the documentation: sorted by size both ways, a
+// directory that shows every highlight colour, and the Filter dialog. ORV_DOC_IMAGES names the folder to
+// write them to (docs/images when the documentation is refreshed); without it they go to the test's folder.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -74,6 +74,10 @@ TEST_F(DetailScreenshotTest, BothSortDirectionsAndTheHighlightColours) {
     // Select one entry so that the reversed name shows too.
     SendMessage(list(), LB_SETSEL, TRUE, 4);
     shot("detail-highlights.png");
+
+    command(CMD_DETAIL_FILTER);
+    ASSERT_NE(FindWindow(nullptr, "Include File Types in Display"), 0);
+    shot("detail-filter.png");
 }
 
 } // namespace detail_test
