@@ -182,3 +182,41 @@ TEST_F(DetailMainWindowTest, TabLeadsToTheBarAndEnterOpensTheCaretEntry) {
 }
 
 } // namespace detail_test
+
+namespace detail_test {
+
+// The focus cycle: Tab in the list counts one and leads into the bar; Tab through the bar reaches
+// its invisible last button, which sends the focus back to the list when the count is even and
+// then counts one down. Entered once from the list, the first arrival keeps the focus in the bar
+// (the count was odd) and the second hands it back.
+TEST_F(DetailMainWindowTest, InvisibleButtonClosesTheFocusCycle) {
+    auto press_tab = [] {
+        orv::user::key_event(VK_TAB, true);
+        orv::user::key_event(VK_TAB, false);
+        MSG m;
+        while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
+            bool taken = false;
+            for (HWND dialog : ModelessDialogs())
+                if (!taken && IsDialogMessage(dialog, &m)) taken = true;
+            if (taken) continue;
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+    };
+    HWND cycle = GetDlgItem(detailState().buttonBar, IDC_DETAIL_FOCUS_CYCLE);
+    ASSERT_NE(cycle, 0);
+    detailState().focusCounter = 0;
+    SetFocus(list());
+    press_tab();
+    ASSERT_EQ(detailState().focusCounter, 1);
+    int arrivals = 0;
+    for (int i = 0; i < 40 && GetFocus() != list(); ++i) {
+        press_tab();
+        if (GetFocus() == cycle) ++arrivals;
+    }
+    EXPECT_EQ(GetFocus(), list());
+    EXPECT_EQ(arrivals, 1) << "the first arrival keeps the focus, the second hands it back";
+    EXPECT_EQ(detailState().focusCounter, -1);
+}
+
+} // namespace detail_test
