@@ -4,6 +4,7 @@
 // once into the queue of the task that owns the receiving window, with the key state of its
 // moment, which GetKeyState reports while that message is handled.
 #include <cstdlib>
+#include <vector>
 
 #include "core/clock.h"
 #include "user/frame.h"
@@ -60,19 +61,43 @@ struct Hit {
     int code = HTNOWHERE;
 };
 
-// The window that gets the mouse at a screen point: the capture, or the deepest visible window,
-// passing through windows that answer HTTRANSPARENT (statics) to their parents.
+int hit_code(HWND h, POINT pt) {
+    return static_cast<int>(static_cast<INT16>(send_message(h, WM_NCHITTEST, 0, screen_point(pt))));
+}
+
+bool holds(const RECT& r, POINT pt) {
+    return pt.x >= r.left && pt.x < r.right && pt.y >= r.top && pt.y < r.bottom;
+}
+
+// The mouse's window inside `parent`, which holds the point: its visible children from the top of
+// the stacking order down, each asked where the point is. A child that answers HTTRANSPARENT (a
+// static, a group frame) lets the point through to the siblings beneath it, and to the parent when
+// none is there, so a button under a frame's empty middle still takes its clicks. A disabled child
+// takes the point itself (the parent does not see through it).
+Hit hit_in(HWND parent, POINT pt) {
+    if (Window* p = window(parent)) {
+        std::vector<HWND> children = p->children; // hit testing runs window code
+        for (HWND h : children) {
+            Window* c = window(h);
+            if (!c || !(c->style & WS_VISIBLE) || !holds(window_rect_screen(*c), pt)) continue;
+            Hit hit = (c->style & WS_DISABLED) ? Hit{h, hit_code(h, pt)} : hit_in(h, pt);
+            if (hit.code != HTTRANSPARENT && window(hit.hwnd)) return hit;
+        }
+    }
+    return Hit{parent, hit_code(parent, pt)};
+}
+
+// The window that gets the mouse at a screen point: the capture, or the deepest visible window
+// that does not let the point through.
 Hit mouse_target(POINT pt) {
     auto& s = state();
     if (s.capture && window(s.capture)) return Hit{s.capture, HTCLIENT};
     HWND h = WindowFromPoint(pt);
     if (!h) return Hit{};
-    int code = static_cast<int>(static_cast<INT16>(send_message(h, WM_NCHITTEST, 0, screen_point(pt))));
-    while (code == HTTRANSPARENT && window(h) && !is_top_level(*window(h))) {
-        h = window(h)->parent;
-        code = static_cast<int>(static_cast<INT16>(send_message(h, WM_NCHITTEST, 0, screen_point(pt))));
-    }
-    return Hit{h, code};
+    while (window(h) && !is_top_level(*window(h))) h = window(h)->parent;
+    if (!window(h)) return Hit{};
+    if (window(h)->minimized) return Hit{h, hit_code(h, pt)};
+    return hit_in(h, pt);
 }
 
 UINT button_message(MouseButton b, bool press, bool client) {

@@ -227,7 +227,7 @@ TEST_F(UserTest, ADisabledOwnerSendsClicksToItsModalPopup) {
     EXPECT_EQ(GetActiveWindow(), popup);
 }
 
-TEST_F(UserTest, StaticsPassClicksThroughToTheirParent) {
+TEST_F(UserTest, StaticsPassClicksThroughToWhatLiesBeneath) {
     WNDCLASS wc;
     wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
         if (m == WM_NCHITTEST) return HTTRANSPARENT;
@@ -243,6 +243,18 @@ TEST_F(UserTest, StaticsPassClicksThroughToTheirParent) {
     pump();
     EXPECT_TRUE(button_messages(label).empty());
     EXPECT_EQ(button_messages(dlg), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+
+    // A group frame stacked above a button lets the button take the click beneath it.
+    HWND frame = child(dlg, 4, {40, 100, 190, 190}, WS_CHILD | WS_VISIBLE, "Label");
+    HWND button = child(dlg, 5, {60, 120, 120, 150}, WS_CHILD | WS_VISIBLE, "Rec");
+    ASSERT_EQ(WindowFromPoint(POINT{70, 130}), frame); // the frame lies on top
+    received().clear();
+    click_at(70, 130);
+    click_at(150, 170); // the frame's empty part: the dialog
+    pump();
+    EXPECT_EQ(button_messages(button), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(button_messages(dlg), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_TRUE(button_messages(frame).empty());
 }
 
 TEST_F(UserTest, DraggingTheCaptionMovesTheWindow) {
