@@ -22,9 +22,6 @@ namespace mw {
 
 namespace {
 
-// The File box reads at most these many characters for the view window.
-constexpr int kViewNameLimit = 79;
-
 // A button and its menu item carry the same text while their window is open or closed.
 void SetButtonAndMenuText(HWND dialog, int button, int menuItem, UINT stringId) {
     LPCSTR text = ResourceText(stringId);
