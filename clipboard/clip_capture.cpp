@@ -1,6 +1,7 @@
 // Taking what is on the clipboard into the history: one entry per text, bitmap and metafile
 // picture, each laid out as the stack keeps it.
 #include <cstring>
+#include <vector>
 
 #include "clipboard/clip_transfer.h"
 #include "frame/helpers.h"
@@ -42,9 +43,15 @@ HGLOBAL BitmapCapture(HBITMAP bitmap, HWND mainWindow, bool& skipped) {
     if (!block) return 0;
     auto* out = static_cast<BYTE*>(GlobalLock(block));
     std::memcpy(out, &description, sizeof description);
-    if (bits && GetBitmapBits(bitmap, static_cast<LONG>(bits), out + kBitmapBitsOffset) == 0)
-        ShowToolkitMessage(mainWindow, "Bitmap clip copy failed", MB_ICONSTOP);
+    const bool copied = !bits || GetBitmapBits(bitmap, static_cast<LONG>(bits), out + kBitmapBitsOffset) != 0;
     GlobalUnlock(block);
+    if (!copied) {
+        // Blank bits would stand for the picture: the entry is left out instead.
+        ShowToolkitMessage(mainWindow, "Bitmap clip copy failed", MB_ICONSTOP);
+        GlobalFree(block);
+        skipped = true;
+        return 0;
+    }
     return block;
 }
 
@@ -68,11 +75,17 @@ HGLOBAL PictureCapture(HANDLE pictureBlock, bool& skipped) {
 } // namespace
 
 void CaptureClipboard(ClipStackRef stack, HWND mainWindow) {
+    // One clipboard change goes into the history whole or not at all: every format's copy is
+    // taken first, and the pushes happen only when all of them (and their entries) could be had.
+    std::vector<CapturedData> captured;
+    auto release = [&captured] {
+        for (const CapturedData& c : captured)
+            GlobalFree(c.block);
+    };
     for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
         if (format != CF_TEXT && format != CF_BITMAP && format != CF_METAFILEPICT) continue;
         HANDLE data = GetClipboardData(format);
         if (!data) continue;
-        HWND owner = GetClipboardOwner();
         bool skipped = false;
         HGLOBAL block = 0;
         if (format == CF_TEXT)
@@ -82,10 +95,14 @@ void CaptureClipboard(ClipStackRef stack, HWND mainWindow) {
         else
             block = PictureCapture(data, skipped);
         if (skipped) continue;
-        if (CheckAllocation(block)) return;
-        PushEntry(stack, owner, block, static_cast<int>(format));
-        GlobalFree(block);
+        if (CheckAllocation(block)) {
+            release();
+            return;
+        }
+        captured.push_back({block, static_cast<int>(format)});
     }
+    if (!captured.empty()) PushEntries(stack, GetClipboardOwner(), captured);
+    release();
 }
 
 } // namespace orvantex

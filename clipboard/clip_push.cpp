@@ -1,7 +1,9 @@
 // New entries on top of the clipboard history, and the source text that says where each came from.
 #include <cstring>
 #include <new>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "clipboard/clip_stack.h"
 #include "frame/helpers.h"
@@ -74,30 +76,58 @@ std::size_t ClipSourceLength(HWND owner) {
     return SourceText(owner).size();
 }
 
-int PushEntry(ClipStackRef stack, HWND owner, HGLOBAL data, int format) {
-    // Everything the new entry needs is had first, so that a failure leaves the stack untouched.
+namespace {
+
+// The blocks one new entry needs, had before the stack changes.
+struct PreparedEntry {
+    HGLOBAL data = 0;
+    HGLOBAL source = 0;
+    HGLOBAL own = 0; // 0 when the entry will recycle an old one
+    int format = 0;
+};
+
+void FreePrepared(PreparedEntry& p) {
+    FreeIfAny(p.data);
+    FreeIfAny(p.source);
+    FreeIfAny(p.own);
+    p = {};
+}
+
+// The entry that the next push recycles: the one about to move above the depth.
+ClipEntry* RecycledEntry(ClipStackRef stack) {
     ClipEntry* recycled = nullptr;
     for (ClipEntry* e = stack.head; e; e = e->next) {
         if (e->number == stack.depth) recycled = e;
     }
-    HGLOBAL dataCopy = CopyBlockWithZero(data);
-    HGLOBAL source = dataCopy ? TextBlock(SourceText(owner)) : 0;
-    HGLOBAL own = (source && !recycled) ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry)) : 0;
-    if (CheckAllocation(dataCopy) || CheckAllocation(source) || (!recycled && CheckAllocation(own))) {
-        FreeIfAny(dataCopy);
-        FreeIfAny(source);
-        FreeIfAny(own);
-        return 0;
-    }
+    return recycled;
+}
 
+// Allocates what one entry needs; `needOwn` asks for the entry's own block too. Shows "Out of
+// Memory" and gives false (nothing kept) when memory ran out.
+bool Prepare(PreparedEntry& p, HWND owner, HGLOBAL data, int format, bool needOwn) {
+    p.format = format;
+    p.data = CopyBlockWithZero(data);
+    p.source = p.data ? TextBlock(SourceText(owner)) : 0;
+    p.own = (p.source && needOwn) ? GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(ClipEntry)) : 0;
+    if (CheckAllocation(p.data) || CheckAllocation(p.source) || (needOwn && CheckAllocation(p.own))) {
+        FreePrepared(p);
+        return false;
+    }
+    return true;
+}
+
+// Puts a prepared entry on top; cannot fail. An own block that recycling makes unneeded is freed.
+void Commit(ClipStackRef stack, PreparedEntry& p) {
+    ClipEntry* recycled = RecycledEntry(stack);
     for (ClipEntry* e = stack.head; e; e = e->next)
         ++e->number;
     ClipEntry* entry = recycled;
     if (entry) {
         ReleaseEntryBlocks(*entry);
+        FreeIfAny(p.own);
     } else {
-        entry = new (GlobalLock(own)) ClipEntry;
-        entry->block = own;
+        entry = new (GlobalLock(p.own)) ClipEntry;
+        entry->block = p.own;
         ClipEntry** link = &stack.head;
         while (*link) {
             entry->prev = *link;
@@ -106,9 +136,35 @@ int PushEntry(ClipStackRef stack, HWND owner, HGLOBAL data, int format) {
         *link = entry;
     }
     entry->number = 1;
-    entry->data = dataCopy;
-    entry->source = source;
-    entry->format = static_cast<INT16>(format);
+    entry->data = p.data;
+    entry->source = p.source;
+    entry->format = static_cast<INT16>(p.format);
+    p = {};
+}
+
+} // namespace
+
+int PushEntry(ClipStackRef stack, HWND owner, HGLOBAL data, int format) {
+    // Everything the new entry needs is had first, so that a failure leaves the stack untouched.
+    PreparedEntry p;
+    if (!Prepare(p, owner, data, format, RecycledEntry(stack) == nullptr)) return 0;
+    Commit(stack, p);
+    return 1;
+}
+
+int PushEntries(ClipStackRef stack, HWND owner, std::span<const CapturedData> captured) {
+    // Which entries the pushes will recycle is only known as they happen, so every new entry
+    // gets its own block beforehand; those that recycling leaves unused are freed.
+    std::vector<PreparedEntry> prepared(captured.size());
+    for (std::size_t i = 0; i < captured.size(); ++i) {
+        if (!Prepare(prepared[i], owner, captured[i].block, captured[i].format, true)) {
+            for (PreparedEntry& p : prepared)
+                FreePrepared(p);
+            return 0;
+        }
+    }
+    for (PreparedEntry& p : prepared)
+        Commit(stack, p);
     return 1;
 }
 

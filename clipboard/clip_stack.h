@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "win16/types.h"
 
@@ -39,6 +40,15 @@ struct ClipStackRef {
 // (see ClipSourceText). 1, or 0 when memory ran out ("Out of Memory" is shown and the stack is
 // left as it was).
 int PushEntry(ClipStackRef stack, HWND owner, HGLOBAL data, int format);
+// One block to push, and its format.
+struct CapturedData {
+    HGLOBAL block = 0;
+    int format = 0;
+};
+// Pushes every block in order as PushEntry does (the last ends as entry 1), all or none: every
+// block the new entries need is had before anything changes, so that without memory ("Out of
+// Memory" is shown) nothing is added, no entry is recycled and 0 is returned; 1 otherwise.
+int PushEntries(ClipStackRef stack, HWND owner, std::span<const CapturedData> captured);
 // Where a clipboard change came from: the title of `owner` or of its nearest titled ancestor W,
 // then "<<" and the title (at most 47 characters) of W's nearest titled ancestor, if any.
 // "Unknown" when no window up the chain has a title, or there is no owner.

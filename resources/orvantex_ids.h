@@ -317,3 +317,10 @@
 #define IDC_RENAME_OLD_LABEL       601 // "Old Name:"
 #define IDC_RENAME_OLD_NAME        602
 #define IDC_RENAME_NEW_NAME        611
+
+// ---------------------------------------------------------------- clipboard history dialog (46)
+#define IDC_CLIPHIST_TEXT           420 // the selected text entry, editable ("Top of Stack")
+#define IDC_CLIPHIST_LIST           422 // one line per entry
+#define IDC_CLIPHIST_SOURCE_HEADING 106 // "[Source of Data]"
+#define IDC_CLIPHIST_FRAME          107 // "Top of Clipboard Stack"
+#define IDC_CLIPHIST_VIEW           375 // "OK && View"

@@ -62,10 +62,23 @@ void layout(HWND hwnd, EditState& st) {
         std::size_t eol = st.text.find("\r\n", static_cast<std::size_t>(pos));
         int end = eol == std::string::npos ? n : static_cast<int>(eol);
         int start = pos;
-        while (wrap && start < end && text_width(dc, st.text.substr(start, end - start)) > width_of(rc) - 2) {
-            int cut = end;
-            while (cut > start + 1 && text_width(dc, st.text.substr(start, cut - start)) > width_of(rc) - 2)
-                --cut;
+        // Every character is at least a pixel wide, so no line holds more characters than the
+        // box has pixels: measuring is bounded by that, which keeps long unbroken texts fast.
+        const int most = std::max(1, width_of(rc));
+        auto too_wide = [&](int from, int count) {
+            return text_width(dc, st.text.substr(from, count)) > width_of(rc) - 2;
+        };
+        while (wrap && start < end && too_wide(start, std::min(end - start, most + 1))) {
+            // The longest prefix that fits (at least one character), by halving.
+            int low = start + 1, high = std::min(end, start + most);
+            while (low < high) {
+                const int mid = (low + high + 1) / 2;
+                if (too_wide(start, mid - start))
+                    high = mid - 1;
+                else
+                    low = mid;
+            }
+            int cut = low;
             int blank = cut;
             while (blank > start && st.text[static_cast<std::size_t>(blank - 1)] != ' ')
                 --blank;

@@ -1,6 +1,7 @@
 // The automation engine's actions.
 #include "session/automation.h"
 
+#include <algorithm>
 #include <fstream>
 #include <strings.h>
 
@@ -241,7 +242,11 @@ std::string Automation::item(const Target& t, const std::string& text, bool dbl,
         SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0); // scroll it into view
         SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     }
-    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // An item wider than the list (a horizontal extent) is clicked in the part that shows.
+    RECT client;
+    GetClientRect(list, &client);
+    const int left = std::max(r.left, client.left), right = std::min(r.right, client.right);
+    POINT p{(left + right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(list, &p);
     if (ctrl) user::key_event(VK_CONTROL, true);
     if (shift) user::key_event(VK_SHIFT, true);

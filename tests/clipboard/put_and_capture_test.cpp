@@ -140,30 +140,37 @@ TEST_F(PutAndCapture, EveryFormatOnTheClipboardBecomesItsOwnEntryTheLastOnTop) {
     EXPECT_EQ(std::string(e[1].data.c_str()), "words");
 }
 
-TEST_F(PutAndCapture, ACaptureWithoutMemoryEndsAtThatFormat) {
+TEST_F(PutAndCapture, ACaptureWithoutMemoryAddsNothingAndKeepsEveryOtherEntry) {
     set_clipboard({{CF_TEXT, shared_text("words")}, {CF_BITMAP, counting_bitmap(8, 8, 1)}});
-    struct Case {
-        int failing; // the allocation that fails, counted from the capture's start
-        std::vector<int> formats;
-    };
-    // The text's block first; then its entry's data copy, source text and entry; then the
-    // bitmap's block.
-    for (const Case& c : {Case{1, {}}, Case{5, {kClipText}}}) {
+    // A full stack of depth 2: a push that got through would recycle "older".
+    depth = 2;
+    // The copies of the text and the bitmap first; then each entry's data copy, source text and
+    // entry block. Whichever fails, the change is left out whole.
+    for (int failing = 1; failing <= 8; ++failing) {
+        SCOPED_TRACE(failing);
         ReleaseAllEntries(stack());
+        ASSERT_EQ(push_text("older"), 1);
+        ASSERT_EQ(push_text("newer"), 1);
+        const auto before = entries();
         orv::user::reset_message_boxes();
         orv::user::answer_next_message_box(IDOK);
-        orv::core::fail_allocation_number(static_cast<std::uint64_t>(c.failing));
+        orv::core::fail_allocation_number(static_cast<std::uint64_t>(failing));
+        const auto memory = orv::core::memory_in_use();
         capture();
         orv::core::clear_allocation_failures();
-        EXPECT_EQ(boxes_saying("Out of Memory"), 1) << c.failing;
-        std::vector<int> formats;
-        for (const Entry& e : entries())
-            formats.push_back(e.format);
-        EXPECT_EQ(formats, c.formats) << c.failing;
+        EXPECT_EQ(boxes_saying("Out of Memory"), 1);
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(orv::core::memory_in_use(), memory) << "the copies taken before the failure are freed";
         // The clipboard was left closed for the next reader.
         EXPECT_TRUE(OpenClipboard(owner));
         CloseClipboard();
     }
+    // With memory the same change gives both entries, the older two gone.
+    capture();
+    const auto e = entries();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].format, kClipBitmap);
+    EXPECT_EQ(e[1].format, kClipText);
 }
 
 TEST_F(PutAndCapture, AMetafilePictureKeepsItsRecordAndItsMetafile) {
