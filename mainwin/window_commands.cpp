@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "clipboard/window/history_dialog.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/window_registry.h"
@@ -206,13 +207,14 @@ void SearchCommand(HWND /*dialog*/) {
     ShowWindow(search, SW_SHOWNORMAL);
 }
 
-void OpenModalCommand(HWND /*dialog*/, int id) {
+void OpenModalCommand(HWND dialog, int id) {
     // Each of these opens its dialog modally, owned by the main window; 5088 then recolours.
     switch (id) {
         case IDC_CLIPBOARD:
         case CMD_CLIPBOARD_HISTORY:
-            DebugFixme("the clipboard history dialog (dialog 46) is not built yet");
-            break;
+            if (ClipboardHistoryDialog(dialog, ClipStackOf(mainState().settings)) == -1)
+                ReportDialogFailure();
+            return;
         case CMD_FILE_OPTIONS:
             DebugFixme("the File Manipulation Options dialog (dialog 57) is not built yet");
             break;

@@ -514,3 +514,31 @@ TEST_F(OtherWindows, DetailWindowOpensBesideTheMainWindowWhereThereIsRoom) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// The Clipboard button and the menu's History open the history dialog over the main window, with
+// the clipboard's changes as its entries.
+TEST_F(OtherWindows, ClipboardButtonAndHistoryMenuOpenTheHistoryDialog) {
+    start();
+    ASSERT_EQ(a.clip_text("first words"), "");
+    for (bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "menu History" : "Clipboard button");
+        if (fromMenu)
+            menu(CMD_CLIPBOARD_HISTORY);
+        else
+            click("\"Orvantex\"/361");
+        HWND history = FindWindow(nullptr, "Orvantex Clipboard Stack History");
+        ASSERT_NE(history, 0);
+        EXPECT_EQ(GetWindow(history, GW_OWNER), main);
+        EXPECT_FALSE(IsWindowEnabled(main)) << "the dialog is modal";
+        ASSERT_EQ(a.answer("Cancel"), "");
+        EXPECT_FALSE(IsWindow(history));
+        EXPECT_TRUE(IsWindowEnabled(main));
+    }
+    exit_program();
+}
+
+} // namespace
+} // namespace program_test
