@@ -199,6 +199,12 @@ TEST_F(OtherWindows, ViewWindowMovesANarrowMainWindowAsideAndBack) {
         }
         EXPECT_EQ(item_text(IDC_VIEW), "&V - OFF");
         EXPECT_EQ(menu_text(CMD_VIEW), "&V - OFF");
+        if (!closeFromView) {
+            // With ORV_DOC_IMAGES set to a folder, the picture is written there for the documentation.
+            const char* folder = std::getenv("ORV_DOC_IMAGES");
+            const fs::path shot = (folder ? fs::path(folder) : tmp.path()) / "view-beside-main.png";
+            ASSERT_EQ(a.screenshot(shot), "");
+        }
 
         if (closeFromView)
             SendMessage(view, WM_CLOSE, 0, 0);
