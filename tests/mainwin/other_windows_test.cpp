@@ -548,3 +548,31 @@ TEST_F(OtherWindows, ClipboardButtonAndHistoryMenuOpenTheHistoryDialog) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// Recolouring (5089, sent by the highlight option dialogs) makes the lists' brush again from the
+// background colour: the lists then paint in the new colour.
+TEST_F(OtherWindows, RecolourMakesTheListBrushFromTheNewBackground) {
+    start();
+    const auto list_brush_colour = [&] {
+        HWND list = GetDlgItem(main, IDC_FILE_LIST);
+        HDC dc = GetDC(list);
+        auto brush = static_cast<HBRUSH>(
+            SendMessage(main, WM_CTLCOLOR, reinterpret_cast<WPARAM>(dc), MAKELPARAM(list, CTLCOLOR_LISTBOX)));
+        ReleaseDC(list, dc);
+        LOGBRUSH logical{};
+        EXPECT_NE(GetObject(brush, sizeof logical, &logical), 0);
+        return logical.lbColor;
+    };
+    EXPECT_EQ(list_brush_colour(), Highlights().backgroundColor);
+    Highlights().backgroundColor = 0x00FFFF80;
+    SendMessage(main, WM_COMMAND, CMD_RECOLOUR_LISTS, 0);
+    a.idle();
+    EXPECT_EQ(list_brush_colour(), static_cast<COLORREF>(0x00FFFF80));
+    exit_program();
+}
+
+} // namespace
+} // namespace program_test
