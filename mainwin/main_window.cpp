@@ -142,6 +142,8 @@ BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_DRAWCLIPBOARD: mw::OnDrawClipboard(dialog, msg, wParam, lParam); return TRUE;
         case WM_SYSCOMMAND: return mw::OnSystemCommand(dialog, wParam);
+        // A right press on the window's own surface asks for the mouse options.
+        case WM_RBUTTONDOWN: SendMessage(dialog, WM_COMMAND, CMD_MOUSE_OPTIONS, 0); return TRUE;
         case WM_ENDSESSION:
             if (wParam) SendMessage(dialog, WM_CLOSE, 0, 0);
             return TRUE;

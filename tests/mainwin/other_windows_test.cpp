@@ -576,3 +576,32 @@ TEST_F(OtherWindows, RecolourMakesTheListBrushFromTheNewBackground) {
 
 } // namespace
 } // namespace program_test
+
+namespace program_test {
+namespace {
+
+// A program the view window started stays in reach when the view window closes: it is put
+// directly behind the main window, wherever it stood in the stack before.
+TEST_F(OtherWindows, ClosingTheViewWindowPutsTheProgramItStartedBehindTheMainWindow) {
+    std::ofstream(drive / "README.TXT") << "hello";
+    start();
+    HWND started = peer("Started", "started program");
+    HWND other = peer("Other", "another program");
+    SetWindowPos(other, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); // on top of it
+    select_file("readme.txt");
+    click("\"Orvantex\"/348");
+    ASSERT_NE(FindWindow("View", nullptr), 0);
+    mainState().viewStarted = kPeerInstance; // as the view window records a program it started
+    BringWindowToTop(main);
+    a.idle();
+    ASSERT_NE(GetWindow(main, GW_HWNDNEXT), started);
+
+    click("\"Orvantex\"/348");
+    EXPECT_EQ(FindWindow("View", nullptr), 0);
+    // Of the instance's two windows the last one in the stack is taken.
+    EXPECT_EQ(GetWindow(main, GW_HWNDNEXT), started);
+    exit_program();
+}
+
+} // namespace
+} // namespace program_test
