@@ -3,7 +3,9 @@
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
+#include "programs/clipbrd/clipbrd_module.h"
 #include "programs/notepad/notepad_module.h"
+#include "programs/winhelp/winhelp_module.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
 
@@ -12,5 +14,7 @@ int main(int argc, char** argv) {
     orvantex::RegisterOrvantexModule();
     orv::demo::register_demo();
     notepad::RegisterNotepadModule();
+    clipbrd::RegisterClipbrdModule();
+    winhelp::RegisterWinHelpModule();
     return orv::session::run_main(argc, argv);
 }

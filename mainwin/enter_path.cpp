@@ -164,7 +164,13 @@ void EnterName(HWND dialog) {
 
 void SelectAllReset(HWND dialog) {
     const MainState& s = mainState();
-    if (s.selectAllNext == 0 && s.operationMode == 0) SendCommand(dialog, CMD_SELECT_ALL);
+    if (s.selectAllNext != 0 || s.operationMode != 0) return;
+    // DeSelect All ends by putting the pattern into the File box; the directory about to be
+    // entered must stay there for the command 1 that follows.
+    char entry[kFileSpecSize];
+    ReadItemText(dialog, IDC_FILE_SPEC_BOX, entry, kFileBoxLimit);
+    SendCommand(dialog, CMD_SELECT_ALL);
+    SetFileBox(dialog, entry);
 }
 
 void EnterFileBoxText(HWND dialog) {

@@ -15,6 +15,7 @@
 #include "mainwin/status_line.h"
 #include "mainwin/window_items.h"
 #include "mainwin/zoom_dialog.h"
+#include "search/window/mark_differing_files.h"
 #include "win16/program.h"
 #include "win16/windows.h"
 
@@ -162,7 +163,7 @@ void MarkTargetList(HWND dialog) {
     else if (s.compareState & 1)
         MarkTargetNames(dialog, s.currentFileList, IDC_TARGET_LIST);
     else
-        DebugFixme("MarkDifferingFiles comes with the directory comparison");
+        MarkDifferingFiles(dialog, s.currentFileList, IDC_TARGET_LIST);
 }
 
 void OnFileList(HWND dialog, WORD code) {

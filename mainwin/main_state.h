@@ -47,6 +47,8 @@ struct MainState {
     INT16 movePending = 0;
     INT16 copyRenameMode = 0;
     char sourceDir[mw::kPathSize] = {};
+    // Set while Delete Current Directory empties a directory and tries again.
+    INT16 deleteRepeat = 0;
 
     // Set by a drop on another window; the status timer re-lists once and counts it down.
     INT16 pendingDropRefresh = 0;
@@ -87,7 +89,8 @@ struct MainState {
     HCURSOR viewCursor = 0;
     // The main window's top-left corner before the view window moved it aside.
     POINT savedMainPosition = {0, 0};
-    // The program the view window last started (set by the view window), 0 when none.
+    // The program the view window last started (Edit File, Run Associated App.), 0 when none;
+    // set by the view, read when it has gone.
     HINSTANCE viewStarted = 0;
     // The desktop icons: slot n holds the icon of drive n (0 = A:), slot 25 the hard disk's; slot
     // 24 is never used. The companions' windows, as found by their classes.

@@ -8,6 +8,7 @@
 #include "frame/window_registry.h"
 #include "mainwin/commands.h"
 #include "mainwin/desktop_icons.h"
+#include "mainwin/directory_commands.h"
 #include "mainwin/file_list.h"
 #include "mainwin/launch.h"
 #include "mainwin/list_drawing.h"
@@ -15,6 +16,7 @@
 #include "mainwin/main_lifetime.h"
 #include "mainwin/main_state.h"
 #include "mainwin/navigation.h"
+#include "mainwin/operation_modes.h"
 #include "mainwin/other_windows.h"
 #include "mainwin/refresh.h"
 #include "mainwin/resource_display.h"
@@ -77,6 +79,22 @@ void OnCommand(HWND dialog, int id, WORD code) {
         case CMD_HELP_ON_HELP:
         case CMD_HELP_INTRODUCTION:
         case CMD_HELP_INDEX: HelpCommand(dialog, id); return;
+        case IDC_CANCEL: CancelOperationMode(dialog); return;
+        case IDC_COPY:
+        case CMD_COPY: CopyOrMoveCommand(dialog, OperationKind::Copy); return;
+        case IDC_MOVE:
+        case CMD_MOVE: CopyOrMoveCommand(dialog, OperationKind::Move); return;
+        case IDC_DELETE:
+        case CMD_DELETE:
+            if (code == 0) DeleteCommand(dialog);
+            return;
+        case IDC_RENAME:
+        case CMD_RENAME: RenameCommand(dialog); return;
+        case IDC_COMPARE:
+        case CMD_COMPARE: CompareCommand(dialog); return;
+        case CMD_REAPPLY_SELECTED: ReapplySelectedOnly(dialog); return;
+        case CMD_CREATE_DIR: CreateDirectoryCommand(dialog); return;
+        case CMD_DELETE_CURRENT_DIR: DeleteCurrentDirectoryCommand(dialog); return;
         // The copy options are read when a copy runs; their clicks need nothing.
         case IDC_OVERWRITE_ALL:
         case IDC_UPDATE_NEWER:

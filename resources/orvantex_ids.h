@@ -324,3 +324,23 @@
 #define IDC_CLIPHIST_SOURCE_HEADING 106 // "[Source of Data]"
 #define IDC_CLIPHIST_FRAME          107 // "Top of Clipboard Stack"
 #define IDC_CLIPHIST_VIEW           375 // "OK && View"
+
+// ---------------------------------------------------------------- main window commands and modes
+#define IDS_CANT_REMOVE_DIR 1601 // "Directory can't be Removed", the directory's path as caption
+
+// ---------------------------------------------------------------- view window and ZIP listing
+#define BMP_VIEW_NOTICE 21 // "Viewing First 32K Bytes Only", drawn over a longer file's view
+
+// Menu 82 of the view window
+#define CMD_VIEW_TEXT       301
+#define CMD_VIEW_HEX        302
+#define CMD_VIEW_EDIT       303
+#define CMD_VIEW_IMAGE      304 // back to the automatic choice: a ZIP file's listing
+#define CMD_VIEW_RUN        305
+#define CMD_VIEW_BACK_COLOR 112
+#define CMD_VIEW_TEXT_COLOR 113
+#define CMD_VIEW_HELP       930 // also the help context of the view window
+
+#define MSG_VIEW_RELOAD_FILE 1050 // ViewReloadFile, posted by the view to itself
+
+#define IDS_ZIP_LISTING_CUT 7201 // the last line of a listing longer than the view holds

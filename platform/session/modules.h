@@ -12,6 +12,13 @@ namespace orv::session {
 
 using WinMainProc = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
 
+// A file a module brings along as a resource, written into the Windows directory at session start.
+struct ModuleFile {
+    std::string file_name; // "ORVANTEX.HLP"
+    std::string resource_type;
+    std::string resource_name;
+};
+
 struct ModuleInfo {
     std::string name; // "NOTEPAD": matched without case against the program's file name
     WinMainProc entry = nullptr;
@@ -21,6 +28,7 @@ struct ModuleInfo {
     bool single_instance = false;                // a second start fails with error 16
     // Its first copy also starts the command lines a second orvantex process hands over.
     bool serves_handed_over_command_lines = false;
+    std::vector<ModuleFile> files;
     UINT refuse_with = 0; // tests: a start fails with this error (0: starts normally)
 };
 

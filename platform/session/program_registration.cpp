@@ -13,6 +13,9 @@ BOOL RegisterProgram(const ProgramModule& module) {
     if (module.stubPath) info.path = module.stubPath;
     info.single_instance = module.singleInstance;
     info.serves_handed_over_command_lines = module.servesHandedOverCommandLines;
+    for (const ProgramFile& f : module.files)
+        if (f.fileName && f.resourceType && f.resourceName)
+            info.files.push_back({f.fileName, f.resourceType, f.resourceName});
     orv::session::register_module(std::move(info));
     return TRUE;
 }

@@ -10,7 +10,7 @@ namespace orv::session {
 void install_shared_services();
 
 // At session start, once the drives are mounted: the shared services, and a stub in C:\WINDOWS for
-// every registered program whose file is missing there.
+// every registered program whose file is missing there, and the files programs bring along.
 void prepare_session();
 
 } // namespace orv::session

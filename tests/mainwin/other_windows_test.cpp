@@ -186,7 +186,7 @@ TEST_F(OtherWindows, ViewWindowMovesANarrowMainWindowAsideAndBack) {
             menu(CMD_VIEW);
         else
             click("\"Orvantex\"/348");
-        HWND view = FindWindow("View", "File View Window");
+        HWND view = FindWindow("View", nullptr);
         ASSERT_NE(view, 0);
         EXPECT_EQ(top_left(main).x, 0);
         EXPECT_EQ(top_left(main).y, 0);
@@ -221,7 +221,7 @@ TEST_F(OtherWindows, ViewWindowMovesANarrowMainWindowAsideAndBack) {
     exit_program();
 }
 
-TEST_F(OtherWindows, ViewWindowLeavesAWideMainWindowWhereItIs) {
+TEST_F(OtherWindows, ViewWindowBesideAWideMainWindowTakesTheDefaultPlace) {
     screen(600, 600); // the main window is more than half the screen wide
     std::ofstream(drive / "README.TXT") << "hello";
     start();
@@ -230,12 +230,14 @@ TEST_F(OtherWindows, ViewWindowLeavesAWideMainWindowWhereItIs) {
     a.idle();
     select_file("readme.txt");
     click("\"Orvantex\"/348");
-    ASSERT_NE(FindWindow("View", nullptr), 0);
+    HWND view = FindWindow("View", nullptr);
+    ASSERT_NE(view, 0);
+    // Its own width, not the rest of the screen beside the main window.
+    EXPECT_EQ(rect(view).right - rect(view).left, 90 * mainState().averageCharWidth);
+    menu(CMD_VIEW); // the view window may cover the button
+    EXPECT_FALSE(IsWindow(view));
     EXPECT_EQ(top_left(main).x, 30);
     EXPECT_EQ(top_left(main).y, 20);
-    click("\"Orvantex\"/348");
-    EXPECT_EQ(FindWindow("View", nullptr), 0);
-    EXPECT_EQ(top_left(main).x, 30);
     exit_program();
 }
 

@@ -14,6 +14,14 @@
 // The program's WinMain.
 using ProgramEntry = int (*)(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
 
+// A file the program brings along, kept as one of its resources: the session writes it into the
+// Windows directory at start when no file of that name is there (the help viewer's help files).
+struct ProgramFile {
+    const char* fileName = nullptr;     // "ORVANTEX.HLP"
+    const char* resourceType = nullptr; // the resource's type and name in the module's blob
+    const char* resourceName = nullptr;
+};
+
 struct ProgramModule {
     const char* name = nullptr; // "NOTEPAD": the stub's file name without ".EXE"
     ProgramEntry entry = nullptr;
@@ -23,6 +31,7 @@ struct ProgramModule {
     // The first copy also starts the command lines that a second orvantex process on this host
     // hands over; a no-op when the process holds no claim on its system drive (tests).
     bool servesHandedOverCommandLines = false;
+    std::span<const ProgramFile> files; // written beside the stubs when missing
 };
 
 // Adds the module, or replaces the one registered under the same name. FALSE when it has no name

@@ -71,6 +71,20 @@ inline constexpr UINT HELP_SETWINPOS = 0x0203;
 // command in it; the others a number (the context of HELP_CONTEXT).
 BOOL WinHelp(HWND hwnd, LPCSTR help_file, UINT command, LPARAM data);
 
+// How a request reaches the help program: WinHelp finds the top-level window of the class
+// HELP_WINDOW_CLASS (starting WINHELP.EXE when there is none) and sends it WM_WINHELP with
+// wParam = the caller's window and lParam = a pointer to this record, valid during the send. The
+// help window's answer is WinHelp's. The record is this layer's own.
+inline constexpr UINT WM_WINHELP = 0x0038;
+inline constexpr const char* HELP_WINDOW_CLASS = "MS_WINHELP";
+struct HELPREQUEST {
+    UINT command = 0;    // HELP_CONTEXT, HELP_INDEX, ...
+    LPARAM data = 0;     // the context number of HELP_CONTEXT; 0 for the texts below
+    HWND caller = 0;     // the window that asked
+    char file[144] = {}; // the help file as the caller named it ("orvantex.hlp")
+    char text[256] = {}; // the keyword of HELP_KEY and HELP_PARTIALKEY, the macro of HELP_COMMAND
+};
+
 // ---- Free system resources -------------------------------------------------------------------
 
 inline constexpr UINT GFSR_SYSTEMRESOURCES = 0x0000;
