@@ -318,13 +318,6 @@
 #define IDC_RENAME_OLD_NAME        602
 #define IDC_RENAME_NEW_NAME        611
 
-// ---------------------------------------------------------------- clipboard history dialog (46)
-#define IDC_CLIPHIST_TEXT           420 // the selected text entry, editable ("Top of Stack")
-#define IDC_CLIPHIST_LIST           422 // one line per entry
-#define IDC_CLIPHIST_SOURCE_HEADING 106 // "[Source of Data]"
-#define IDC_CLIPHIST_FRAME          107 // "Top of Clipboard Stack"
-#define IDC_CLIPHIST_VIEW           375 // "OK && View"
-
 // ---------------------------------------------------------------- main window commands and modes
 #define IDS_CANT_REMOVE_DIR 1601 // "Directory can't be Removed", the directory's path as caption
 
@@ -344,3 +337,10 @@
 #define MSG_VIEW_RELOAD_FILE 1050 // ViewReloadFile, posted by the view to itself
 
 #define IDS_ZIP_LISTING_CUT 7201 // the last line of a listing longer than the view holds
+
+// ---------------------------------------------------------------- clipboard history dialog (46)
+#define IDC_CLIPHIST_TEXT           420 // the selected text entry, editable ("Top of Stack")
+#define IDC_CLIPHIST_LIST           422 // one line per entry
+#define IDC_CLIPHIST_SOURCE_HEADING 106 // "[Source of Data]"
+#define IDC_CLIPHIST_FRAME          107 // "Top of Clipboard Stack"
+#define IDC_CLIPHIST_VIEW           375 // "OK && View"

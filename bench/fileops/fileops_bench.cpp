@@ -2,10 +2,14 @@
 // round runs ours and the host tool one after the other, so that a busy machine slows both
 // alike; the medians of all rounds and their ratio are printed with the goal beside them.
 //
-//   bench_fileops [--big-mib N] [--files N] [--rounds N] [--only big|tree|delete]
+//   bench_fileops [--big-mib N] [--files N] [--rounds N] [--only big|tree|delete] [--engine-only 1]
 //
-// Defaults: a 1 GiB file, a tree of 20,000 small files in 200 folders, 5 rounds.
+// Defaults: a 1 GiB file, a tree of 20,000 small files in 200 folders, 5 rounds. With
+// --engine-only the host tools are not run (for counting the engine's system calls): each run of
+// the engine is then framed by two failing writes to descriptor -1 with the texts "orv-begin" and
+// "orv-end", which a system-call trace shows, so that a script can count what lies between.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +58,14 @@ struct Options {
     int files = 20000;
     int rounds = 5;
     std::string only;
+    bool engine_only = false;
+};
+
+// Marks in a system-call trace; the writes fail and do nothing else.
+struct TraceFrame {
+    TraceFrame() { Mark("orv-begin"); }
+    ~TraceFrame() { Mark("orv-end"); }
+    static void Mark(const char* text) { [[maybe_unused]] ssize_t n = write(-1, text, std::strlen(text)); }
 };
 
 double Seconds(const std::function<void()>& work) {
@@ -79,6 +91,10 @@ std::string Quote(const fs::path& p) {
 
 void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& theirs,
             const char* tool, double goal) {
+    if (theirs.empty()) {
+        std::printf("%-38s ours %7.3f s   (host tool not run)\n", what, Median(ours));
+        return;
+    }
     const double a = Median(ours);
     const double b = Median(theirs);
     std::printf("%-38s ours %7.3f s   %-9s %7.3f s   ratio %5.2f", what, a, tool, b, a / b);
@@ -120,8 +136,12 @@ void BigFile(const fs::path& root, const Options& o) {
     }
     std::vector<double> ours, dd, cp;
     for (int r = 0; r < o.rounds; ++r) {
-        ours.push_back(Seconds([&] { CopyWithEngine("E:\\BIG.BIN", "E:\\COPY.BIN", false); }));
+        ours.push_back(Seconds([&] {
+            TraceFrame frame;
+            CopyWithEngine("E:\\BIG.BIN", "E:\\COPY.BIN", false);
+        }));
         fs::remove(root / "COPY.BIN");
+        if (o.engine_only) continue;
         dd.push_back(Seconds(
             [&] { Host("dd bs=32k status=none if=" + Quote(big) + " of=" + Quote(root / "dd.bin")); }));
         fs::remove(root / "dd.bin");
@@ -131,7 +151,7 @@ void BigFile(const fs::path& root, const Options& o) {
     char what[64];
     std::snprintf(what, sizeof what, "copy one %llu MiB file", static_cast<unsigned long long>(o.big_mib));
     Report(what, ours, dd, "dd bs=32k", 1.1);
-    Report(what, ours, cp, "cp", 0.0);
+    if (!o.engine_only) Report(what, ours, cp, "cp", 0.0);
     fs::remove(big);
 }
 
@@ -155,8 +175,12 @@ void Tree(const fs::path& root, const Options& o) {
     fs::create_directories(root / "OURS");
     std::vector<double> ours, cp;
     for (int r = 0; r < o.rounds; ++r) {
-        ours.push_back(Seconds([&] { CopyWithEngine("E:\\[TREE]", "E:\\OURS\\[TREE]", true); }));
+        ours.push_back(Seconds([&] {
+            TraceFrame frame;
+            CopyWithEngine("E:\\[TREE]", "E:\\OURS\\[TREE]", true);
+        }));
         fs::remove_all(root / "OURS" / "TREE");
+        if (o.engine_only) continue;
         cp.push_back(Seconds([&] { Host("cp -rp " + Quote(root / "TREE") + " " + Quote(root / "cptree")); }));
         fs::remove_all(root / "cptree");
     }
@@ -170,7 +194,11 @@ void Delete(const fs::path& root, const Options& o) {
     std::vector<double> ours, rm;
     for (int r = 0; r < o.rounds; ++r) {
         Host("cp -rp " + Quote(root / "TREE") + " " + Quote(root / "GONE"));
-        ours.push_back(Seconds([&] { DeleteWithEngine("E:\\[GONE]"); }));
+        ours.push_back(Seconds([&] {
+            TraceFrame frame;
+            DeleteWithEngine("E:\\[GONE]");
+        }));
+        if (o.engine_only) continue;
         Host("cp -rp " + Quote(root / "TREE") + " " + Quote(root / "rmtree"));
         rm.push_back(Seconds([&] { Host("rm -rf " + Quote(root / "rmtree")); }));
     }
@@ -190,6 +218,8 @@ Options Parse(int argc, char** argv) {
             o.rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--only"))
             o.only = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--engine-only"))
+            o.engine_only = std::atoi(argv[i + 1]) != 0;
     }
     return o;
 }

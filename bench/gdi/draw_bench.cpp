@@ -1,6 +1,11 @@
 // Speed of the drawing engine's main paths: fills, blits through raster operations, and a
 // composition of a full 800 x 600 screen.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "gdi/bitmap.h"
 #include "gdi/state.h"
@@ -114,3 +119,28 @@ void BM_ComposeScreen(benchmark::State& state) {
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A new 800 x 600 screen bitmap filled once, as a session's first desktop paint does: the cost is
+// mostly the first touch of fresh pages. The bitmap maps its pixels on a huge-page bound; the
+// second benchmark does the same with a plain zero-filled vector of the same size, as the bitmap
+// kept its pixels before.
+static void BM_FreshScreenFirstFill(benchmark::State& state) {
+    for (auto _ : state) {
+        orv::gdi::Bitmap screen(800, 600, 32);
+        screen.fill(0x008080);
+        benchmark::DoNotOptimize(screen.row(599)[799]);
+    }
+}
+BENCHMARK(BM_FreshScreenFirstFill)->Unit(benchmark::kMicrosecond);
+
+static void BM_FreshVectorFirstFill(benchmark::State& state) {
+    // As in a fresh process, a block this large is mapped anew each time (a fixed threshold stops
+    // malloc from keeping freed large blocks on its heap, which would skip the fresh pages).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    for (auto _ : state) {
+        std::vector<std::uint32_t> pixels(800 * 600, 0);
+        std::fill(pixels.begin(), pixels.end(), 0x008080u);
+        benchmark::DoNotOptimize(pixels.back());
+    }
+}
+BENCHMARK(BM_FreshVectorFirstFill)->Unit(benchmark::kMicrosecond);

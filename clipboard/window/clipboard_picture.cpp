@@ -152,6 +152,9 @@ LRESULT ClipboardPictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
                 Pictures()[hwnd] = {static_cast<HGLOBAL>(LOWORD(lParam)), static_cast<int>(HIWORD(lParam))};
             return 0;
         case WM_PAINT: Paint(hwnd); return 0;
+        // A new window starts with nothing to draw, whatever a window that had its handle before
+        // was given.
+        case WM_CREATE:
         case WM_DESTROY: Pictures().erase(hwnd); return 0;
         default: return DefWindowProc(hwnd, msg, wParam, lParam);
     }

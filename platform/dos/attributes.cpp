@@ -59,7 +59,7 @@ bool memo_holds(const AttributeMemo& m, const struct stat& st) {
 BYTE combine(const struct stat& st, std::optional<BYTE> stored, std::string_view host_name) {
     bool is_dir = S_ISDIR(st.st_mode);
     BYTE a = is_dir ? _A_SUBDIR : 0;
-    if (!(st.st_mode & S_IWUSR)) a |= _A_RDONLY;
+    if (host_read_only(st)) a |= _A_RDONLY;
     a |= stored ? *stored : default_bits(host_name, is_dir);
     return a;
 }

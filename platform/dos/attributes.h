@@ -26,6 +26,11 @@ bool probe_xattr(const std::string& host_dir);
 // Whether attributes of the drive go to extended attributes (not when disabled for tests).
 bool xattrs_usable(const Drive& drive);
 
+// The read-only bit alone: it comes from the host's owner write bit, so it needs no attribute read.
+inline bool host_read_only(const struct stat& st) {
+    return !(st.st_mode & S_IWUSR);
+}
+
 struct AttributeMemo;
 
 BYTE read_attributes(const Drive& drive, const std::string& host_path, const struct stat& st,

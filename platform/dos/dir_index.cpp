@@ -44,9 +44,13 @@ bool NameCache::fresh(const Cached& c, const struct stat& st) const {
            (c.own_change || to_ns(c.built) - to_ns(c.mtime) > kTimeMarginNs);
 }
 
-const DirIndex* NameCache::index(const std::string& host_dir) {
+const DirIndex* NameCache::index(const std::string& host_dir, const struct stat* dir_st) {
     struct stat st {};
-    if (stat(host_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    if (dir_st)
+        st = *dir_st;
+    else if (stat(host_dir.c_str(), &st) != 0)
+        return nullptr;
+    if (!S_ISDIR(st.st_mode)) return nullptr;
     auto it = cache_.find(host_dir);
     if (it != cache_.end() && fresh(it->second, st)) return &it->second.index;
 
@@ -175,17 +179,20 @@ void NameCache::removed(const std::string& host_dir, const std::string& host_nam
     after_own_change(host_dir, it->second);
 }
 
-std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::string_view dos_upper) {
+std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::string_view dos_upper,
+                                            const struct stat* dir_st,
+                                            std::optional<struct stat>* leaf_lstat) {
     // A host name written exactly as the DOS name always owns it: no need to read the directory.
     if (is_valid_83(dos_upper)) {
         std::string host = core::oem_to_utf8(dos_upper);
         struct stat st {};
         if (lstat((host_dir + "/" + host).c_str(), &st) == 0) {
             unsigned char type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
+            if (leaf_lstat) *leaf_lstat = st;
             return IndexEntry{host, std::string(dos_upper), type, {}};
         }
     }
-    const DirIndex* idx = index(host_dir);
+    const DirIndex* idx = index(host_dir, dir_st);
     if (!idx) return std::nullopt;
     const IndexEntry* e = idx->find(dos_upper);
     if (!e) return std::nullopt;

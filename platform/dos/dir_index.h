@@ -55,10 +55,15 @@ struct DirIndex {
 
 class NameCache {
   public:
-    // The index of a host directory; nullptr when it cannot be read.
-    const DirIndex* index(const std::string& host_dir);
-    // The entry whose DOS name is dos_upper (an upper-case OEM name).
-    std::optional<IndexEntry> lookup(const std::string& host_dir, std::string_view dos_upper);
+    // The index of a host directory; nullptr when it cannot be read. `dir_st`, when given, is a
+    // stat of host_dir the caller has just taken (in the same call), and spares another.
+    const DirIndex* index(const std::string& host_dir, const struct stat* dir_st = nullptr);
+    // The entry whose DOS name is dos_upper (an upper-case OEM name). When the lookup found the
+    // entry by an lstat of its host name, that lstat goes to `leaf_lstat`, so that the caller need
+    // not take it again.
+    std::optional<IndexEntry> lookup(const std::string& host_dir, std::string_view dos_upper,
+                                     const struct stat* dir_st = nullptr,
+                                     std::optional<struct stat>* leaf_lstat = nullptr);
     // The layer has just made or removed an entry of the directory.
     void added(const std::string& host_dir, const std::string& host_name, unsigned char type);
     void removed(const std::string& host_dir, const std::string& host_name);

@@ -50,7 +50,7 @@ WORD remove_directory(LPCSTR path) {
     if (!loc->entry || loc->refused) return ERROR_PATH_NOT_FOUND;
     struct stat st {};
     std::string host = loc->host_path();
-    if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
+    if (!loc->target_stat(st) || !S_ISDIR(st.st_mode)) return ERROR_PATH_NOT_FOUND;
     for (const auto& d : dos_state().drives) {
         if (d && d->index == parsed->drive && d->cwd == upper_parts(*parsed)) return ERROR_CURRENT_DIRECTORY;
     }

@@ -1,5 +1,7 @@
 #include "dos/dos_time.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -17,6 +19,21 @@ bool before(const DateTimeFields& a, const DateTimeFields& b) {
         return std::tuple(f.year, f.month, f.day, f.hour, f.minute, f.second);
     };
     return key(a) < key(b);
+}
+
+// The host second of a local time. mktime looks at the zone file again on every call (a stat per
+// file dated, in glibc); the zone's offset from localtime_r, which reads the zone once, gives the
+// same second, taken at the guessed instant and once more at the corrected one so that a clock
+// change between the two is followed. A local time a clock change skips counts in the offset
+// before it; one it repeats, in the offset after it.
+time_t host_second_of_local(std::tm fields) {
+    const time_t as_utc = timegm(&fields);
+    auto offset_at = [](time_t t) {
+        std::tm tm{};
+        return localtime_r(&t, &tm) ? tm.tm_gmtoff : 0;
+    };
+    const time_t guess = as_utc - offset_at(as_utc);
+    return as_utc - offset_at(guess);
 }
 
 } // namespace
@@ -71,9 +88,8 @@ timespec host_from_stamp(DosStamp s) {
     tm.tm_hour = f.hour;
     tm.tm_min = f.minute;
     tm.tm_sec = f.second;
-    tm.tm_isdst = -1; // let the zone rules decide
     timespec out{};
-    out.tv_sec = mktime(&tm);
+    out.tv_sec = host_second_of_local(tm);
     return out;
 }
 

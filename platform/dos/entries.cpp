@@ -70,10 +70,9 @@ WORD get_attributes(LPCSTR path, WORD* attrib) {
     auto loc = locate(*parsed);
     if (!loc) return loc.error();
     if (!loc->entry || loc->refused) return ERROR_FILE_NOT_FOUND;
-    std::string host = loc->host_path();
     struct stat st {};
-    if (stat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
-    *attrib = read_attributes(*loc->drive, host, st, loc->host_name);
+    if (!loc->target_stat(st)) return ERROR_FILE_NOT_FOUND;
+    *attrib = read_attributes(*loc->drive, loc->host_path(), st, loc->host_name);
     return 0;
 }
 
@@ -86,11 +85,13 @@ WORD set_attributes(LPCSTR path, WORD attrib) {
     if (!loc) return loc.error();
     if (!loc->entry) return ERROR_FILE_NOT_FOUND;
     if (loc->refused) return ERROR_ACCESS_DENIED;
-    std::string host = loc->host_path();
     struct stat st {};
-    if (stat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
+    if (!loc->target_stat(st)) return ERROR_FILE_NOT_FOUND;
     if (attrib > 0xFF) return ERROR_ACCESS_DENIED;
-    return write_attributes(*loc->drive, host, st, loc->host_name, static_cast<BYTE>(attrib));
+    WORD e = write_attributes(*loc->drive, loc->host_path(), st, loc->host_name, static_cast<BYTE>(attrib));
+    // Open handles of the file set the archive bit again on their next write.
+    if (e == 0) dos_state().files.attributes_replaced(st.st_dev, st.st_ino);
+    return e;
 }
 
 } // namespace

@@ -62,9 +62,9 @@ int host_flags(int access) {
     }
 }
 
-Result<HFILE> register_file(UniqueFd fd, const DosPath& path, const Located& loc, const ShareUse& use) {
-    struct stat st {};
-    if (fstat(fd.get(), &st) != 0) return DosError{ERROR_ACCESS_DENIED};
+// `st` is the fstat of the open descriptor.
+Result<HFILE> register_file(UniqueFd fd, const struct stat& st, const DosPath& path, const Located& loc,
+                            const ShareUse& use, bool archive_marked) {
     auto file = std::make_unique<OpenFileState>();
     file->fd = std::move(fd);
     file->dev = st.st_dev;
@@ -73,6 +73,7 @@ Result<HFILE> register_file(UniqueFd fd, const DosPath& path, const Located& loc
     file->drive = path.drive;
     file->dos_path = path.text();
     file->host_path = loc.host_path();
+    file->archive_marked = archive_marked;
     HFILE h = dos_state().files.add(std::move(file));
     if (h == HFILE_ERROR) return DosError{ERROR_TOO_MANY_OPEN_FILES};
     return h;
@@ -96,19 +97,28 @@ Result<HFILE> open_file(const DosPath& path, UINT mode) {
     if (loc->refused) return DosError{ERROR_ACCESS_DENIED};
     if (WORD e = injected_open_failure(path.text())) return DosError{e};
 
-    std::string host = loc->host_path();
-    struct stat st {};
-    if (stat(host.c_str(), &st) != 0) return DosError{ERROR_FILE_NOT_FOUND};
-    if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
-    BYTE attrib = read_attributes(*loc->drive, host, st, loc->host_name);
-    ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), (attrib & _A_RDONLY) != 0};
-    if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable()))
-        return DosError{ERROR_ACCESS_DENIED};
-    if (!dos_state().files.may_share(st.st_dev, st.st_ino, use)) return DosError{ERROR_SHARING_VIOLATION};
-
-    UniqueFd fd(::open(host.c_str(), host_flags(use.access) | O_CLOEXEC));
+    ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), false};
+    auto refusal = [&](const struct stat& st) -> WORD {
+        if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+        use.read_only_file = host_read_only(st);
+        if (use.access != OF_READ && (use.read_only_file || !loc->drive->writable()))
+            return ERROR_ACCESS_DENIED;
+        if (!dos_state().files.may_share(st.st_dev, st.st_ino, use)) return ERROR_SHARING_VIOLATION;
+        return 0;
+    };
+    // When the lookup's lstat shows the file itself, a refusal needs no open: nobody sees a write
+    // open of a file that is not to be written.
+    if (loc->leaf_lstat && !S_ISLNK(loc->leaf_lstat->st_mode)) {
+        if (WORD e = refusal(*loc->leaf_lstat)) return DosError{e};
+    }
+    // Then the file is checked again through its own descriptor, one fstat of the very file that
+    // is open, instead of a stat before opening and an fstat after.
+    UniqueFd fd(::open(loc->host_path().c_str(), host_flags(use.access) | O_CLOEXEC));
     if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
-    return register_file(std::move(fd), path, *loc, use);
+    struct stat st {};
+    if (fstat(fd.get(), &st) != 0) return DosError{ERROR_ACCESS_DENIED};
+    if (WORD e = refusal(st)) return DosError{e};
+    return register_file(std::move(fd), st, path, *loc, use, false);
 }
 
 Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
@@ -124,10 +134,9 @@ Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
     ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), false};
     ShareUse truncate_use{OF_READWRITE, use.share, false};
     struct stat st {};
-    if (loc->entry && stat(host.c_str(), &st) == 0) {
+    if (loc->entry && loc->target_stat(st)) {
         if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
-        if (read_attributes(*loc->drive, host, st, loc->host_name) & _A_RDONLY)
-            return DosError{ERROR_ACCESS_DENIED};
+        if (host_read_only(st)) return DosError{ERROR_ACCESS_DENIED};
         if (!dos_state().files.may_share(st.st_dev, st.st_ino, truncate_use))
             return DosError{ERROR_SHARING_VIOLATION};
     }
@@ -138,16 +147,18 @@ Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
     // (also to replace what a truncated file had).
     if (loc->entry || (attrib & (_A_HIDDEN | _A_SYSTEM)))
         store_new_file_attributes(*loc->drive, host, static_cast<BYTE>(attrib));
-    if (attrib & _A_RDONLY) {
-        if (fstat(fd.get(), &st) == 0) fchmod(fd.get(), st.st_mode & 07555);
-    }
-    return register_file(std::move(fd), path, *loc, use);
+    if (fstat(fd.get(), &st) != 0) return DosError{ERROR_ACCESS_DENIED};
+    if (attrib & _A_RDONLY) fchmod(fd.get(), st.st_mode & 07555);
+    // A created file shows the archive bit (stored above, or by default), so its first write
+    // need not read the attribute to set it.
+    return register_file(std::move(fd), st, path, *loc, use, true);
 }
 
 WORD close_file(HFILE h) {
     auto file = dos_state().files.take(h);
     if (!file) return ERROR_INVALID_HANDLE;
-    if (file->pinned_stamp) {
+    // A time set by handle is applied again only when a write has moved it since.
+    if (file->pinned_stamp && file->written_since_pin) {
         timespec times[2] = {{0, UTIME_OMIT}, host_from_stamp(*file->pinned_stamp)};
         futimens(file->fd.get(), times);
     }
@@ -180,8 +191,9 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
     if (count > 0 && !buffer) return DosError{ERROR_INVALID_FUNCTION};
     Drive* drive = find_drive(f->drive);
     auto mark_written = [&] {
-        if (!f->written && drive) mark_archive(*drive, f->host_path);
-        f->written = true;
+        if (!f->archive_marked && drive) mark_archive(*drive, f->host_path);
+        f->archive_marked = true;
+        dos_state().files.time_moved(f->dev, f->ino);
     };
     if (count == 0) {
         off_t pos = lseek(f->fd.get(), 0, SEEK_CUR);
@@ -204,10 +216,10 @@ Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t coun
     return done;
 }
 
-Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
+Result<std::int64_t> seek_target(HFILE h, std::int64_t offset, int origin) {
     OpenFileState* f = dos_state().files.get(h);
     if (!f) return DosError{ERROR_INVALID_HANDLE};
-    std::int64_t base = 0;
+    std::int64_t base = 0; // from the start: no need to ask the host where the file stands
     if (origin == 1) {
         base = lseek(f->fd.get(), 0, SEEK_CUR);
     } else if (origin == 2) {
@@ -220,7 +232,14 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
     if (base < 0) return DosError{ERROR_INVALID_HANDLE};
     std::int64_t target = base + offset;
     if (target < 0) return DosError{ERROR_NEGATIVE_SEEK};
-    if (lseek(f->fd.get(), static_cast<off_t>(target), SEEK_SET) < 0)
+    return target;
+}
+
+Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
+    auto target = seek_target(h, offset, origin);
+    if (!target) return target;
+    OpenFileState* f = dos_state().files.get(h);
+    if (lseek(f->fd.get(), static_cast<off_t>(*target), SEEK_SET) < 0)
         return DosError{errno_to_dos(errno, ERROR_INVALID_FUNCTION)};
     return target;
 }
@@ -233,12 +252,12 @@ WORD delete_file(const DosPath& path) {
     if (loc->refused || !loc->drive->writable()) return ERROR_ACCESS_DENIED;
     std::string host = loc->host_path();
     struct stat st {};
-    if (stat(host.c_str(), &st) != 0) {
+    if (!loc->target_stat(st)) {
         // A link that leads nowhere (on a drive that allows outside links) can still be removed.
         if (lstat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
     } else {
         if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
-        if (read_attributes(*loc->drive, host, st, loc->host_name) & _A_RDONLY) return ERROR_ACCESS_DENIED;
+        if (host_read_only(st)) return ERROR_ACCESS_DENIED;
         if (dos_state().files.is_open(st.st_dev, st.st_ino)) return ERROR_SHARING_VIOLATION;
     }
     if (WORD e = take_refusal(FaultKind::DeleteRefused, path.text())) return e;

@@ -94,6 +94,18 @@ bool FileTable::is_open(dev_t dev, ino_t ino) const {
     return false;
 }
 
+void FileTable::time_moved(dev_t dev, ino_t ino) {
+    for (auto& f : files_) {
+        if (f && f->pinned_stamp && f->dev == dev && f->ino == ino) f->written_since_pin = true;
+    }
+}
+
+void FileTable::attributes_replaced(dev_t dev, ino_t ino) {
+    for (auto& f : files_) {
+        if (f && f->dev == dev && f->ino == ino) f->archive_marked = false;
+    }
+}
+
 void FileTable::clear() {
     for (auto& f : files_)
         f.reset();

@@ -56,8 +56,11 @@ struct OpenFileState {
     std::string dos_path; // canonical, upper case
     std::string host_path;
     std::uint64_t bytes_read = 0;
-    bool written = false;
+    // The file is known to show the archive bit, so a write need not set it: after a write through
+    // this handle, or from the create that made it (a created file always has it).
+    bool archive_marked = false;
     std::optional<DosStamp> pinned_stamp; // a time set by handle, applied again at close
+    bool written_since_pin = false;       // a write moved the time after it was set
 };
 
 class FileTable {
@@ -73,6 +76,10 @@ class FileTable {
     // Whether an open with `use` may share the file with every handle that has it open.
     bool may_share(dev_t dev, ino_t ino, const ShareUse& use) const;
     bool is_open(dev_t dev, ino_t ino) const;
+    // A write moved the file's time: handles that set it apply it again when they close.
+    void time_moved(dev_t dev, ino_t ino);
+    // The file's attributes were replaced: its handles must set the archive bit again on a write.
+    void attributes_replaced(dev_t dev, ino_t ino);
     void clear();
 
   private:

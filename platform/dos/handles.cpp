@@ -83,6 +83,7 @@ WORD DosSetFileTime(HFILE handle, WORD date, WORD time) {
     timespec times[2] = {{0, UTIME_OMIT}, host_from_stamp(stamp)};
     if (futimens(f->fd.get(), times) != 0) return record_error(ERROR_ACCESS_DENIED);
     f->pinned_stamp = stamp;
+    f->written_since_pin = false;
     return 0;
 }
 
@@ -120,17 +121,13 @@ LONG _llseek(HFILE hFile, LONG lOffset, int iOrigin) {
     // From the start DOS took the offset as an unsigned 32-bit value; from the current position
     // or the end as a signed one.
     std::int64_t offset = iOrigin == 0 ? static_cast<std::int64_t>(static_cast<DWORD>(lOffset)) : lOffset;
-    OpenFileState* f = dos_state().files.get(hFile);
-    if (!f) return record_error(ERROR_INVALID_HANDLE), HFILE_ERROR;
-    auto before = seek_file(hFile, 0, 1);
-    auto pos = seek_file(hFile, offset, iOrigin);
+    auto target = seek_target(hFile, offset, iOrigin);
+    if (!target) return record_error(target.error()), HFILE_ERROR;
+    // Beyond what a 32-bit caller can see (0xFFFFFFFF would read as HFILE_ERROR): refuse, and
+    // the file stays where it was.
+    if (*target >= static_cast<std::int64_t>(UINT32_MAX)) return record_error(ERROR_SEEK), HFILE_ERROR;
+    auto pos = seek_file(hFile, *target, 0);
     if (!pos) return record_error(pos.error()), HFILE_ERROR;
-    if (*pos >= static_cast<std::int64_t>(UINT32_MAX)) {
-        // Beyond what a 32-bit caller can see (0xFFFFFFFF would read as HFILE_ERROR): refuse
-        // and stay where the file was.
-        if (before) seek_file(hFile, *before, 0);
-        return record_error(ERROR_SEEK), HFILE_ERROR;
-    }
     return static_cast<LONG>(static_cast<DWORD>(*pos));
 }
 

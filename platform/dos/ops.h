@@ -24,6 +24,8 @@ WORD close_file(HFILE h);
 Result<std::uint64_t> read_file(HFILE h, void* buffer, std::uint64_t count);
 // A count of 0 cuts or extends the file at the current position.
 Result<std::uint64_t> write_file(HFILE h, const void* buffer, std::uint64_t count);
+// The position a seek would reach, without moving: 131 when it lies before the start.
+Result<std::int64_t> seek_target(HFILE h, std::int64_t offset, int origin);
 Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin);
 WORD delete_file(const DosPath& path);
 

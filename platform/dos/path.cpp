@@ -131,12 +131,11 @@ std::string resolved_key(const Drive& drive, const DosPath& path, std::size_t n)
     return drive.root.string() + (drive.options.allow_outside_links ? "|+|" : "|-|") + path.text(n);
 }
 
-std::optional<std::string> cached_dir(const Drive& drive, const std::string& key) {
+std::optional<std::string> cached_dir(const Drive& drive, const std::string& key, struct stat& st) {
     auto& cache = resolved_dirs();
     auto it = cache.find(key);
     if (it == cache.end()) return std::nullopt;
     const ResolvedDir& r = it->second;
-    struct stat st {};
     if (drive.options.not_ready || std::chrono::steady_clock::now() - r.walked > kResolvedLifetime ||
         stat(r.host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_dev != r.dev || st.st_ino != r.ino) {
         cache.erase(it);
@@ -145,12 +144,12 @@ std::optional<std::string> cached_dir(const Drive& drive, const std::string& key
     return r.host;
 }
 
-void remember_dir(const std::string& key, const std::string& host) {
-    struct stat st {};
-    if (stat(host.c_str(), &st) != 0) return;
+bool remember_dir(const std::string& key, const std::string& host, struct stat& st) {
+    if (stat(host.c_str(), &st) != 0) return false;
     auto& cache = resolved_dirs();
     if (cache.size() >= kMaxResolvedDirs) cache.clear();
     cache[key] = ResolvedDir{host, st.st_dev, st.st_ino, std::chrono::steady_clock::now()};
+    return true;
 }
 
 } // namespace
@@ -159,15 +158,19 @@ void forget_resolved_dirs() {
     resolved_dirs().clear();
 }
 
-Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
+Result<std::string> resolve_dir(const DosPath& path, std::size_t n, std::optional<struct stat>* dir_stat) {
     Drive* drive = find_drive(path.drive);
     if (!drive) return DosError{ERROR_INVALID_DRIVE};
     n = std::min(n, path.parts.size());
     const bool cacheable = n > 0;
     std::string key;
+    struct stat st {};
     if (cacheable) {
         key = resolved_key(*drive, path, n);
-        if (auto hit = cached_dir(*drive, key)) return std::move(*hit);
+        if (auto hit = cached_dir(*drive, key, st)) {
+            if (dir_stat) *dir_stat = st;
+            return std::move(*hit);
+        }
     }
     if (WORD e = check_ready(*drive)) return DosError{e};
     auto& names = dos_state().names;
@@ -185,17 +188,27 @@ Result<std::string> resolve_dir(const DosPath& path, std::size_t n) {
         }
         dir = std::move(next);
     }
-    if (cacheable) remember_dir(key, dir);
+    if (cacheable && remember_dir(key, dir, st) && dir_stat) *dir_stat = st;
     return dir;
 }
 
+bool Located::target_stat(struct stat& st) const {
+    if (leaf_lstat && !S_ISLNK(leaf_lstat->st_mode)) {
+        st = *leaf_lstat;
+        return true;
+    }
+    return stat(host_path().c_str(), &st) == 0;
+}
+
 Result<Located> locate(const DosPath& path) {
-    auto dir = resolve_dir(path, path.parts.size() - 1);
+    std::optional<struct stat> dir_stat;
+    auto dir = resolve_dir(path, path.parts.size() - 1, &dir_stat);
     if (!dir) return DosError{dir.error()};
     Located loc;
     loc.drive = find_drive(path.drive);
     loc.host_dir = std::move(*dir);
-    loc.entry = dos_state().names.lookup(loc.host_dir, oem_upper(path.leaf()));
+    loc.entry = dos_state().names.lookup(loc.host_dir, oem_upper(path.leaf()),
+                                         dir_stat ? &*dir_stat : nullptr, &loc.leaf_lstat);
     if (loc.entry) {
         loc.host_name = loc.entry->host;
         if (loc.entry->type == DT_LNK) loc.refused = !inside_drive(*loc.drive, loc.host_path());

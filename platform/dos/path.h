@@ -7,6 +7,8 @@
 // ("\DIR\SUB" counts its backslashes), as in DOS.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +44,11 @@ WORD check_ready(const Drive& drive);
 
 // The host folder of the first n components; 3 when one of them is missing, not a directory,
 // or a link that leads outside the drive. Folders resolved before are kept and trusted after one
-// stat of the folder itself (same device and inode), for at most a second.
-Result<std::string> resolve_dir(const DosPath& path, std::size_t n);
+// stat of the folder itself (same device and inode), for at most a second. When that stat (or the
+// one taken to remember a folder) was taken, it goes to `dir_stat`, for the caller's next look
+// into the folder within the same call.
+Result<std::string> resolve_dir(const DosPath& path, std::size_t n,
+                                std::optional<struct stat>* dir_stat = nullptr);
 // Drops the folders resolve_dir keeps.
 void forget_resolved_dirs();
 
@@ -53,7 +58,12 @@ struct Located {
     std::optional<IndexEntry> entry; // the last component, when it exists
     bool refused = false;            // it exists but is a link that leads outside the drive (or nowhere)
     std::string host_name; // the host name of the last component (new names: as the caller wrote it)
+    // The lstat the lookup took of the last component, when it took one.
+    std::optional<struct stat> leaf_lstat;
     std::string host_path() const { return host_dir + "/" + host_name; }
+    // A stat of the last component with links followed: the lookup's own lstat when the entry is
+    // no link, a new stat otherwise. False when the host reports an error.
+    bool target_stat(struct stat& st) const;
 };
 // Resolves all components but the last and looks the last one up. The path must not be a root.
 Result<Located> locate(const DosPath& path);

@@ -93,7 +93,7 @@ void Bitmap::set_colour_table(std::vector<COLORREF> colours) {
 void Bitmap::resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    pixels_.assign_zero(static_cast<std::size_t>(width_) * height_);
 }
 
 void Bitmap::fill(std::uint32_t value) {

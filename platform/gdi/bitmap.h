@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "gdi/pixel_buffer.h"
 #include "win16/types.h"
 
 namespace orv::gdi {
@@ -74,7 +75,7 @@ class Bitmap {
     int height_ = 0;
     int bpp_ = 1;
     std::uint32_t mask_ = 1;
-    std::vector<std::uint32_t> pixels_;
+    PixelBuffer pixels_;
     std::vector<COLORREF> colours_;
 };
 

@@ -286,3 +286,24 @@ TEST_F(HistoryDialog, WithoutMemoryForTheSelectionTheDialogDoesNotOpen) {
 
 } // namespace
 } // namespace history_test
+
+namespace history_test {
+namespace {
+
+// The look: the history with a text, a bitmap and a metafile picture, the bitmap shown. Written
+// to docs/images with ORV_DOC_IMAGES set.
+TEST_F(HistoryDialog, ScreenshotOfTheHistoryWithATextABitmapAndAPicture) {
+    SetClipboard({{CF_METAFILEPICT, [] { return BlackPicture(MM_ANISOTROPIC, -400, -200); }}});
+    SetClipboard({{CF_BITMAP, [] { return static_cast<HANDLE>(HalvesBitmap(120, 60)); }}});
+    ASSERT_EQ(a.clip_text("Meeting notes: bring the quarterly figures\tand the new price list"), "");
+    OpenHistory();
+    Select(ListLines()[1]);
+    ASSERT_NE(Picture(), 0);
+    const fs::path shot = ShotPath("clipboard-history.png");
+    ASSERT_EQ(a.screenshot(shot), "");
+    EXPECT_TRUE(fs::exists(shot));
+    ASSERT_EQ(a.answer("Cancel"), "");
+}
+
+} // namespace
+} // namespace history_test

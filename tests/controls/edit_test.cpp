@@ -212,4 +212,52 @@ TEST_F(EditTest, CutAndPasteThroughTheClipboard) {
     EXPECT_EQ(SendMessage(pw, EM_GETPASSWORDCHAR, 0, 0), '*');
 }
 
+TEST_F(EditTest, AMultiLineEditWrapsAfterBlanksAndBreaksWordsLongerThanALine) {
+    HWND h = make("Edit", "", ES_MULTILINE, 1, RECT{0, 0, 120, 200});
+    RECT client;
+    GetClientRect(h, &client);
+    HDC dc = GetDC(h);
+    SelectObject(dc, static_cast<HFONT>(SendMessage(h, WM_GETFONT, 0, 0)));
+    auto width = [dc](const std::string& text) {
+        SIZE size{};
+        GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    std::string words;
+    for (int i = 0; i < 60; ++i)
+        words += "word" + std::to_string(i) + " ";
+    // A long text without a blank must still lay out at once, a box width at a time.
+    const std::string unbroken(20000, 'x');
+    struct Case {
+        const std::string& text;
+        bool blanks;
+    };
+    for (const Case& c : {Case{words, true}, Case{unbroken, false}}) {
+        const std::string& text = c.text;
+        SCOPED_TRACE(text.size());
+        SetWindowText(h, text.c_str());
+        const int lines = static_cast<int>(SendMessage(h, EM_GETLINECOUNT, 0, 0));
+        ASSERT_GT(lines, 2);
+        int expected_start = 0;
+        for (int i = 0; i < lines; ++i) {
+            const int start = static_cast<int>(SendMessage(h, EM_LINEINDEX, static_cast<WPARAM>(i), 0));
+            const int length = static_cast<int>(SendMessage(h, EM_LINELENGTH, static_cast<WPARAM>(start), 0));
+            ASSERT_EQ(start, expected_start) << "line " << i;
+            const std::string line =
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+            EXPECT_LE(width(line), client.right - 2) << "line " << i;
+            const bool last = i == lines - 1;
+            if (!last && c.blanks) {
+                EXPECT_EQ(line.back(), ' ') << "line " << i;
+            } else if (!last) {
+                // As many characters as fit.
+                EXPECT_GT(width(line + 'x'), client.right - 2) << "line " << i;
+            }
+            expected_start = start + length;
+        }
+        EXPECT_EQ(expected_start, static_cast<int>(text.size()));
+    }
+    ReleaseDC(h, dc);
+}
+
 } // namespace

@@ -85,6 +85,23 @@ TEST_F(DosAttributes, WritingThroughTheLayerSetsArchive) {
     EXPECT_EQ(attr("C:\\NEW.TXT"), _A_ARCH);
 }
 
+// A created file starts with the archive bit, so its handle does not set it again on each write;
+// but once the bits are replaced while it is open, its next write must set it again.
+TEST_F(DosAttributes, ArchiveReturnsOnAWriteAfterTheBitsWereReplacedWhileOpen) {
+    for (WORD created : {WORD{0}, WORD{_A_HIDDEN}}) {
+        SCOPED_TRACE(created);
+        HFILE h = _lcreat("C:\\OPEN.TXT", created);
+        ASSERT_NE(h, HFILE_ERROR);
+        EXPECT_EQ(_lwrite(h, "a", 1), 1);
+        EXPECT_EQ(attr("C:\\OPEN.TXT"), created | _A_ARCH);
+        ASSERT_EQ(DosSetFileAttr("C:\\OPEN.TXT", created), 0);
+        EXPECT_EQ(attr("C:\\OPEN.TXT"), created);
+        EXPECT_EQ(_lwrite(h, "b", 1), 1);
+        EXPECT_EQ(attr("C:\\OPEN.TXT"), created | _A_ARCH);
+        _lclose(h);
+    }
+}
+
 TEST_F(DosAttributes, WithoutExtendedAttributesOnlyWhatTheHostShowsCanBeSet) {
     write_host_file(root / "F.TXT");
     write_host_file(root / ".dot");

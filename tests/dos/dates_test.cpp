@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "core/clock.h"
 #include "dos/dos_time.h"
 #include "dos_fixture.h"
@@ -58,6 +62,52 @@ TEST(DosTime, HostTimesRoundTripAndCompareInTwoSecondSteps) {
     EXPECT_FALSE(same_dos_time(a, b));
 }
 
+// Local times become host seconds through the zone's offsets; in zones with summer time (one
+// that moves by half an hour among them) they must agree with the C library's own mktime at
+// every time that exists exactly once.
+TEST(DosTime, LocalTimesFollowTheZoneInSummerAndWinter) {
+    struct ZoneScope {
+        explicit ZoneScope(const char* zone) {
+            if (const char* old = std::getenv("TZ")) saved = old;
+            setenv("TZ", zone, 1);
+            tzset();
+        }
+        ~ZoneScope() {
+            if (saved)
+                setenv("TZ", saved->c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+        std::optional<std::string> saved;
+    };
+    const DateTimeFields times[] = {
+        {2024, 1, 15, 12, 0, 0},  {2024, 7, 15, 12, 0, 0},   {2024, 3, 31, 1, 59, 58},
+        {2024, 3, 31, 3, 0, 0},   {2024, 10, 27, 1, 59, 58}, {2024, 10, 27, 3, 0, 0},
+        {2024, 10, 6, 1, 59, 58}, {2024, 10, 6, 2, 30, 0},   {2024, 4, 7, 1, 0, 0},
+        {2024, 4, 7, 2, 30, 0},   {1980, 1, 1, 0, 0, 0},     {2107, 12, 31, 23, 59, 58},
+    };
+    for (const char* zone : {"Europe/Berlin", "Australia/Lord_Howe", "America/New_York", "UTC"}) {
+        ZoneScope scope(zone);
+        for (const DateTimeFields& f : times) {
+            SCOPED_TRACE(std::string(zone) + " " + std::to_string(f.year) + "-" + std::to_string(f.month) +
+                         "-" + std::to_string(f.day) + " " + std::to_string(f.hour) + ":" +
+                         std::to_string(f.minute));
+            std::tm tm{};
+            tm.tm_year = f.year - 1900;
+            tm.tm_mon = f.month - 1;
+            tm.tm_mday = f.day;
+            tm.tm_hour = f.hour;
+            tm.tm_min = f.minute;
+            tm.tm_sec = f.second;
+            tm.tm_isdst = -1;
+            const time_t expected = mktime(&tm);
+            EXPECT_EQ(host_from_stamp(pack_stamp(f)).tv_sec, expected);
+            EXPECT_EQ(stamp_from_host(host_from_stamp(pack_stamp(f))), pack_stamp(f));
+        }
+    }
+}
+
 class DosFileTimes : public DosTest {};
 
 TEST_F(DosFileTimes, SetByHandleAtBothEndsOfTheRange) {
@@ -83,6 +133,43 @@ TEST_F(DosFileTimes, SetByHandleAtBothEndsOfTheRange) {
         _lclose(h);
     }
     EXPECT_EQ(DosGetFileTime(99, nullptr, nullptr), ERROR_INVALID_HANDLE);
+}
+
+// A time set by handle is what the file shows after the handle closes, whatever was written to
+// the file after it, through that handle or another.
+TEST_F(DosFileTimes, ATimeSetByHandleOutlivesLaterWrites) {
+    const DosStamp set = pack_stamp({1995, 8, 24, 10, 30, 0});
+    struct Row {
+        const char* what;
+        bool write_here;  // write through the handle that set the time, after setting it
+        bool write_other; // write through a second handle, after the time was set
+    };
+    const Row rows[] = {
+        {"nothing written after", false, false},
+        {"written through the same handle", true, false},
+        {"written through another handle", false, true},
+        {"written through both", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        write_host_file(root / "T.DAT", "data");
+        HFILE h = _lopen("C:\\T.DAT", OF_WRITE | OF_SHARE_DENY_NONE);
+        ASSERT_NE(h, HFILE_ERROR);
+        ASSERT_EQ(DosSetFileTime(h, set.date, set.time), 0);
+        HFILE second = _lopen("C:\\T.DAT", OF_WRITE | OF_SHARE_DENY_NONE);
+        ASSERT_NE(second, HFILE_ERROR);
+        if (r.write_here) {
+            EXPECT_EQ(_lwrite(h, "more", 4), 4);
+        }
+        if (r.write_other) {
+            EXPECT_EQ(_lwrite(second, "else", 4), 4);
+        }
+        ASSERT_EQ(_lclose(second), 0);
+        ASSERT_EQ(_lclose(h), 0);
+        DOSFINDDATA f;
+        ASSERT_EQ(DosFindFirst("C:\\T.DAT", 0, &f), 0);
+        EXPECT_EQ(DosStamp({f.wr_date, f.wr_time}), set);
+    }
 }
 
 TEST_F(DosFileTimes, HostTimesOutsideTheRangeShowAtItsEnds) {

@@ -151,6 +151,56 @@ TEST_F(DosFiles, HandlesAreTheLowestFreeNumbersUpToTheLimit) {
         _lclose(h);
 }
 
+// An open is checked against the file it opened; every refusal must give back the host
+// descriptor and leave the handle free.
+TEST_F(DosFiles, RefusedOpensLeaveNoDescriptorOrHandleBehind) {
+    write_host_file(root / "RO.TXT", "keep");
+    ASSERT_EQ(DosSetFileAttr("C:\\RO.TXT", _A_RDONLY), 0);
+    fs::create_directories(root / "SUB");
+    // Lower-case host names are found through the directory's index, not by a look at the name
+    // itself, so these are refused only once open.
+    write_host_file(root / "lower.txt", "keep");
+    ASSERT_EQ(DosSetFileAttr("C:\\LOWER.TXT", _A_RDONLY), 0);
+    fs::create_directories(root / "lowdir");
+    mount_drive('R', DriveKind::CdRom);
+    write_host_file(tmp.path() / "R" / "DISC.TXT", "disc");
+    HFILE holder = _lopen("C:\\DATA\\TEXT.TXT", OF_READ | OF_SHARE_EXCLUSIVE);
+    ASSERT_EQ(holder, 5);
+    auto host_descriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const auto before = host_descriptors();
+    struct Row {
+        const char* path;
+        int mode;
+        WORD error;
+    };
+    const Row rows[] = {
+        {"C:\\SUB", OF_READ, ERROR_ACCESS_DENIED},
+        {"C:\\SUB", OF_WRITE, ERROR_ACCESS_DENIED},
+        {"C:\\RO.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
+        {"C:\\RO.TXT", OF_READWRITE | OF_SHARE_DENY_NONE, ERROR_ACCESS_DENIED},
+        {"C:\\LOWER.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
+        {"C:\\LOWDIR", OF_READ, ERROR_ACCESS_DENIED},
+        {"R:\\DISC.TXT", OF_WRITE, ERROR_ACCESS_DENIED},
+        {"C:\\DATA\\TEXT.TXT", OF_READ | OF_SHARE_DENY_NONE, ERROR_SHARING_VIOLATION},
+        {"C:\\DATA\\NONE.TXT", OF_READ, ERROR_FILE_NOT_FOUND},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.path) + " mode " + std::to_string(r.mode));
+        EXPECT_EQ(_lopen(r.path, r.mode), HFILE_ERROR);
+        EXPECT_EQ(DosGetExtendedError(), r.error);
+        EXPECT_EQ(host_descriptors(), before);
+    }
+    EXPECT_EQ(read_host_file(root / "RO.TXT"), "keep");
+    EXPECT_EQ(read_host_file(root / "lower.txt"), "keep");
+    EXPECT_EQ(read_host_file(tmp.path() / "R" / "DISC.TXT"), "disc");
+    HFILE next = _lopen("C:\\RO.TXT", OF_READ);
+    EXPECT_EQ(next, 6);
+    _lclose(next);
+    _lclose(holder);
+}
+
 // Each row: a file is open with `first`; can it be opened again with `second`?
 TEST(DosShareModes, TableOfConflicts) {
     constexpr int R = OF_READ, W = OF_WRITE, RW = OF_READWRITE;

@@ -224,3 +224,38 @@ TEST_F(BitmapTest, DisplayDepthSetsCapsCompatibleFormatAndNearestColours) {
     }
     EXPECT_FALSE(orv::gdi::set_display_depth(16));
 }
+
+// Pixel memory is reused across sizes (a screen-sized block is mapped from the kernel, small ones
+// come from the heap); whatever was drawn before, a resized bitmap is all value 0, and a copy
+// owns pixels of its own.
+TEST(BitmapMemory, EveryResizeClearsAndCopiesAreIndependent) {
+    orv::gdi::Bitmap b(4, 4, 32);
+    const std::pair<int, int> sizes[] = {{800, 600},  {800, 600}, {640, 480}, {16, 16},
+                                         {1024, 768}, {0, 0},     {800, 600}, {3, 1}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        b.fill(0x123456);
+        b.resize(w, h);
+        ASSERT_EQ(b.width(), w);
+        ASSERT_EQ(b.height(), h);
+        std::size_t nonzero = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                nonzero += b.value_at(x, y) != 0;
+        EXPECT_EQ(nonzero, 0u);
+    }
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{8, 8}}) {
+        SCOPED_TRACE(w);
+        orv::gdi::Bitmap original(w, h, 32);
+        original.set_value(w - 1, h - 1, 0xABCDEF);
+        orv::gdi::Bitmap copy = original;
+        EXPECT_EQ(copy.value_at(w - 1, h - 1), 0xABCDEFu);
+        copy.set_value(0, 0, 0x111111);
+        EXPECT_EQ(original.value_at(0, 0), 0u);
+        orv::gdi::Bitmap moved = std::move(copy);
+        EXPECT_EQ(moved.value_at(0, 0), 0x111111u);
+        original = moved;
+        EXPECT_EQ(original.value_at(0, 0), 0x111111u);
+        EXPECT_EQ(original.value_at(w - 1, h - 1), 0xABCDEFu);
+    }
+}
