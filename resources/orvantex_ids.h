@@ -344,3 +344,40 @@
 #define IDC_CLIPHIST_SOURCE_HEADING 106 // "[Source of Data]"
 #define IDC_CLIPHIST_FRAME          107 // "Top of Clipboard Stack"
 #define IDC_CLIPHIST_VIEW           375 // "OK && View"
+
+// ---------------------------------------------------------------- detail window, its bar and Filter dialog
+// Commands of the detail window's menu (81) and button bar (508); OK (1) and Cancel (2) keep theirs.
+#define CMD_DETAIL_VIEW              99
+#define CMD_DETAIL_SELECT_ALL        107
+#define CMD_DETAIL_CLOSE             200
+#define CMD_DETAIL_SORT_OPTIONS      201
+#define CMD_DETAIL_HILIGHT_OPTIONS   208
+#define CMD_DETAIL_FILTER            209
+#define CMD_DETAIL_ATTRIBUTES        276
+#define CMD_DETAIL_CLIPBOARD_OPTIONS 506
+#define CMD_DETAIL_FILE_OPTIONS      586
+#define CMD_DETAIL_MOUSE_OPTIONS     587
+#define CMD_DETAIL_HELP_INDEX        901
+#define CMD_DETAIL_HELP              920
+#define CMD_DETAIL_DATE_TIME_OPTIONS 5066
+#define IDC_DETAIL_FOCUS_CYCLE       106 // the bar's invisible button that hands the focus back
+#define HELP_CONTEXT_DETAIL          920
+// Filter dialog 909, "Include File Types in Display".
+#define IDC_FILTER_HIDDEN       102
+#define IDC_FILTER_SYSTEM       103
+#define IDC_FILTER_READ_ONLY    104
+#define IDC_FILTER_ARCHIVE      105
+#define IDC_FILTER_DIRECTORIES  112
+#define IDC_FILTER_ATTR_OR      199
+#define IDC_FILTER_ATTR_AND     200
+#define IDC_FILTER_SMALL        106
+#define IDC_FILTER_MEDIUM       107
+#define IDC_FILTER_LARGE        108
+#define IDC_FILTER_SIZE_OR      299
+#define IDC_FILTER_SIZE_AND     300
+#define IDC_FILTER_NEW          109
+#define IDC_FILTER_NOT_OLD_NEW  110
+#define IDC_FILTER_OLD          111
+#define IDC_FILTER_AGE_OR       399
+#define IDC_FILTER_AGE_AND      400
+#define IDC_FILTER_RESTORE      113
