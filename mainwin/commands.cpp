@@ -100,12 +100,8 @@ void CopyPathToClipboard(HWND dialog) {
     }
     if (settings.slashConvert) std::replace(std::begin(text), std::end(text), '\\', '/');
     PutOnClipboard(dialog, text, std::strlen(text), CF_TEXT);
-    if (settings.minimizeOnUse) {
-        for (HWND window : {dialog, ProgramWindow(kDetailWindowRole), mainState().viewWindow,
-                            ProgramWindow(kSearchDialogRole)}) {
-            if (window && IsWindow(window)) ShowWindow(window, SW_MINIMIZE);
-        }
-    }
+    // Minimize (507) takes the satellites and the desktop icons along.
+    if (settings.minimizeOnUse) SendMessage(dialog, WM_COMMAND, CMD_MINIMIZE, 0);
 }
 
 } // namespace mw

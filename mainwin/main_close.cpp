@@ -5,6 +5,7 @@
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/window_registry.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_lifetime.h"
 #include "mainwin/main_state.h"
@@ -38,7 +39,8 @@ void CloseMainWindow(HWND dialog) {
     if (f.extensionBlock) FreeBlock(f.extensionBlock);
     f.extensionBlock = 0;
     f.extensionText = nullptr;
-    // FIXME: the desktop icons close here (storing their positions) once they exist.
+    // The icons' positions go into the settings record before it is written.
+    CloseDesktopIcons();
     SaveSettings(s.settings, kSettingsLists);
     s.settingsLoaded = false;
     DestroyWindow(dialog);

@@ -3,6 +3,7 @@
 // lists. One struct, reached through mainState(), so that a test can start afresh.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "mainwin/main_ids.h"
@@ -86,9 +87,16 @@ struct MainState {
     // The view window (0 when closed) and the cursor shown over the file list while it is open.
     HWND viewWindow = 0;
     HCURSOR viewCursor = 0;
+    // The main window's top-left corner before the view window moved it aside.
+    POINT savedMainPosition = {0, 0};
     // The program the view window last started (Edit File, Run Associated App.), 0 when none;
     // set by the view, read when it has gone.
     HINSTANCE viewStarted = 0;
+    // The desktop icons: slot n holds the icon of drive n (0 = A:), slot 25 the hard disk's; slot
+    // 24 is never used. The companions' windows, as found by their classes.
+    std::array<HWND, kIconPositionSlots> driveIcons{};
+    HWND trashWindow = 0;
+    HWND kelvadWindow = 0;
     // Bitmap 20, the lists' small pictures (the tile module owns it for the run).
     HBITMAP itemPictures = 0;
 

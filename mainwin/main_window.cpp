@@ -7,6 +7,7 @@
 #include "frame/frame_state.h"
 #include "frame/window_registry.h"
 #include "mainwin/commands.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/directory_commands.h"
 #include "mainwin/file_list.h"
 #include "mainwin/launch.h"
@@ -19,6 +20,7 @@
 #include "mainwin/other_windows.h"
 #include "mainwin/refresh.h"
 #include "mainwin/resource_display.h"
+#include "mainwin/window_commands.h"
 #include "search/window/compare_details.h"
 #include "win16/program.h"
 #include "win16/windows.h"
@@ -55,6 +57,28 @@ void OnCommand(HWND dialog, int id, WORD code) {
                                         mainState().settings.dateTimeOption});
             return;
         case CMD_EXIT: SendMessage(dialog, WM_CLOSE, 0, 0); return;
+        case IDC_DETAIL: DetailCommand(dialog); return;
+        case CMD_DETAIL_GONE: DetailWindowGone(dialog); return;
+        case CMD_SEND_PATH_TO_DETAIL: SendPathToDetail(dialog); return;
+        case IDC_VIEW:
+        case CMD_VIEW: ViewCommand(dialog); return;
+        case CMD_VIEW_GONE: ViewWindowGone(dialog); return;
+        case IDC_SEARCH:
+        case CMD_SEARCH: SearchCommand(dialog); return;
+        case IDC_CLIPBOARD:
+        case CMD_CLIPBOARD_HISTORY:
+        case CMD_FILE_OPTIONS:
+        case CMD_MOUSE_OPTIONS:
+        case CMD_CLIPBOARD_OPTIONS:
+        case CMD_HIGHLIGHT_COLORS: OpenModalCommand(dialog, id); return;
+        case CMD_RECOLOUR_LISTS: RecolourLists(dialog); return;
+        case CMD_VIEW_CLIPBOARD: ViewClipboard(dialog); return;
+        case CMD_FORCE_ICONS_DEFAULT: ToggleForceIcons(dialog); return;
+        case CMD_SHOW_ICONS: ToggleShowIcons(dialog); return;
+        case CMD_MINIMIZE: MinimizeAll(dialog); return;
+        case CMD_HELP_ON_HELP:
+        case CMD_HELP_INTRODUCTION:
+        case CMD_HELP_INDEX: HelpCommand(dialog, id); return;
         case IDC_CANCEL: CancelOperationMode(dialog); return;
         case IDC_COPY:
         case CMD_COPY: CopyOrMoveCommand(dialog, OperationKind::Copy); return;
@@ -135,6 +159,9 @@ BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             mw::OnChangeClipboardChain(dialog, static_cast<HWND>(wParam), static_cast<HWND>(LOWORD(lParam)));
             return TRUE;
         case WM_DRAWCLIPBOARD: mw::OnDrawClipboard(dialog, msg, wParam, lParam); return TRUE;
+        case WM_SYSCOMMAND: return mw::OnSystemCommand(dialog, wParam);
+        // A right press on the window's own surface asks for the mouse options.
+        case WM_RBUTTONDOWN: SendMessage(dialog, WM_COMMAND, CMD_MOUSE_OPTIONS, 0); return TRUE;
         case WM_ENDSESSION:
             if (wParam) SendMessage(dialog, WM_CLOSE, 0, 0);
             return TRUE;

@@ -7,6 +7,7 @@
 
 #include "frame/frame_state.h"
 #include "frame/window_registry.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/file_list.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
@@ -45,9 +46,7 @@ void RefreshOnActivation(HWND dialog, WPARAM state, bool minimized) {
         return;
     }
     if (state == WA_INACTIVE || minimized) return;
-    ++s.activationCount;
-    // FIXME: the desktop icons return to their places here when Force Icons to Default Position
-    // is checked, once the desktop icons exist.
+    CountActivation(dialog);
     const bool changed = DirectoryChanged(dialog);
     if (!s.operationMode && changed) {
         SetFileBox(dialog, s.fileSpec);

@@ -17,13 +17,15 @@ TEST_F(ProgramRun, TheDetailWindowRegistersItselfAndLeavesNothingBehind) {
     EXPECT_EQ(ProgramWindow(mw::kDetailWindowRole), detail);
     EXPECT_TRUE(AcceleratorsOffFor(detail));
 
-    const std::size_t fixmes = orv::core::fixme_count();
+    SetDlgItemText(main, IDC_DETAIL, "D-OFF");
     DestroyWindow(detail);
     a.idle();
     EXPECT_EQ(ProgramWindow(mw::kDetailWindowRole), 0);
     EXPECT_FALSE(AcceleratorsOffFor(detail));
-    // The main window heard of it: its handling of the command is not built yet and says so.
-    EXPECT_EQ(orv::core::fixme_count(), fixmes + 1);
+    // The main window heard of it: its Detail button reads "Detail" again.
+    char button[32] = {};
+    GetDlgItemText(main, IDC_DETAIL, button, sizeof button);
+    EXPECT_STREQ(button, "Detail");
     EXPECT_TRUE(program_running());
     exit_program();
 }
