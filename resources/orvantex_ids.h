@@ -308,15 +308,15 @@
 #define IDC_PROGRESS_FRAME         101
 #define IDC_PROGRESS_RULE          104
 // Operation prompt 47: Yes (6), No (7), Cancel (2) and Ignore (5) keep the answer ids.
-#define IDC_PROMPT_QUESTION        100
-#define IDC_PROMPT_NOTE            1000 // "Note: IGNORE Turns Off prompting for this operation."
-#define IDC_PROMPT_NOTE_RULE       1001
-#define IDC_PROMPT_FRAME           101
-#define IDC_PROMPT_NOTE_FRAME      102
+#define IDC_PROMPT_QUESTION   100
+#define IDC_PROMPT_NOTE       1000 // "Note: IGNORE Turns Off prompting for this operation."
+#define IDC_PROMPT_NOTE_RULE  1001
+#define IDC_PROMPT_FRAME      101
+#define IDC_PROMPT_NOTE_FRAME 102
 // New-name dialog 49: OK (1) and Cancel (2).
-#define IDC_RENAME_OLD_LABEL       601 // "Old Name:"
-#define IDC_RENAME_OLD_NAME        602
-#define IDC_RENAME_NEW_NAME        611
+#define IDC_RENAME_OLD_LABEL 601 // "Old Name:"
+#define IDC_RENAME_OLD_NAME  602
+#define IDC_RENAME_NEW_NAME  611
 
 // ---------------------------------------------------------------- main window commands and modes
 #define IDS_CANT_REMOVE_DIR 1601 // "Directory can't be Removed", the directory's path as caption
@@ -363,21 +363,21 @@
 #define IDC_DETAIL_FOCUS_CYCLE       106 // the bar's invisible button that hands the focus back
 #define HELP_CONTEXT_DETAIL          920
 // Filter dialog 909, "Include File Types in Display".
-#define IDC_FILTER_HIDDEN       102
-#define IDC_FILTER_SYSTEM       103
-#define IDC_FILTER_READ_ONLY    104
-#define IDC_FILTER_ARCHIVE      105
-#define IDC_FILTER_DIRECTORIES  112
-#define IDC_FILTER_ATTR_OR      199
-#define IDC_FILTER_ATTR_AND     200
-#define IDC_FILTER_SMALL        106
-#define IDC_FILTER_MEDIUM       107
-#define IDC_FILTER_LARGE        108
-#define IDC_FILTER_SIZE_OR      299
-#define IDC_FILTER_SIZE_AND     300
-#define IDC_FILTER_NEW          109
-#define IDC_FILTER_NOT_OLD_NEW  110
-#define IDC_FILTER_OLD          111
-#define IDC_FILTER_AGE_OR       399
-#define IDC_FILTER_AGE_AND      400
-#define IDC_FILTER_RESTORE      113
+#define IDC_FILTER_HIDDEN      102
+#define IDC_FILTER_SYSTEM      103
+#define IDC_FILTER_READ_ONLY   104
+#define IDC_FILTER_ARCHIVE     105
+#define IDC_FILTER_DIRECTORIES 112
+#define IDC_FILTER_ATTR_OR     199
+#define IDC_FILTER_ATTR_AND    200
+#define IDC_FILTER_SMALL       106
+#define IDC_FILTER_MEDIUM      107
+#define IDC_FILTER_LARGE       108
+#define IDC_FILTER_SIZE_OR     299
+#define IDC_FILTER_SIZE_AND    300
+#define IDC_FILTER_NEW         109
+#define IDC_FILTER_NOT_OLD_NEW 110
+#define IDC_FILTER_OLD         111
+#define IDC_FILTER_AGE_OR      399
+#define IDC_FILTER_AGE_AND     400
+#define IDC_FILTER_RESTORE     113

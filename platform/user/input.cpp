@@ -94,7 +94,8 @@ Hit mouse_target(POINT pt) {
     if (s.capture && window(s.capture)) return Hit{s.capture, HTCLIENT};
     HWND h = WindowFromPoint(pt);
     if (!h) return Hit{};
-    while (window(h) && !is_top_level(*window(h))) h = window(h)->parent;
+    while (window(h) && !is_top_level(*window(h)))
+        h = window(h)->parent;
     if (!window(h)) return Hit{};
     if (window(h)->minimized) return Hit{h, hit_code(h, pt)};
     return hit_in(h, pt);
