@@ -149,6 +149,25 @@ void Region::offset(int dx, int dy) {
 }
 
 Region Region::combine(const Region& a, const Region& b, Op op) {
+    // Painting combines a window's rectangle with a few others many times a second; the cases
+    // that need no banding give the same regions at once (both operands are always banded).
+    const bool apart =
+        a.rects_.empty() || b.rects_.empty() || rect_empty(rect_intersection(a.bounds(), b.bounds()));
+    switch (op) {
+        case Op::And:
+            if (apart) return Region{};
+            if (a.rects_.size() == 1 && b.rects_.size() == 1)
+                return Region{rect_intersection(a.rects_.front(), b.rects_.front())};
+            break;
+        case Op::Diff:
+            if (apart) return a;
+            break;
+        case Op::Or:
+        case Op::Xor:
+            if (a.rects_.empty()) return b;
+            if (b.rects_.empty()) return a;
+            break;
+    }
     Region out;
     out.rects_ = banded(a.rects_, b.rects_, op);
     return out;

@@ -84,3 +84,33 @@ TEST_F(RegionTest, EllipticRegionMatchesTheEllipseFill) {
     InvertRgn(framed, square);
     EXPECT_EQ(picture(framed)[1], "..##..");
 }
+
+// Every combination equals the region built pixel by pixel from the two operands, in the same
+// canonical list: the quick answers for empty, apart and single-rectangle operands included.
+TEST_F(RegionTest, CombineMatchesThePixelsForEveryShapeOfOperand) {
+    const std::vector<Region> shapes = {
+        Region{},
+        Region{RECT{1, 1, 5, 4}},
+        Region{RECT{3, 2, 8, 7}},
+        Region{RECT{9, 8, 12, 12}}, // apart from the others
+        Region{RECT{0, 0, 12, 12}}, // holds them all
+        Region{std::vector<RECT>{{0, 0, 3, 3}, {6, 0, 9, 3}, {2, 5, 10, 9}}},
+    };
+    const Region::Op ops[] = {Region::Op::And, Region::Op::Or, Region::Op::Xor, Region::Op::Diff};
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = 0; j < shapes.size(); ++j)
+            for (Region::Op op : ops) {
+                std::vector<RECT> pixels;
+                for (int y = 0; y < 12; ++y)
+                    for (int x = 0; x < 12; ++x) {
+                        const bool a = shapes[i].contains(x, y), b = shapes[j].contains(x, y);
+                        const bool in = op == Region::Op::And   ? a && b
+                                        : op == Region::Op::Or  ? a || b
+                                        : op == Region::Op::Xor ? a != b
+                                                                : a && !b;
+                        if (in) pixels.push_back(RECT{x, y, x + 1, y + 1});
+                    }
+                EXPECT_TRUE(Region::combine(shapes[i], shapes[j], op) == Region{pixels})
+                    << "shapes " << i << " and " << j << ", op " << static_cast<int>(op);
+            }
+}
