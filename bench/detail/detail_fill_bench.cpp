@@ -17,25 +17,11 @@
 #include <string>
 #include <vector>
 
-#include <orvrc/orvantex.h>
-
-#include "core/core_state.h"
-#include "core/resource_table.h"
-#include "detail/tile_state.h"
-#include "detail/window/detail_state.h"
 #include "detail/window/detail_window.h"
-#include "dos/drives.h"
-#include "dos/state.h"
-#include "frame/entry/window_classes.h"
-#include "frame/frame_state.h"
-#include "frame/window_registry.h"
-#include "gdi/state.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
-#include "session/modules.h"
-#include "settings/settings_state.h"
+#include "support/program_session.h"
 #include "user/module.h"
-#include "user/msgbox.h"
 #include "win16/windows.h"
 
 using namespace orvantex; // the program under test
@@ -76,53 +62,18 @@ const fs::path& Drive() {
     return drive;
 }
 
-void ResetAll() {
-    ResetDetailState();
-    ResetMainState();
-    ResetTileState();
-    ResetFrameState();
-    ResetSettingsState();
-    ResetWindowRegistry();
-    ReleaseClassBrush();
-    orv::user::reset_message_boxes();
-    orv::session::reset_module();
-    orv::gdi::reset_module();
-    orv::dos::reset_module();
-    orv::core::reset_module();
-}
-
-void Idle() {
-    MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
-}
-
 // The main window in C:\ and the detail window beside it.
 HWND OpenDetail() {
-    ResetAll();
-    orv::dos::mount('C', Drive(), orv::dos::DriveKind::Fixed, "SYSTEM");
-    orv::dos::ensure_windows_directory();
-    orv::dos::install_profile_resolver();
+    bench_support::StartProgram(kInstance, Drive());
     orv::user::set_screen_size(800, 600);
-    orv::core::attach_resources(kInstance, orv::resources::orvantex());
-    frameState().appInstance = kInstance;
-    BWCCGetVersion();
-    RegisterWindowClasses(kInstance);
-    RegisterCopiedClasses(kInstance);
-    orv::user::answer_next_message_box(IDOK);
-    HWND main = BWCCCreateDialog(kInstance, MAKEINTRESOURCE(DLG_MAIN_SMALL), 0, MainWindowProc);
-    ShowWindow(main, SW_SHOWNORMAL);
-    Idle();
-    HWND detail = OpenDetailWindow(main);
-    Idle();
+    HWND detail = OpenDetailWindow(bench_support::OpenMainWindow(kInstance));
+    bench_support::PumpUntilIdle();
     return detail;
 }
 
 void Fill(HWND detail) {
     SendMessage(detail, WM_COMMAND, CMD_RELOAD_DIRECTORY, reinterpret_cast<LPARAM>(kSpec));
-    Idle();
+    bench_support::PumpUntilIdle();
     UpdateWindow(detail);
 }
 
@@ -133,8 +84,8 @@ bool Complete() {
 
 void Close(HWND detail) {
     if (IsWindow(detail)) SendMessage(detail, WM_CLOSE, 0, 0);
-    Idle();
-    ResetAll();
+    bench_support::PumpUntilIdle();
+    bench_support::ResetProgramState();
 }
 
 void BM_FillDetailOf10000Entries(benchmark::State& state) {

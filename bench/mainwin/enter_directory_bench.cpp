@@ -15,21 +15,10 @@
 #include <string>
 #include <vector>
 
-#include <orvrc/orvantex.h>
-
-#include "core/core_state.h"
-#include "core/resource_table.h"
-#include "detail/tile_state.h"
-#include "dos/drives.h"
-#include "dos/state.h"
-#include "frame/frame_state.h"
-#include "gdi/state.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
-#include "session/modules.h"
-#include "settings/settings_state.h"
-#include "user/msgbox.h"
+#include "support/program_session.h"
 #include "win16/windows.h"
 
 using namespace orvantex; // the program under test
@@ -61,50 +50,15 @@ const fs::path& Drive() {
     return drive;
 }
 
-void ResetAll() {
-    ResetMainState();
-    ResetTileState();
-    ResetFrameState();
-    ResetSettingsState();
-    orv::user::reset_message_boxes();
-    orv::session::reset_module();
-    orv::gdi::reset_module();
-    orv::dos::reset_module();
-    orv::core::reset_module();
-}
-
-void Idle() {
-    MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
-}
-
 HWND OpenMainWindow() {
-    ResetAll();
-    orv::dos::mount('C', Drive(), orv::dos::DriveKind::Fixed, "SYSTEM");
-    orv::dos::ensure_windows_directory();
-    orv::dos::install_profile_resolver();
-    orv::core::attach_resources(kInstance, orv::resources::orvantex());
-    frameState().appInstance = kInstance;
-    BWCCGetVersion();
-    WNDCLASS wc;
-    GetClassInfo(0, "bordlg", &wc);
-    wc.hInstance = kInstance;
-    wc.lpszClassName = "bordlg_Zarad";
-    RegisterClass(&wc);
-    orv::user::answer_next_message_box(IDOK);
-    HWND window = BWCCCreateDialog(kInstance, MAKEINTRESOURCE(DLG_MAIN_SMALL), 0, MainWindowProc);
-    ShowWindow(window, SW_SHOWNORMAL);
-    Idle();
-    return window;
+    bench_support::StartProgram(kInstance, Drive());
+    return bench_support::OpenMainWindow(kInstance);
 }
 
 void Enter(HWND window, const char* text) {
     SetDlgItemText(window, IDC_FILE_SPEC_BOX, text);
     SendMessage(window, WM_COMMAND, IDC_OK, 0);
-    Idle();
+    bench_support::PumpUntilIdle();
 }
 
 // Each iteration enters C:\BIG from C:\SMALL (the leaving step is not timed).
@@ -119,7 +73,7 @@ void BM_EnterDirectoryOf10000Files(benchmark::State& state) {
     if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles)
         state.SkipWithError("the list is incomplete");
     DestroyWindow(window);
-    ResetAll();
+    bench_support::ResetProgramState();
 }
 BENCHMARK(BM_EnterDirectoryOf10000Files)->Unit(benchmark::kMillisecond);
 
@@ -182,7 +136,7 @@ void BM_EnterVersusLs(benchmark::State& state) {
     if (SendDlgItemMessage(window, IDC_FILE_LIST, LB_GETCOUNT, 0, 0) != kFiles)
         state.SkipWithError("the list is incomplete");
     DestroyWindow(window);
-    ResetAll();
+    bench_support::ResetProgramState();
     if (ours.empty()) return;
     state.counters["ours_ms"] = Median(ours);
     state.counters["ls_ms"] = Median(ls);

@@ -13,22 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <orvrc/orvantex.h>
-
-#include "core/core_state.h"
-#include "core/resource_table.h"
-#include "detail/tile_state.h"
-#include "dos/drives.h"
-#include "dos/state.h"
-#include "frame/entry/window_classes.h"
-#include "frame/frame_state.h"
-#include "gdi/state.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
-#include "session/modules.h"
-#include "settings/settings_state.h"
-#include "user/msgbox.h"
+#include "support/program_session.h"
 #include "viewer/window/view_state.h"
 #include "viewer/window/view_window.h"
 #include "viewer/zip/zip_listing.h"
@@ -75,34 +63,8 @@ const fs::path& Drive() {
     return drive;
 }
 
-void ResetAll() {
-    ResetViewState();
-    ResetMainState();
-    ResetTileState();
-    ResetFrameState();
-    ResetSettingsState();
-    orv::user::reset_message_boxes();
-    orv::session::reset_module();
-    orv::gdi::reset_module();
-    orv::dos::reset_module();
-    orv::core::reset_module();
-}
-
-void Idle() {
-    MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
-}
-
 void Prepare() {
-    ResetAll();
-    orv::dos::mount('C', Drive(), orv::dos::DriveKind::Fixed, "SYSTEM");
-    orv::dos::ensure_windows_directory();
-    orv::dos::install_profile_resolver();
-    orv::core::attach_resources(kInstance, orv::resources::orvantex());
-    frameState().appInstance = kInstance;
+    bench_support::StartProgram(kInstance, Drive());
     // A user's WIN.INI is not seconds old: the profile layer then keeps it parsed between reads.
     for (const auto& e : fs::directory_iterator(Drive() / "WINDOWS")) {
         if (e.path().filename().string() == "WIN.INI" || e.path().filename().string() == "win.ini")
@@ -112,20 +74,10 @@ void Prepare() {
 
 HWND OpenMainWindow() {
     Prepare();
-    BWCCGetVersion();
-    WNDCLASS wc;
-    GetClassInfo(0, "bordlg", &wc);
-    wc.hInstance = kInstance;
-    wc.lpszClassName = "bordlg_Zarad";
-    RegisterClass(&wc);
-    RegisterWindowClasses(kInstance);
-    orv::user::answer_next_message_box(IDOK);
-    HWND window = BWCCCreateDialog(kInstance, MAKEINTRESOURCE(DLG_MAIN_SMALL), 0, MainWindowProc);
-    ShowWindow(window, SW_SHOWNORMAL);
-    Idle();
+    HWND window = bench_support::OpenMainWindow(kInstance);
     SetDlgItemText(window, IDC_FILE_SPEC_BOX, "c:\\v");
     SendMessage(window, WM_COMMAND, IDC_OK, 0);
-    Idle();
+    bench_support::PumpUntilIdle();
     return window;
 }
 
@@ -134,7 +86,7 @@ void BM_ViewLoad100MB(benchmark::State& state) {
     HWND window = OpenMainWindow();
     SetDlgItemText(window, IDC_FILE_SPEC_BOX, "big.txt");
     HWND view = CreateViewWindow(kInstance, 320, 0, 470, 400);
-    Idle();
+    bench_support::PumpUntilIdle();
     for (auto _ : state) {
         SendMessage(view, MSG_VIEW_LOAD_FILE, 0, 0);
         UpdateWindow(view);
@@ -143,7 +95,7 @@ void BM_ViewLoad100MB(benchmark::State& state) {
         state.SkipWithError("the file was not loaded");
     DestroyWindow(view);
     DestroyWindow(window);
-    ResetAll();
+    bench_support::ResetProgramState();
 }
 BENCHMARK(BM_ViewLoad100MB)->Unit(benchmark::kMillisecond);
 
@@ -170,7 +122,7 @@ void BM_ZipListing325(benchmark::State& state) {
     }
     if (!ok || std::string(buffer.data()).find("325 files") == std::string::npos)
         state.SkipWithError("the archive was not listed");
-    ResetAll();
+    bench_support::ResetProgramState();
 }
 BENCHMARK(BM_ZipListing325)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +133,7 @@ void BM_ZipListingOf1GBNonArchive(benchmark::State& state) {
     for (auto _ : state)
         failed = !List("C:\\V\\HUGE.BIN", buffer) && failed;
     if (!failed) state.SkipWithError("a file of zeros was listed as an archive");
-    ResetAll();
+    bench_support::ResetProgramState();
 }
 BENCHMARK(BM_ZipListingOf1GBNonArchive)->Unit(benchmark::kMicrosecond);
 
