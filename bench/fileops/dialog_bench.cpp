@@ -21,6 +21,7 @@
 #include <orvrc/orvantex.h>
 
 #include "bench/dos/host_command.h"
+#include "bench/fileops/host_rounds.h"
 #include "core/core_state.h"
 #include "display/compositor.h"
 #include "dos/drives.h"
@@ -45,8 +46,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace fileops_bench;
 using namespace orvantex;
-using Clock = std::chrono::steady_clock;
 
 constexpr WPARAM kRunWork = 4001;
 
@@ -165,58 +166,12 @@ class Session {
     bool ok_ = false;
 };
 
-double Seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void Host(const std::string& command) {
-    orv_bench::count_output_lines(command + " 2>&1");
-}
-
-std::string Quote(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& theirs,
-            const char* tool, double goal) {
-    const double a = Median(ours);
-    const double b = Median(theirs);
-    std::printf("%-44s ours %7.3f s   %-9s %7.3f s   ratio %5.2f", what, a, tool, b, a / b);
-    if (goal > 0)
-        std::printf("   goal <= %.1f\n", goal);
-    else
-        std::printf("   (no goal)\n");
-}
-
 OperationSettings CopySettings(bool keep_dates) {
     OperationSettings settings;
     settings.overwrite_prompt = false;
     settings.existing = ExistingFiles::OverwriteQuietly;
     settings.preserve_date = keep_dates;
     return settings;
-}
-
-void MakeTree(const fs::path& tree, int files) {
-    const int folders = std::max(1, files / 100);
-    std::string content(1500, 'x');
-    for (int f = 0; f < folders; ++f) {
-        char dir[16];
-        std::snprintf(dir, sizeof dir, "D%04d", f);
-        fs::create_directories(tree / dir);
-        for (int i = 0; i < files / folders; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "F%05d.TXT", i);
-            std::ofstream(tree / dir / name, std::ios::binary).write(content.data(), 100 + (i * 37) % 1400);
-        }
-    }
 }
 
 void BigFile(Session& session, const fs::path& root, const Options& o) {
@@ -245,8 +200,8 @@ void BigFile(Session& session, const fs::path& root, const Options& o) {
     char what[80];
     std::snprintf(what, sizeof what, "copy one %llu MiB file, progress shown",
                   static_cast<unsigned long long>(o.big_mib));
-    Report(what, ours, dd, "dd bs=32k", 1.1);
-    Report(what, ours, cp, "cp", 0.0);
+    Report(44, what, ours, dd, "dd bs=32k", 1.1);
+    Report(44, what, ours, cp, "cp", 0.0);
     fs::remove(big);
 }
 
@@ -265,7 +220,7 @@ void Tree(Session& session, const fs::path& root, const Options& o) {
     }
     char what[80];
     std::snprintf(what, sizeof what, "copy a tree of %d files, dates kept", o.files);
-    Report(what, ours, cp, "cp -rp", 1.3);
+    Report(44, what, ours, cp, "cp -rp", 1.3);
 }
 
 void Delete(Session& session, const fs::path& root, const Options& o) {
@@ -284,7 +239,7 @@ void Delete(Session& session, const fs::path& root, const Options& o) {
     }
     char what[80];
     std::snprintf(what, sizeof what, "delete a tree of %d files", o.files);
-    Report(what, ours, rm, "rm -rf", 1.5);
+    Report(44, what, ours, rm, "rm -rf", 1.5);
 }
 
 Options Parse(int argc, char** argv) {

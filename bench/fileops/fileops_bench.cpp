@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/dos/host_command.h"
+#include "bench/fileops/host_rounds.h"
 #include "core/core_state.h"
 #include "dos/drives.h"
 #include "dos/state.h"
@@ -32,7 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace fileops_bench;
 
 // No dialogs: nothing is asked, nothing is cancelled, there is no progress dialog.
 class QuietUi : public orvantex::OperationUi {
@@ -67,42 +68,6 @@ struct TraceFrame {
     ~TraceFrame() { Mark("orv-end"); }
     static void Mark(const char* text) { [[maybe_unused]] ssize_t n = write(-1, text, std::strlen(text)); }
 };
-
-double Seconds(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void Host(const std::string& command) {
-    // Runs through the shell like the host-tool benchmarks of the DOS layer; no output expected.
-    orv_bench::count_output_lines(command + " 2>&1");
-}
-
-std::string Quote(const fs::path& p) {
-    return "'" + p.string() + "'";
-}
-
-void Report(const char* what, const std::vector<double>& ours, const std::vector<double>& theirs,
-            const char* tool, double goal) {
-    if (theirs.empty()) {
-        std::printf("%-38s ours %7.3f s   (host tool not run)\n", what, Median(ours));
-        return;
-    }
-    const double a = Median(ours);
-    const double b = Median(theirs);
-    std::printf("%-38s ours %7.3f s   %-9s %7.3f s   ratio %5.2f", what, a, tool, b, a / b);
-    if (goal > 0)
-        std::printf("   goal <= %.1f\n", goal);
-    else
-        std::printf("   (no goal)\n");
-}
 
 int CopyWithEngine(const std::string& from, const std::string& to, bool keep_dates) {
     QuietUi ui;
@@ -150,24 +115,9 @@ void BigFile(const fs::path& root, const Options& o) {
     }
     char what[64];
     std::snprintf(what, sizeof what, "copy one %llu MiB file", static_cast<unsigned long long>(o.big_mib));
-    Report(what, ours, dd, "dd bs=32k", 1.1);
-    if (!o.engine_only) Report(what, ours, cp, "cp", 0.0);
+    Report(38, what, ours, dd, "dd bs=32k", 1.1);
+    if (!o.engine_only) Report(38, what, ours, cp, "cp", 0.0);
     fs::remove(big);
-}
-
-void MakeTree(const fs::path& tree, int files) {
-    const int folders = std::max(1, files / 100);
-    std::string content(1500, 'x');
-    for (int f = 0; f < folders; ++f) {
-        char dir[16];
-        std::snprintf(dir, sizeof dir, "D%04d", f);
-        fs::create_directories(tree / dir);
-        for (int i = 0; i < files / folders; ++i) {
-            char name[16];
-            std::snprintf(name, sizeof name, "F%05d.TXT", i);
-            std::ofstream(tree / dir / name, std::ios::binary).write(content.data(), 100 + (i * 37) % 1400);
-        }
-    }
 }
 
 void Tree(const fs::path& root, const Options& o) {
@@ -186,7 +136,7 @@ void Tree(const fs::path& root, const Options& o) {
     }
     char what[64];
     std::snprintf(what, sizeof what, "copy a tree of %d files, dates kept", o.files);
-    Report(what, ours, cp, "cp -rp", 1.3);
+    Report(38, what, ours, cp, "cp -rp", 1.3);
 }
 
 void Delete(const fs::path& root, const Options& o) {
@@ -204,7 +154,7 @@ void Delete(const fs::path& root, const Options& o) {
     }
     char what[64];
     std::snprintf(what, sizeof what, "delete a tree of %d files", o.files);
-    Report(what, ours, rm, "rm -rf", 1.5);
+    Report(38, what, ours, rm, "rm -rf", 1.5);
 }
 
 Options Parse(int argc, char** argv) {
