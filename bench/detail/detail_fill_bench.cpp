@@ -20,6 +20,7 @@
 #include "detail/window/detail_window.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
+#include "support/host_tools.h"
 #include "support/program_session.h"
 #include "user/module.h"
 #include "win16/windows.h"
@@ -97,23 +98,6 @@ void BM_FillDetailOf10000Entries(benchmark::State& state) {
 }
 BENCHMARK(BM_FillDetailOf10000Entries)->Unit(benchmark::kMillisecond);
 
-// `ls -l` on `folder`, started as a user would start it (output thrown away); false when it
-// cannot be started.
-bool RunLs(const std::string& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()),
-                    nullptr};
-    const bool started = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return true;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -131,7 +115,7 @@ void BM_FillVersusLs(benchmark::State& state) {
         const auto start = Clock::now();
         Fill(detail);
         const auto filled = Clock::now();
-        if (!RunLs(folder)) {
+        if (!bench_support::RunLs(folder)) {
             state.SkipWithError("ls cannot be started");
             break;
         }

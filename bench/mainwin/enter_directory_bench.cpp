@@ -18,6 +18,7 @@
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
+#include "support/host_tools.h"
 #include "support/program_session.h"
 #include "win16/windows.h"
 
@@ -77,27 +78,10 @@ void BM_EnterDirectoryOf10000Files(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterDirectoryOf10000Files)->Unit(benchmark::kMillisecond);
 
-// `ls -l` on `folder`, started as a user would start it (output thrown away); false when it
-// cannot be started.
-bool RunLs(const std::string& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>("ls"), const_cast<char*>("-l"), const_cast<char*>(folder.c_str()),
-                    nullptr};
-    const bool started = posix_spawnp(&pid, "ls", &actions, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return true;
-}
-
 void BM_LsOf10000Files(benchmark::State& state) {
     const std::string folder = (Drive() / "BIG").string();
     for (auto _ : state) {
-        if (!RunLs(folder)) {
+        if (!bench_support::RunLs(folder)) {
             state.SkipWithError("ls cannot be started");
             break;
         }
@@ -123,7 +107,7 @@ void BM_EnterVersusLs(benchmark::State& state) {
         const auto start = Clock::now();
         Enter(window, "c:\\big");
         const auto entered = Clock::now();
-        if (!RunLs(folder)) {
+        if (!bench_support::RunLs(folder)) {
             state.SkipWithError("ls cannot be started");
             break;
         }
