@@ -141,6 +141,8 @@ void DetailCommand(HWND dialog) {
     char text[kPathSize];
     CurrentPathSpec(dialog, text);
     SendMessage(detail, WM_COMMAND, CMD_RELOAD_DIRECTORY, reinterpret_cast<LPARAM>(text));
+    // The window may have closed itself while it filled (no memory, an unreadable drive).
+    if (!IsWindow(detail)) return;
     ShowWindow(detail, SW_SHOWNORMAL);
     SetFocus(detail);
     SetButtonAndMenuText(dialog, IDC_DETAIL, CMD_FILE_DETAILS, IDS_DETAIL_OFF);
