@@ -2,6 +2,8 @@
 // them belong to the desktop subsystem; here they are placed, hidden, shown and closed.
 #include "mainwin/desktop_icons.h"
 
+#include "desktop/companions.h"
+#include "desktop/desktop_icons.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/window_items.h"
@@ -13,10 +15,6 @@ namespace orvantex {
 namespace mw {
 
 namespace {
-
-// The print utility's settings window is found by its title; command 2 is its Cancel.
-constexpr const char* kPrintSettingsTitle = "Kelvad Settings";
-constexpr WPARAM kCancelCommand = 2;
 
 // The menu's check state as the settings store it: MF_CHECKED (8) or 0.
 INT16 ToggleMark(HWND dialog, int id) {
@@ -71,9 +69,19 @@ void ToggleShowIcons(HWND dialog) {
     MainState& s = mainState();
     s.settings.showIcons = ToggleMark(dialog, CMD_SHOW_ICONS);
     if (s.settings.showIcons)
-        DebugFixme("Show Icons is on but the desktop icons cannot be opened yet (OpenDesktopIcons)");
+        OpenDesktopIcons(dialog);
     else
         CloseDesktopIcons();
+}
+
+void OpenDesktopIcons(HWND dialog) {
+    MainState& s = mainState();
+    orvantex::OpenDesktopIcons(dialog, s.settings, {s.driveIcons, s.trashWindow, s.kelvadWindow});
+}
+
+void FollowWithHardDriveIcon(const char* directory) {
+    HWND hard = mainState().driveIcons[kHardDriveSlot];
+    if (Exists(hard)) SetWindowText(hard, directory);
 }
 
 void CountActivation(HWND dialog) {
@@ -83,8 +91,7 @@ void CountActivation(HWND dialog) {
 }
 
 void ClosePrintSettings() {
-    HWND settings = FindWindow(nullptr, kPrintSettingsTitle);
-    if (settings) SendMessage(settings, WM_COMMAND, kCancelCommand, 0);
+    orvantex::ClosePrintSettings();
 }
 
 void CloseDesktopIcons() {

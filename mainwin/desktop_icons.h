@@ -18,10 +18,14 @@ void ToggleShowIcons(HWND dialog);
 // icons go back to their default places while 509 carries its check mark.
 void CountActivation(HWND dialog);
 
+// Starts the companions and makes the drive icons (showIcons is on: at start-up and from 510).
+void OpenDesktopIcons(HWND dialog);
 // Stores the position of every icon and companion into the settings and closes them.
 void CloseDesktopIcons();
 // Cancels the print utility's settings window when it is open.
 void ClosePrintSettings();
+// The hard-drive icon, when it is open, takes `directory` as its caption: the directory it opens.
+void FollowWithHardDriveIcon(const char* directory);
 
 // Shows or hides every drive icon and both companions (SW_HIDE, SW_SHOWNA ...).
 void ShowDesktopIcons(int show);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/helpers.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
 #include "mainwin/navigation.h"
@@ -57,8 +58,8 @@ void OnPathHistory(HWND dialog, WORD code) {
     if (index != CB_ERR && History(dialog, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < kSelectSize)
         History(dialog, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(chosen));
     SetFileBox(dialog, chosen);
-    // FIXME: the hard-drive icon window's caption follows the history pick once the desktop
-    // icons exist.
+    // The hard-drive icon opens the directory picked last.
+    if (chosen[0]) FollowWithHardDriveIcon(chosen);
     ShowStatus(dialog, 1);
     if (s.mouseSelection) {
         SelectAllReset(dialog);

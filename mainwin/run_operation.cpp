@@ -9,6 +9,7 @@
 #include "fileops/window/rename.h"
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/layout.h"
 #include "mainwin/main_ids.h"
 #include "mainwin/main_state.h"
@@ -156,7 +157,9 @@ int RunOperation(HWND dialog, OperationKind kind) {
     GrayMenuItems(dialog, {CMD_DELETE, CMD_COPY, CMD_MOVE, CMD_RENAME}, true);
     const LRESULT selected = SendDlgItemMessage(dialog, s.currentFileList, LB_GETSELCOUNT, 0, 0);
     const WORD items = static_cast<WORD>(selected > 0 ? (selected > 0xFFFF ? 0xFFFF : selected) : 0);
-    // FIXME: the hard-drive icon's caption follows the target directory once the desktop icons exist.
+    char target[kSelectSize];
+    ReadItemText(dialog, IDC_PATH_CONTROL, target, kModePathLimit);
+    FollowWithHardDriveIcon(target);
     OpenProgress(kind, items);
     RunOverItems(dialog, kind, items);
     if (ProgressDialog()) CloseProgressDialog();

@@ -5,6 +5,7 @@
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
+#include "mainwin/desktop_icons.h"
 #include "mainwin/main_state.h"
 #include "mainwin/main_window.h"
 #include "resources/orvantex_ids.h"
@@ -41,10 +42,8 @@ void RepaintWhole(HWND main) {
     InvalidateRect(0, &place, TRUE);
 }
 
-void OpenDesktopIconsIfWanted() {
-    if (!mainState().settings.showIcons) return;
-    // The companion programs and the drive icons (OpenDesktopIcons) are not built yet.
-    DebugFixme("the desktop icons are wanted but OpenDesktopIcons is not built yet");
+void OpenDesktopIconsIfWanted(HWND main) {
+    if (mainState().settings.showIcons) mw::OpenDesktopIcons(main);
 }
 
 } // namespace
@@ -67,7 +66,7 @@ int OrvantexMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     SendMessage(main, WM_SETREDRAW, FALSE, 0);
     PlaceMainWindow(main);
     ShowWindow(main, SW_SHOWNORMAL);
-    OpenDesktopIconsIfWanted();
+    OpenDesktopIconsIfWanted(main);
     SetFocus(main);
     if (!SetTimer(main, TIMER_STATUS, STATUS_TIMER_PERIOD, nullptr)) {
         ShowToolkitMessage(0, ResourceText(IDS_TOO_MANY_TIMERS), MB_ICONEXCLAMATION);

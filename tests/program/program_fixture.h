@@ -26,6 +26,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
+#include "support/companion_stand_ins.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
@@ -57,6 +58,8 @@ class ProgramRun : public ::testing::Test {
         orv::dos::install_profile_resolver();
         screen(800, 600);
         RegisterOrvantexModule();
+        // The desktop icons start the companions on every start with Show Icons on.
+        orv_test::RegisterCompanionStandIns();
         orv::session::prepare_session();
     }
     void TearDown() override { reset_all(); }
