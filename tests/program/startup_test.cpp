@@ -38,10 +38,9 @@ TEST_F(ProgramRun, FirstRunAnnouncesTheSettingsFileAndWritesTheDefaultsAtExit) {
     std::string rest = file.substr(std::string(kDefaultKeyBlock).size());
     EXPECT_EQ(rest.rfind("Editor Path =notepad.exe  \r\nDefFileSpec00=\r\n", 0), 0u) << rest.substr(0, 80);
     // The directory the run ended in heads the history; the main window never moved from its
-    // first-run place, and the clipboard history is empty.
+    // first-run place (the hard-drive icon's place follows it), and the clipboard history is empty.
     EXPECT_NE(rest.find("\r\nPathSpec00=c:\\\r\nPathSpec01=\r\n"), std::string::npos);
-    EXPECT_NE(rest.find("\r\nFloppy24 Pos = -1,-1\r\nFloppy25 Pos = -1,-1\r\n[Clipboard]"),
-              std::string::npos);
+    EXPECT_NE(rest.find("\r\nFloppy24 Pos = -1,-1\r\nFloppy25 Pos = "), std::string::npos);
     EXPECT_EQ(rest.substr(rest.size() - 11), "[Clipboard]");
     EXPECT_EQ(boxes_saying("Creating new orvantex.ini file:"), 1);
 }
@@ -152,8 +151,8 @@ TEST_F(ProgramRun, ASecondStartRestoresTheFirstCopyWithOneBeepAndNoWindow) {
     EXPECT_EQ(orv::user::state().windows.size(), windows_before);
     EXPECT_EQ(orv::user::message_box_log().size(), boxes_before);
     int running_tasks = 0;
-    for (const auto& i : orv::session::instances())
-        running_tasks += IsTask(i.task) ? 1 : 0;
+    for (const auto& i : orv::session::instances()) // the companions run beside it
+        running_tasks += i.module_name == "ORVANTEX" && IsTask(i.task) ? 1 : 0;
     EXPECT_EQ(running_tasks, 1) << "the second copy has ended";
     EXPECT_EQ(FindWindow(nullptr, "Orvantex"), main);
 }
