@@ -68,6 +68,8 @@ class DesktopIcons : public ProgramRun {
                 row * GetSystemMetrics(SM_CYICONSPACING)};
     }
 
+    void ExpectCompanionReported(const char* stub, const char* message, bool trash);
+
     fs::path floppy_a;
     fs::path floppy_b;
 };
@@ -239,17 +241,41 @@ TEST_F(DesktopIcons, PositionsAreSavedAtExitAndRestoredAtTheNextStart) {
     ExpectAt(top_left(FindWindow("Trash", nullptr)), {310, 410}, "trash can");
 }
 
-TEST_F(DesktopIcons, ATrashCanThatCannotStartIsReportedAndTheRestStillOpens) {
-    write(drive / "WINDOWS" / "TRASH.EXE", "damaged"); // found first, and no program
-
+// A companion whose program file is damaged: the box names it, that companion is not placed, and
+// the other companion and the drive icons open all the same.
+void DesktopIcons::ExpectCompanionReported(const char* stub, const char* message, bool trash) {
+    write(drive / "WINDOWS" / stub, "damaged"); // found first, and no program
     start();
-    ASSERT_EQ(a.answer("OK"), ""); // "Unable to Load Trash Can"
+    ASSERT_EQ(a.answer("OK"), ""); // the companion's box
     a.idle();
-    EXPECT_EQ(boxes_saying("Unable to Load Trash Can"), 1);
-    EXPECT_EQ(mainState().trashWindow, 0);
-    EXPECT_NE(mainState().kelvadWindow, 0);
+    EXPECT_EQ(boxes_saying(message), 1);
+    const auto& box = orv::user::message_box_log().back();
+    EXPECT_EQ(box.text, message);
+    EXPECT_EQ(box.style & 0xF0u, static_cast<unsigned>(MB_ICONINFORMATION));
+    EXPECT_EQ(mainState().trashWindow == 0, trash) << message;
+    EXPECT_EQ(mainState().kelvadWindow == 0, !trash) << message;
     EXPECT_NE(icon_of("A:"), 0);
     EXPECT_NE(hard_icon(), 0);
+}
+
+TEST_F(DesktopIcons, ATrashCanThatCannotStartIsReportedAndTheRestStillOpens) {
+    ExpectCompanionReported("TRASH.EXE", "Unable to Load Trash Can", true);
+}
+
+TEST_F(DesktopIcons, APrintUtilityThatCannotStartIsReportedAndTheRestStillOpens) {
+    ExpectCompanionReported("KELVAD.EXE", "Unable to Load Kelvad", false);
+}
+
+TEST_F(DesktopIcons, AnIconHiddenWithTheMinimizedMainWindowIgnoresBeingOpened) {
+    start();
+    HWND floppy = icon_of("A:");
+    menu(CMD_MINIMIZE);
+    ASSERT_FALSE(IsWindowVisible(floppy));
+    SendMessage(floppy, WM_SYSCOMMAND, SC_RESTORE, 0);
+    a.idle();
+    EXPECT_EQ(path_control(), "c:\\");
+    EXPECT_TRUE(IsIconic(floppy));
+    EXPECT_FALSE(IsWindowVisible(floppy));
 }
 
 } // namespace
