@@ -5,6 +5,7 @@
 // screenshot of the desktop goes to (default: the case's temporary folder).
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fileops/window/progress_dialog.h"
 #include "program/program_fixture.h"
@@ -239,6 +240,32 @@ TEST_F(DesktopIcons, PositionsAreSavedAtExitAndRestoredAtTheNextStart) {
     ExpectAt(top_left(icon_of("B:")), {140, 60}, "B:");
     ExpectAt(top_left(icon_of("A:")), column(1), "A:");
     ExpectAt(top_left(FindWindow("Trash", nullptr)), {310, 410}, "trash can");
+}
+
+std::vector<WPARAM>& settings_commands() {
+    static std::vector<WPARAM> commands;
+    return commands;
+}
+
+LRESULT PrintSettingsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_COMMAND) settings_commands().push_back(wParam);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST_F(DesktopIcons, TheOpenPrintSettingsWindowIsCancelledWhenThePrintUtilityIsPlaced) {
+    settings_commands().clear();
+    constexpr HINSTANCE kPeerInstance = 0x0700; // the print utility's own window, no part of the program
+    WNDCLASS wc{};
+    wc.lpfnWndProc = PrintSettingsProc;
+    wc.hInstance = kPeerInstance;
+    wc.lpszClassName = "KelvadSettings";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    ASSERT_NE(CreateWindow("KelvadSettings", "Kelvad Settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                           100, 0, 0, kPeerInstance, nullptr),
+              0);
+    start();
+    EXPECT_EQ(settings_commands(), std::vector<WPARAM>{IDCANCEL});
+    EXPECT_NE(mainState().kelvadWindow, 0);
 }
 
 // A companion whose program file is damaged: the box names it, that companion is not placed, and
