@@ -202,6 +202,27 @@ TEST_F(DesktopIcons, TheHardDiskIconTakesTheDirectoryPickedInTheHistory) {
     EXPECT_EQ(caption(hard_icon()), "c:\\work");
 }
 
+TEST_F(DesktopIcons, TheHardDiskIconTakesTheTargetDirectoryOfACopy) {
+    write(drive / "SRC" / "ONE.TXT", "one");
+    fs::create_directories(drive / "DST");
+    start();
+    const auto enter = [&](const char* path) {
+        ASSERT_EQ(a.click(target("\"Orvantex\"/307")), "");
+        SetDlgItemText(main, IDC_FILE_SPEC_BOX, "");
+        ASSERT_EQ(a.type(path), "");
+        ASSERT_EQ(a.click(target("\"Orvantex\"/1")), "");
+    };
+    enter("c:\\src");
+    ASSERT_EQ(a.item(target("\"Orvantex\"/302"), "one.txt", false, false, false), "");
+    ASSERT_EQ(a.click(target("\"Orvantex\"/330")), ""); // Copy >>: the target pane
+    enter("c:\\dst");
+    ASSERT_EQ(caption(hard_icon()), "C:\\");            // not before the copy runs
+    ASSERT_EQ(a.click(target("\"Orvantex\"/330")), ""); // Copy >> again: the copy
+    a.idle();
+    EXPECT_EQ(host_text(drive / "DST" / "one.txt"), "one"); // named as the list shows it
+    EXPECT_EQ(caption(hard_icon()), "c:\\dst");
+}
+
 TEST_F(DesktopIcons, ShowIconsOffAndOnPutsEveryIconBackWhereTheUserLeftIt) {
     start();
     move(icon_of("A:"), 100, 50);
