@@ -37,14 +37,15 @@ std::string HardDriveCaption(HWND mainWindow) {
     return caption;
 }
 
-} // namespace
-
+// The window class of a removable drive's icon (0 = A:). Device types 0 and 1 are the 5.25-inch
+// drives (360K, 1.2M), 2 and above the 3.5-inch ones; a drive that does not answer reads as type 0.
 const char* FloppyClass(int drive) {
-    // Device types 0 and 1 are the 5.25-inch drives (360K, 1.2M); 2 and above 3.5-inch ones.
     DEVICEPARAMS params;
     DosIoctlGetDeviceParams(drive + 1, &params);
     return params.device_type < DEVTYPE_35_720K ? kFloppy525Class : kFloppy35Class;
 }
+
+} // namespace
 
 void OpenDesktopIcons(HWND mainWindow, const SettingsRecord& settings, DesktopWindows windows) {
     windows.trashWindow = StartTrashCan(mainWindow, settings);

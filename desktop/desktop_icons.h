@@ -31,8 +31,4 @@ struct DesktopWindows {
 // entry of the main window's path history (its first is the current directory), else "C:\".
 void OpenDesktopIcons(HWND mainWindow, const SettingsRecord& settings, DesktopWindows windows);
 
-// The window class of the icon of a removable drive (0 = A:): Floppy3 for a 3.5-inch drive,
-// Floppy5 otherwise.
-const char* FloppyClass(int drive);
-
 } // namespace orvantex
