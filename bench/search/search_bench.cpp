@@ -63,6 +63,23 @@ std::uint64_t SearchWithEngine(const std::string& place, const std::string& patt
     return ui.hits;
 }
 
+// Every entry of the tree through DOS find, nothing else: the part of a name search that is the
+// DOS layer's (each entry's attributes, date and size are read as DOS gives them).
+std::uint64_t ListWithDos(const std::string& oem_directory) {
+    std::uint64_t entries = 0;
+    std::vector<std::string> subdirectories;
+    DOSFINDDATA found;
+    const std::string pattern = oem_directory + "\\*.*";
+    for (WORD e = DosFindFirst(pattern.c_str(), _A_HIDDEN | _A_SYSTEM | _A_SUBDIR, &found); e == 0;
+         e = DosFindNext(&found)) {
+        ++entries;
+        if (found.attrib == _A_SUBDIR && found.name[0] != '.') subdirectories.push_back(found.name);
+    }
+    for (const std::string& sub : subdirectories)
+        entries += ListWithDos(oem_directory + "\\" + sub);
+    return entries;
+}
+
 void CheckCounts(const char* what, std::uint64_t ours, std::size_t theirs) {
     if (ours != theirs)
         std::printf("%s: counts differ, ours %llu, host tool %zu\n", what,
@@ -94,6 +111,10 @@ void Names(const fs::path& root, const Options& o) {
     char what[64];
     std::snprintf(what, sizeof what, "name search, %d entries", o.entries);
     Report(36, what, ours, theirs, "find", 1.5);
+    std::vector<double> listing;
+    for (int r = 0; r < o.rounds; ++r)
+        listing.push_back(Seconds([&] { ListWithDos("E:\\NAMES"); }));
+    Report(36, "  of which DOS find alone", listing, {}, "", 0);
 }
 
 void Texts(const fs::path& root, const Options& o) {
