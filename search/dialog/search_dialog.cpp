@@ -34,13 +34,16 @@ struct DialogState {
     std::string start_directory; // the main window's directory as last reported
     bool search_done = false;
     bool all_selected = false;
+    bool searching = false;
     ResultRows rows;
     // The last search's directory lists: the rows' item data point into them.
     std::unique_ptr<FileSearch> engine;
 };
 
-std::unique_ptr<DialogState>& StateSlot() {
-    static std::unique_ptr<DialogState> state;
+// Shared, so that a search keeps the state it fills alive should the dialog be destroyed while one
+// of the search's message boxes is up.
+std::shared_ptr<DialogState>& StateSlot() {
+    static std::shared_ptr<DialogState> state;
     return state;
 }
 
@@ -69,7 +72,7 @@ void EnterInMain(const std::string& directory) {
 }
 
 void OnInit(HWND dialog) {
-    StateSlot() = std::make_unique<DialogState>(ResultList(dialog));
+    StateSlot() = std::make_shared<DialogState>(ResultList(dialog));
     DialogState& s = *StateSlot();
     SetProgramWindow(mw::kSearchDialogRole, dialog);
     AddModelessDialog(dialog);
@@ -104,7 +107,9 @@ void SearchDrives(FileSearch& engine, bool remote_too) {
 }
 
 void StartSearch(HWND dialog) {
-    DialogState& s = *StateSlot();
+    const std::shared_ptr<DialogState> keep = StateSlot();
+    DialogState& s = *keep;
+    if (s.searching) return;
     HWND list = ResultList(dialog);
     s.rows.Clear();
     s.engine.reset(); // no row refers to the last search's lists any more
@@ -129,13 +134,19 @@ void StartSearch(HWND dialog) {
     if (!OpenSearchProgress()) return;
     DialogSearchUi ui(frameState().mainWindow, s.rows);
     s.engine = std::make_unique<FileSearch>(ui, criteria);
+    // The search's message boxes let every window of the program run: the dialog takes no input
+    // until the search is over.
+    s.searching = true;
+    EnableWindow(dialog, FALSE);
     if (drives == DriveChoice::None)
         s.engine->Search(place, true);
     else
         SearchDrives(*s.engine, drives == DriveChoice::AllHardDrives);
+    s.searching = false;
     CloseSearchProgress();
     // The dialog may have gone meanwhile (the main window closed it while a box was up).
     if (!IsWindow(dialog)) return;
+    EnableWindow(dialog, TRUE);
 
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     s.search_done = true;
@@ -267,6 +278,8 @@ LRESULT SearchDialogWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
         }
         case WM_CLOSE: Close(dialog); return 0;
         case WM_DESTROY:
+            // A search still running stops at its next place.
+            if (StateSlot() && StateSlot()->searching) CloseSearchProgress();
             ForgetWindowsOf(dialog);
             SetProgramWindow(mw::kSearchDialogRole, 0);
             StateSlot().reset();

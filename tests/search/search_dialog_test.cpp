@@ -11,6 +11,7 @@
 #include "programs/notepad/notepad_module.h"
 #include "search/dialog/search_progress.h"
 #include "session/modules.h"
+#include "user/window.h"
 
 namespace program_test {
 namespace {
@@ -244,12 +245,57 @@ TEST_F(SearchDialog, CancelInTheProgressDialogStopsTheSearchForEveryRemainingDri
     EXPECT_EQ(boxes_saying("Can't Open Source File: c:\\a.txt"), 1);
     HWND progress = search::SearchProgress();
     ASSERT_NE(progress, 0);
+    EXPECT_EQ(text_of(progress, 111), "Searching: c:\\a.txt");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(progress, 114)));
+    EXPECT_EQ(text_of(progress, 113), "1"); // shown before a.txt itself is counted
+    EXPECT_EQ(text_of(progress, 110), "1");
     PostMessage(progress, WM_COMMAND, IDCANCEL, MAKELPARAM(GetDlgItem(progress, IDCANCEL), BN_CLICKED));
     ASSERT_EQ(a.answer("OK"), "");
     EXPECT_EQ(rows(), (Rows{"[>00c:\\]", "0.txt"}));
     EXPECT_EQ(text_of(dialog, 110), "1");
     EXPECT_EQ(search::SearchProgress(), 0);
     EXPECT_TRUE(IsWindow(dialog));
+}
+
+TEST_F(SearchDialog, ThePlaceShownIsLowerCasedButForTheCapitalS) {
+    start(); // the text "Searching: " comes from the program's strings
+    EXPECT_EQ(search::ProgressText("[C:\\TOP]"), "Searching: [c:\\top]");
+    const std::string long_place = "c:\\" + std::string(200, 'X');
+    const std::string shown = search::ProgressText(long_place);
+    EXPECT_EQ(shown.substr(11, 3), "c:\\");
+    EXPECT_EQ(shown[159], 'x');
+    EXPECT_EQ(shown[160], 'X'); // beyond the first 160 characters the case stays
+}
+
+TEST_F(SearchDialog, AProgressDialogThatCannotBeMadeClosesTheProgram) {
+    put("a.txt");
+    open_search();
+    type_into(101, "*.txt");
+    orv::user::state().fail_window_creation = 1;
+    ASSERT_EQ(a.click(in_search(105)), "");
+    EXPECT_EQ(boxes_saying("Out of Memory"), 1);
+    ASSERT_EQ(a.answer("OK"), "");
+    a.idle();
+    EXPECT_FALSE(program_running());
+}
+
+TEST_F(SearchDialog, ASearchWhoseDialogGoesWhileABoxIsUpStops) {
+    put("a.txt", "needle");
+    put("b.txt", "needle");
+    put_on(mount('D', orv::dos::DriveKind::Fixed), "d.txt", "needle");
+    orv::dos::inject_fault({orv::dos::FaultKind::OpenRefused, "C:\\A.TXT"});
+    open_search();
+    search("*.txt", "local hard drives", "needle");
+    ASSERT_EQ(boxes_saying("Can't Open Source File: c:\\a.txt"), 1);
+    // The dialog takes no input meanwhile; the main window's closing closes it all the same.
+    EXPECT_FALSE(IsWindowEnabled(dialog));
+    PostMessage(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(a.answer("OK"), "");
+    a.idle();
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(search::SearchProgress(), 0);
+    EXPECT_EQ(boxes_saying("Can't Open Source File: c:\\a.txt"), 1);
+    EXPECT_FALSE(program_running());
 }
 
 TEST_F(SearchDialog, AClickedHitIsSelectedInTheMainWindowAndViewShowsIt) {
@@ -281,6 +327,11 @@ TEST_F(SearchDialog, AClickedHitIsSelectedInTheMainWindowAndViewShowsIt) {
     char caption[128] = {};
     GetWindowText(view, caption, sizeof caption);
     EXPECT_NE(std::string(caption).find("one.txt"), std::string::npos) << caption;
+
+    // While the view is open the result list shows the main window's view cursor.
+    HWND list = GetDlgItem(dialog, 404);
+    EXPECT_EQ(SendMessage(dialog, WM_SETCURSOR, list, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), TRUE);
+    EXPECT_EQ(GetCursor(), mainState().viewCursor);
 }
 
 TEST_F(SearchDialog, ADoubleClickedHitOpensTheWayTheMainWindowOpensFiles) {
