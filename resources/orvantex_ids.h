@@ -381,7 +381,7 @@
 #define IDC_FILTER_AGE_OR      399
 #define IDC_FILTER_AGE_AND     400
 #define IDC_FILTER_RESTORE     113
-// ---------------------------------------------------------------- search dialog (50) and its progress dialog (54)
+// ---------------------------------------------------------------- search dialog and its progress
 // Search dialog 50 ("Orvantex Search", class bordlg_search); OK (1), Cancel (2), the "Where" box
 // (IDC_SEARCH_WHERE_BOX) and the result list (IDC_SEARCH_RESULT_LIST) keep their ids above.
 #define IDC_SEARCH_VIEW        99  // the main window's View command
