@@ -11,6 +11,7 @@ namespace orvantex::search {
 namespace {
 
 constexpr std::size_t kLoweredLength = 160;
+constexpr DWORD kRepaintMs = 50;
 
 HWND& ProgressSlot() {
     static HWND dialog = 0;
@@ -28,10 +29,6 @@ BOOL SearchProgressProc(HWND dialog, UINT msg, WPARAM /*wParam*/, LPARAM /*lPara
             return TRUE;
         default: return FALSE;
     }
-}
-
-void SetCount(HWND dialog, int id, std::uint64_t count) {
-    SetDlgItemText(dialog, id, std::to_string(count).c_str());
 }
 
 } // namespace
@@ -75,10 +72,11 @@ void DialogSearchUi::ShowProgress(const std::string& place, std::uint64_t files_
                                   std::uint64_t files_searched, bool text_search) {
     HWND dialog = SearchProgress();
     if (!dialog) return;
-    if (!text_search) ShowWindow(GetDlgItem(dialog, IDC_SEARCH_PROGRESS_SEARCHED_LABEL), SW_HIDE);
-    SetDlgItemText(dialog, IDC_SEARCH_PROGRESS_PLACE, ProgressText(place).c_str());
-    SetCount(dialog, IDC_SEARCH_FOUND, files_found);
-    if (text_search) SetCount(dialog, IDC_SEARCH_PROGRESS_SEARCHED, files_searched);
+    pending_ = {place, files_found, files_searched, text_search};
+    // A modern disk passes thousands of places a second; the texts follow at most every
+    // kRepaintMs (and always before a message box), while Cancel is looked for at every place.
+    const DWORD now = GetTickCount();
+    if (dialog != shown_in_ || now - last_shown_ >= kRepaintMs) ShowPending();
     // Only the progress dialog's own messages are taken: the rest of the program waits until the
     // search ends.
     MSG m;
@@ -91,11 +89,38 @@ void DialogSearchUi::ShowProgress(const std::string& place, std::uint64_t files_
     }
 }
 
+void DialogSearchUi::ShowPending() {
+    HWND dialog = SearchProgress();
+    if (!dialog) return;
+    if (dialog != shown_in_) {
+        shown_in_ = dialog;
+        for (bool& known : known_)
+            known = false;
+        if (!pending_.text_search)
+            ShowWindow(GetDlgItem(dialog, IDC_SEARCH_PROGRESS_SEARCHED_LABEL), SW_HIDE);
+    }
+    last_shown_ = GetTickCount();
+    Show(dialog, IDC_SEARCH_PROGRESS_PLACE, ProgressText(pending_.place));
+    Show(dialog, IDC_SEARCH_FOUND, std::to_string(pending_.files_found));
+    if (pending_.text_search)
+        Show(dialog, IDC_SEARCH_PROGRESS_SEARCHED, std::to_string(pending_.files_searched));
+}
+
+void DialogSearchUi::Show(HWND dialog, int id, const std::string& text) {
+    const int slot = id == IDC_SEARCH_PROGRESS_PLACE ? 0 : id == IDC_SEARCH_FOUND ? 1 : 2;
+    if (known_[slot] && shown_[slot] == text) return;
+    known_[slot] = true;
+    shown_[slot] = text;
+    SetDlgItemText(dialog, id, text.c_str());
+}
+
 void DialogSearchUi::AddHit(const char* full_path) {
     rows_.AddHit(full_path);
 }
 
 int DialogSearchUi::Tell(const EngineMessage& message) {
+    // The box names a file: the progress shows where the search stands.
+    ShowPending();
     // The search's boxes are those of the file engines: the same texts, owners and looks.
     return DialogOperationUi(main_window_).Tell(message);
 }

@@ -33,8 +33,24 @@ class DialogSearchUi final : public SearchUi {
     int Tell(const EngineMessage& message) override;
 
   private:
+    struct Progress {
+        std::string place;
+        std::uint64_t files_found = 0;
+        std::uint64_t files_searched = 0;
+        bool text_search = false;
+    };
+    // Puts the last progress reported into the dialog.
+    void ShowPending();
+    // Sets a text of the progress dialog unless it already shows it (every change repaints).
+    void Show(HWND dialog, int id, const std::string& text);
+
     HWND main_window_;
     ResultRows& rows_;
+    Progress pending_;
+    HWND shown_in_ = 0; // the progress dialog the texts below were shown in
+    DWORD last_shown_ = 0;
+    std::string shown_[3];
+    bool known_[3] = {};
 };
 
 } // namespace orvantex::search
