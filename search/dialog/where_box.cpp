@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fileops/engine/item_path.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "resources/orvantex_ids.h"
@@ -69,7 +70,11 @@ DriveChoice DriveChoiceOf(const std::string& entry) {
 std::string PlaceOf(const std::string& entry, const std::string& current_directory) {
     if (entry == Text(IDS_CURRENT_DIRECTORY)) return "[" + current_directory + "]";
     if (entry.size() > 2 && entry[1] == '-') return std::string(1, entry[2]) + ":[]";
-    return entry; // a subdirectory "[name]", relative to the current directory
+    // A subdirectory "[name]" of the current directory, searched by its full path so that the
+    // hits' rows and paths name it whole.
+    if (entry.size() > 2 && entry.front() == '[' && entry.back() == ']')
+        return "[" + JoinPath(current_directory, entry.substr(1, entry.size() - 2)) + "]";
+    return entry;
 }
 
 void WhereSelectionChanged(HWND dialog) {

@@ -23,7 +23,8 @@ enum class DriveChoice { None, LocalHardDrives, AllHardDrives };
 DriveChoice DriveChoiceOf(const std::string& entry);
 
 // The place the engine searches for an entry of the box; `current_directory` is the main
-// window's ("c:\a").
+// window's ("c:\a"): "[c:\a]" for the current directory and "[c:\a\sub]" for "[sub]", "c:[]"
+// for the drive entry "[-c-]".
 std::string PlaceOf(const std::string& entry, const std::string& current_directory);
 
 } // namespace orvantex::search

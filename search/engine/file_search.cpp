@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "fileops/engine/item_path.h"
 #include "fileops/engine/messages.h"
@@ -119,8 +120,12 @@ SearchResult FileSearch::SearchDirectory(const std::string& directory) {
             break;
         }
     }
-    // Lists are made and searched depth first, so this one is the last unless it holds hits.
-    if (!list.has_hits && !lists_.empty() && lists_.back().get() == &list) lists_.pop_back();
+    // No row points into a list without hits: it goes now rather than with the search.
+    if (!list.has_hits) {
+        const auto it = std::find_if(lists_.rbegin(), lists_.rend(),
+                                     [&](const auto& kept) { return kept.get() == &list; });
+        if (it != lists_.rend()) lists_.erase(std::next(it).base());
+    }
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "program/program_fixture.h"
 #include "programs/notepad/notepad_module.h"
 #include "search/dialog/search_progress.h"
+#include "search/dialog/where_box.h"
 #include "session/modules.h"
 #include "user/window.h"
 
@@ -255,6 +256,26 @@ TEST_F(SearchDialog, CancelInTheProgressDialogStopsTheSearchForEveryRemainingDri
     EXPECT_EQ(text_of(dialog, 110), "1");
     EXPECT_EQ(search::SearchProgress(), 0);
     EXPECT_TRUE(IsWindow(dialog));
+}
+
+TEST_F(SearchDialog, EachWhereEntryNamesItsPlace) {
+    start(); // "current directory" comes from the program's strings
+    const struct {
+        const char* entry;
+        const char* place;
+        search::DriveChoice drives;
+    } cases[] = {
+        {"current directory", "[c:\\top]", search::DriveChoice::None},
+        {"[-d-]", "d:[]", search::DriveChoice::None},
+        {"[-a-]", "a:[]", search::DriveChoice::None}, // a drive entry is never "all hard drives"
+        {"[sub]", "[c:\\top\\sub]", search::DriveChoice::None},
+        {"local hard drives", "local hard drives", search::DriveChoice::LocalHardDrives},
+        {"all hard drives", "all hard drives", search::DriveChoice::AllHardDrives},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(search::PlaceOf(c.entry, "c:\\top"), c.place) << c.entry;
+        EXPECT_EQ(search::DriveChoiceOf(c.entry), c.drives) << c.entry;
+    }
 }
 
 TEST_F(SearchDialog, ThePlaceShownIsLowerCasedButForTheCapitalS) {

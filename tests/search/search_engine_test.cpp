@@ -119,6 +119,7 @@ TEST_F(SearchEngineTest, HitPathsStayValidWhileTheEngineLivesAndListsWithoutHits
     write("top/a.txt");
     for (int i = 0; i < 40; ++i)
         write("top/empty" + std::to_string(i) + "/x.doc");
+    write("top/mid/deep/b.txt"); // mid has no hit of its own, deep has one
     SearchCriteria criteria{"*.txt", "", false};
     std::vector<const char*> pointers;
     struct KeepPointers : RecordingSearchUi {
@@ -129,10 +130,12 @@ TEST_F(SearchEngineTest, HitPathsStayValidWhileTheEngineLivesAndListsWithoutHits
     const std::uint64_t before = orv::core::memory_in_use();
     FileSearch engine(keep, criteria);
     ASSERT_EQ(engine.Search("[c:\\top]", true), SearchResult::Done);
-    ASSERT_EQ(pointers.size(), 1u);
+    ASSERT_EQ(pointers.size(), 2u);
     EXPECT_STREQ(pointers[0], "c:\\top\\a.txt");
-    // Only c:\top's list is still held: the 40 empty directories' lists went with their walk.
-    EXPECT_LE(orv::core::memory_in_use() - before, 64u * 96u);
+    EXPECT_STREQ(pointers[1], "c:\\top\\mid\\deep\\b.txt");
+    // Only the lists of c:\top (44 records, grown to 64) and c:\top\mid\deep (3 records, 16 at
+    // first) are still held: those of the empty directories and of mid went with their walk.
+    EXPECT_EQ(orv::core::memory_in_use() - before, (64u + 16u) * 96u);
     engine.ReleaseLists();
     EXPECT_EQ(orv::core::memory_in_use(), before);
 }
