@@ -44,8 +44,8 @@ void SendMain(WPARAM id, LPARAM lParam = 0) {
 
 void FillWhereBox(HWND dialog, FillTime when) {
     HWND box = GetDlgItem(dialog, IDC_SEARCH_WHERE_BOX);
-    char spec[16] = "*.*";
-    DlgDirListComboBox(dialog, spec, IDC_SEARCH_WHERE_BOX, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY);
+    char pattern[16] = "*.*";
+    DlgDirListComboBox(dialog, pattern, IDC_SEARCH_WHERE_BOX, 0, DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY);
     const bool opening = when == FillTime::Opening;
     const std::string local = Text(IDS_LOCAL_HARD_DRIVES);
     const std::string all = Text(IDS_ALL_HARD_DRIVES);
