@@ -36,7 +36,8 @@ struct DialogState {
     bool all_selected = false;
     bool searching = false;
     ResultRows rows;
-    // The last search's directory lists: the rows' item data point into them.
+    // The last search and what it reported to: the rows' item data point into its lists.
+    std::unique_ptr<DialogSearchUi> ui;
     std::unique_ptr<FileSearch> engine;
 };
 
@@ -132,8 +133,8 @@ void StartSearch(HWND dialog) {
         AnsiUpperBuff(criteria.text.data(), static_cast<UINT>(criteria.text.size()));
 
     if (!OpenSearchProgress()) return;
-    DialogSearchUi ui(frameState().mainWindow, s.rows);
-    s.engine = std::make_unique<FileSearch>(ui, criteria);
+    s.ui = std::make_unique<DialogSearchUi>(frameState().mainWindow, s.rows);
+    s.engine = std::make_unique<FileSearch>(*s.ui, criteria);
     // The search's message boxes let every window of the program run: the dialog takes no input
     // until the search is over.
     s.searching = true;
