@@ -79,6 +79,7 @@ void OnInit(HWND dialog) {
     AddModelessDialog(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_SEARCH_SELECT_ALL), FALSE);
     ShowWindow(GetDlgItem(dialog, IDC_SEARCH_SPARE_LIST), SW_HIDE);
+    // FIXME: install SearchListProc (dragging hits out of the dialog) on list 404 here.
     DebugFixme("dragging hits out of the search dialog: SearchListProc is not installed on list 404 yet");
     s.start_directory = MainPath();
     SendDlgItemMessage(dialog, IDC_SEARCH_PATTERN, EM_LIMITTEXT, kPatternLimit, 0);
