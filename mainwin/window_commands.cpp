@@ -199,12 +199,16 @@ void ViewWindowGone(HWND dialog) {
         SetWindowPos(search.found, dialog, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void SearchCommand(HWND /*dialog*/) {
+void SearchCommand(HWND dialog) {
     HWND search = ProgramWindow(kSearchDialogRole);
     if (!search) {
-        DebugFixme("the search dialog (dialog 50) is not built yet");
-        MessageBeep(0);
-        return;
+        // The template's class (bordlg_search) brings the dialog's procedure; the dialog enters
+        // itself in the window registry as it is made.
+        search = BWCCCreateDialog(frameState().appInstance, MAKEINTRESOURCE(DLG_SEARCH), dialog, nullptr);
+        if (!search) {
+            ReportDialogFailure();
+            return;
+        }
     }
     ShowWindow(search, SW_SHOWNORMAL);
 }

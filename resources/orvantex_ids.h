@@ -381,3 +381,19 @@
 #define IDC_FILTER_AGE_OR      399
 #define IDC_FILTER_AGE_AND     400
 #define IDC_FILTER_RESTORE     113
+// ---------------------------------------------------------------- search dialog and its progress
+// Search dialog 50 ("Orvantex Search", class bordlg_search); OK (1), Cancel (2), the "Where" box
+// (IDC_SEARCH_WHERE_BOX) and the result list (IDC_SEARCH_RESULT_LIST) keep their ids above.
+#define IDC_SEARCH_VIEW        99  // the main window's View command
+#define IDC_SEARCH_PATTERN     101 // "Find Files": the name pattern
+#define IDC_SEARCH_TEXT        103 // "With Text": the text to look for
+#define IDC_SEARCH_SPARE_LIST  104 // a second list at the result list's place, hidden and unused
+#define IDC_SEARCH_START       105 // starts the search
+#define IDC_SEARCH_CASE        106 // "Case Sensitive Text Search"
+#define IDC_SEARCH_SELECT_ALL  107 // selects or deselects every result row
+#define IDC_SEARCH_FOUND       110 // number of files found (also in the progress dialog)
+#define IDC_SEARCH_CURRENT_DIR 4405
+// Progress dialog 54; Cancel (2) stops the search.
+#define IDC_SEARCH_PROGRESS_PLACE          111 // "Searching: " and the place
+#define IDC_SEARCH_PROGRESS_SEARCHED       113 // files examined, with a text only
+#define IDC_SEARCH_PROGRESS_SEARCHED_LABEL 114 // "Files Searched:", hidden without a text

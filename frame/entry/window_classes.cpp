@@ -7,6 +7,7 @@
 #include "frame/program_messages.h"
 #include "meter/meter.h"
 #include "resources/orvantex_ids.h"
+#include "search/dialog/search_dialog.h"
 #include "viewer/window/view_window.h"
 #include "win16/windows.h"
 
@@ -61,7 +62,8 @@ HBRUSH BackgroundBrush(Background background) {
 // A copy of the toolkit's dialog class under the program's instance: its own icon, no cursor,
 // no menu, and without the redraw-on-resize styles, so that a dialog that changes its size
 // (the compact layout) does not repaint all of itself.
-bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
+// `proc`, when given, replaces the toolkit's procedure (and passes on to it what it leaves).
+bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon, WNDPROC proc = nullptr) {
     WNDCLASS wc;
     if (!GetClassInfo(instance, "bordlg", &wc)) {
         ShowSystemMessage(0, "Coudn't Retrieve Bordlg data", MB_ICONSTOP);
@@ -73,6 +75,7 @@ bool RegisterDialogCopy(HINSTANCE instance, const char* name, WORD icon) {
     wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(icon));
     wc.hCursor = 0;
     wc.style &= ~(CS_VREDRAW | CS_HREDRAW);
+    if (proc) wc.lpfnWndProc = proc;
     if (!RegisterClass(&wc)) {
         ShowSystemMessage(0, "Coudn't register Bordlg data", MB_ICONSTOP);
         return false;
@@ -128,7 +131,7 @@ void RegisterWindowClasses(HINSTANCE instance) {
 void RegisterCopiedClasses(HINSTANCE instance) {
     if (!RegisterDialogCopy(instance, "bordlg_Zarad", ICON_PROGRAM)) return;
     if (!RegisterListBoxCopy(instance)) return;
-    RegisterDialogCopy(instance, "bordlg_search", ICON_SEARCH);
+    RegisterDialogCopy(instance, "bordlg_search", ICON_SEARCH, search::SearchDialogWindowProc);
 }
 
 } // namespace orvantex
