@@ -6,6 +6,7 @@
 #include "programs/clipbrd/clipbrd_module.h"
 #include "programs/notepad/notepad_module.h"
 #include "programs/progman/progman_module.h"
+#include "programs/trash/trash_module.h"
 #include "programs/winhelp/winhelp_module.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     clipbrd::RegisterClipbrdModule();
     winhelp::RegisterWinHelpModule();
     progman::RegisterProgmanModule();
+    trash::RegisterTrashModule();
     return orv::session::run_main(argc, argv);
 }
