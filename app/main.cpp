@@ -4,6 +4,7 @@
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
 #include "programs/clipbrd/clipbrd_module.h"
+#include "programs/kelvad/kelvad_module.h"
 #include "programs/notepad/notepad_module.h"
 #include "programs/progman/progman_module.h"
 #include "programs/trash/trash_module.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     winhelp::RegisterWinHelpModule();
     progman::RegisterProgmanModule();
     trash::RegisterTrashModule();
+    kelvad::RegisterKelvadModule();
     return orv::session::run_main(argc, argv);
 }
