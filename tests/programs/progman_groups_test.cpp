@@ -1,6 +1,8 @@
 // Program Manager's group windows: kept across a restart, and starting their items' programs.
 #include "progman_fixture.h"
+#include "programs/kelvad/kelvad_module.h"
 #include "programs/progman/group_window.h"
+#include "programs/trash/trash_module.h"
 
 namespace programs_test {
 namespace {
@@ -28,6 +30,8 @@ class ProgmanGroups : public ProgmanRun {
         hello.name = "HELLO";
         hello.entry = HelloMain;
         RegisterProgram(hello);
+        trash::RegisterTrashModule();
+        kelvad::RegisterKelvadModule();
     }
 
     // The screen point at the middle of item `index`'s icon in the group window titled `name`.
@@ -45,7 +49,8 @@ class ProgmanGroups : public ProgmanRun {
 TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleClick) {
     ASSERT_NE(start_progman(), 0);
     initiate();
-    ASSERT_EQ(execute("[CreateGroup(Accessories)][AddItem(NOTEPAD.EXE,Notepad)]"
+    ASSERT_EQ(execute("[CreateGroup(Accessories)][AddItem(C:\\WINDOWS\\PROGMAN.EXE,\"Program Manager\")]"
+                      "[AddItem(C:\\WINDOWS\\TRASH.EXE,Trash)][AddItem(C:\\WINDOWS\\KELVAD.EXE,Kelvad)]"
                       "[CreateGroup(Apps)][AddItem(\"C:\\WINDOWS\\HELLO.EXE /greet\",\"Hello, world\")]"),
               DDE_FACK);
     DestroyWindow(client);
@@ -58,7 +63,18 @@ TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleCli
     ASSERT_NE(apps, 0);
     EXPECT_NE(FindWindow("PMGroup", "Accessories"), 0);
     EXPECT_TRUE(IsWindowVisible(apps));
+    // The items show their programs' own icons; HELLO has none and gets the system's.
+    progman::Group* accessories = progman::FindGroup(*progman::TheProgman(), "Accessories");
+    ASSERT_NE(accessories, nullptr);
+    ASSERT_EQ(accessories->icons.size(), 3u);
+    for (const progman::ItemIcon& icon : accessories->icons)
+        EXPECT_TRUE(icon.owned);
+    EXPECT_FALSE(progman::FindGroup(*progman::TheProgman(), "Apps")->icons.at(0).owned);
+    ShowWindow(apps, SW_MINIMIZE);
+    a.idle();
     keep_screenshot("progman.png");
+    ShowWindow(apps, SW_RESTORE);
+    a.idle();
 
     double_click_at(item_centre("Apps", 0));
     a.idle();
