@@ -1,6 +1,7 @@
 // The print icon: drops print, opening the icon opens the settings window.
 #include "kelvad_window.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 

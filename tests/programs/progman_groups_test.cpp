@@ -91,6 +91,37 @@ TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleCli
     EXPECT_EQ(helloLog().starts, 1);
 }
 
+TEST_F(ProgmanGroups, SkipsListedGroupFilesThatAreMissingOrDamaged) {
+    const auto plant = [](const char* path, const std::string& text) {
+        HFILE f = _lcreat(path, 0);
+        ASSERT_NE(f, HFILE_ERROR);
+        _lwrite(f, text.data(), static_cast<UINT>(text.size()));
+        _lclose(f);
+    };
+    plant("C:\\WINDOWS\\GOOD.GRP", "PMGROUP 1\nName=Good\nItem=Hello\nCommand=HELLO.EXE\nUnknown=skipped\n");
+    plant("C:\\WINDOWS\\NOMARK.GRP", "Name=No Mark\r\n");
+    plant("C:\\WINDOWS\\NONAME.GRP", "PMGROUP 1\r\nItem=Orphan\r\n");
+    const char* ini = "C:\\WINDOWS\\PROGMAN.INI";
+    WritePrivateProfileString("Groups", "Group1", "C:\\WINDOWS\\NOMARK.GRP", ini);
+    WritePrivateProfileString("Groups", "Group2", "C:\\WINDOWS\\MISSING.GRP", ini);
+    WritePrivateProfileString("Groups", "Group3", "C:\\WINDOWS\\GOOD.GRP", ini);
+    WritePrivateProfileString("Groups", "Group4", "C:\\WINDOWS\\NONAME.GRP", ini);
+
+    ASSERT_NE(start_progman(), 0);
+    int groups = 0;
+    for (HWND w = FindWindow("PMGroup", nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char cls[32] = {};
+        GetClassName(w, cls, sizeof cls);
+        groups += lstrcmpi(cls, "PMGroup") == 0;
+    }
+    EXPECT_EQ(groups, 1);
+    ASSERT_NE(FindWindow("PMGroup", "Good"), 0);
+    // Lines ended by LF alone read as well; the group's item still starts.
+    double_click_at(item_centre("Good", 0));
+    a.idle();
+    EXPECT_EQ(helloLog().starts, 1);
+}
+
 TEST_F(ProgmanGroups, EnterStartsTheSelectedItemAndAMissingProgramIsReported) {
     ASSERT_NE(start_progman(), 0);
     initiate();
