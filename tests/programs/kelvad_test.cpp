@@ -84,6 +84,7 @@ TEST_F(Kelvad, ItsSettingsWindowChoosesFolderAndFormatAndClosesOnCommand2) {
     GetDlgItemText(settings, ID_FOLDER, folder, sizeof folder);
     EXPECT_STREQ(folder, "C:\\PRINTOUT");
     EXPECT_TRUE(IsDlgButtonChecked(settings, ID_FORMAT_PDF));
+    keep_screenshot("kelvad-settings.png");
 
     // Command 2, as the file manager sends it, closes the window and changes nothing.
     SendMessage(settings, WM_COMMAND, IDCANCEL, 0);

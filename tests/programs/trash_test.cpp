@@ -135,8 +135,11 @@ TEST_F(Trash, RestoresTheSelectedFileUnlessOneOfThatNameIsBack) {
     drop({"C:\\DOCS\\A.TXT", "D:\\NOTES\\C.TXT", "C:\\DOCS\\B.TXT"});
     EXPECT_EQ(open_list(w),
               (std::vector<std::string>{"C:\\DOCS\\A.TXT", "D:\\NOTES\\C.TXT", "C:\\DOCS\\B.TXT"}));
-
+    MoveWindow(w, 60, 60, 360, 200, TRUE);
     select(w, 1);
+    a.idle();
+    keep_screenshot("trash.png");
+
     command(w, CMD_RESTORE);
     EXPECT_EQ(read_dos("D:\\NOTES\\C.TXT"), "charlie");
     EXPECT_EQ(open_list(w), (std::vector<std::string>{"C:\\DOCS\\A.TXT", "C:\\DOCS\\B.TXT"}));
