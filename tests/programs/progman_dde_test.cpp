@@ -140,6 +140,20 @@ TEST_F(ProgmanDde, ShowsDeletesItemsAndDeletesGroups) {
     EXPECT_EQ(profile("Groups", "Group2", "C:\\WINDOWS\\PROGMAN.INI"), "");
 }
 
+TEST_F(ProgmanDde, RefusesARequestForDataWithANegativeAcknowledgement) {
+    HWND frame = start_progman();
+    ASSERT_NE(frame, 0);
+    initiate();
+    const ATOM item = GlobalAddAtom("Groups");
+    PostMessage(frame, WM_DDE_REQUEST, client, MAKELPARAM(CF_TEXT, item));
+    a.idle();
+    pump();
+    EXPECT_EQ(clientLog().executeAcks, 1);
+    EXPECT_EQ(clientLog().lastStatus, 0);
+    EXPECT_EQ(clientLog().lastBlock, item) << "the acknowledgement names the item asked for";
+    GlobalDeleteAtom(item);
+}
+
 TEST_F(ProgmanDde, AnswersATerminateWithOne) {
     HWND frame = start_progman();
     ASSERT_NE(frame, 0);
