@@ -123,5 +123,16 @@ TEST_F(Kelvad, ASecondStartSucceedsAndLeavesOneIcon) {
     EXPECT_EQ(windows_of_class("Kelvadin"), 0);
 }
 
+TEST_F(Kelvad, AnOutputThatCannotBeWrittenWholeIsReportedAndRemoved) {
+    ASSERT_NE(start_kelvad(), 0);
+    orv::dos::inject_fault({orv::dos::FaultKind::DiskFull, "C:\\PRINTOUT\\", 100});
+    ASSERT_EQ(a.drop(target("class=Kelvadin"), {"C:\\DOCS\\README.TXT"}), "");
+    ASSERT_FALSE(orv::user::message_box_log().empty());
+    EXPECT_EQ(orv::user::message_box_log().back().text, "Cannot write C:\\PRINTOUT\\README.PDF.");
+    ASSERT_EQ(a.answer("OK"), "");
+    orv::dos::clear_faults();
+    EXPECT_EQ(read_dos("C:\\PRINTOUT\\README.PDF"), "<missing>");
+}
+
 } // namespace
 } // namespace programs_test

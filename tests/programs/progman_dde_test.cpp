@@ -140,6 +140,30 @@ TEST_F(ProgmanDde, ShowsDeletesItemsAndDeletesGroups) {
     EXPECT_EQ(profile("Groups", "Group2", "C:\\WINDOWS\\PROGMAN.INI"), "");
 }
 
+TEST_F(ProgmanDde, AGroupFileThatCannotBeWrittenFailsTheCommandAndChangesNothing) {
+    ASSERT_NE(start_progman(), 0);
+    initiate();
+    orv::dos::inject_fault({orv::dos::FaultKind::OpenRefused, "C:\\WINDOWS\\LOCKED."});
+    EXPECT_EQ(execute("[CreateGroup(Locked)]"), 0);
+    EXPECT_EQ(FindWindow("PMGroup", "Locked"), 0);
+    EXPECT_EQ(profile("Groups", "Group1", "C:\\WINDOWS\\PROGMAN.INI"), "");
+
+    ASSERT_EQ(execute("[CreateGroup(Games)][AddItem(SOL.EXE,Solitaire)]"), DDE_FACK);
+    orv::dos::inject_fault({orv::dos::FaultKind::DiskFull, "C:\\", 10});
+    EXPECT_EQ(execute("[AddItem(MINE.EXE,Mines)]"), 0);
+    EXPECT_EQ(execute("[DeleteItem(Solitaire)]"), 0);
+    // The file is as it was before the failed writes, not cut short.
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.GRP"),
+              "PMGROUP 1\r\nName=Games\r\nItem=Solitaire\r\nCommand=SOL.EXE\r\nIconPath=\r\nIconIndex=0\r\n");
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.$$$"), "<missing>");
+    orv::dos::clear_faults();
+    // Neither failed change stayed in the group: the next one is written on top of the old items.
+    EXPECT_EQ(execute("[AddItem(CARDS.EXE,Cards)]"), DDE_FACK);
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.GRP"),
+              "PMGROUP 1\r\nName=Games\r\nItem=Solitaire\r\nCommand=SOL.EXE\r\nIconPath=\r\nIconIndex=0\r\n"
+              "Item=Cards\r\nCommand=CARDS.EXE\r\nIconPath=\r\nIconIndex=0\r\n");
+}
+
 TEST_F(ProgmanDde, RefusesARequestForDataWithANegativeAcknowledgement) {
     HWND frame = start_progman();
     ASSERT_NE(frame, 0);

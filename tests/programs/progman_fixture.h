@@ -16,6 +16,7 @@
 #include "core/core_state.h"
 #include "display/compositor.h"
 #include "dos/drives.h"
+#include "dos/faults.h"
 #include "dos/state.h"
 #include "gdi/state.h"
 #include "programs/progman/progman_module.h"
