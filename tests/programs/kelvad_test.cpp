@@ -1,14 +1,14 @@
 // KELVAD.EXE run headless: files dropped on its icon printed into its folder, its settings window,
 // and a second start that brings the running one forward.
 #include "pdf_check.h"
-#include "progman_fixture.h"
 #include "programs/kelvad/kelvad_ids.h"
 #include "programs/kelvad/kelvad_module.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
 
-class Kelvad : public ProgmanRun {
+class Kelvad : public ProgramsRun {
   protected:
     void RegisterExtraModules() override {
         kelvad::RegisterKelvadModule();
@@ -113,10 +113,15 @@ TEST_F(Kelvad, ItsSettingsWindowChoosesFolderAndFormatAndClosesOnCommand2) {
 TEST_F(Kelvad, ASecondStartSucceedsAndLeavesOneIcon) {
     HWND first = start_kelvad();
     ASSERT_NE(first, 0);
+    HWND above = CreateWindow("TestDdeClient", "Above", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, 0,
+                              0, 0, nullptr);
+    ASSERT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), above);
     EXPECT_GE(WinExec("KELVAD.EXE", SW_SHOWMINNOACTIVE), 32u);
     a.idle();
     EXPECT_EQ(windows_of_class("Kelvadin"), 1);
     EXPECT_EQ(FindWindow("Kelvadin", nullptr), first);
+    EXPECT_EQ(GetWindow(GetDesktopWindow(), GW_CHILD), first) << "the running one comes forward";
+    DestroyWindow(above);
     // WM_CLOSE, as the file manager sends it, ends it.
     SendMessage(first, WM_CLOSE, 0, 0);
     a.idle();

@@ -1,12 +1,12 @@
 // Program Manager's DDE server, conversed with as the installer does, and its groups on disk.
 #include <strings.h>
 
-#include "progman_fixture.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
 
-class ProgmanDde : public ProgmanRun {};
+class ProgmanDde : public ProgramsRun {};
 
 TEST_F(ProgmanDde, AnswersTheInitiateForItsServiceAndTopicOnly) {
     HWND frame = start_progman();

@@ -1,8 +1,8 @@
 // Program Manager's group windows: kept across a restart, and starting their items' programs.
-#include "progman_fixture.h"
 #include "programs/kelvad/kelvad_module.h"
 #include "programs/progman/group_window.h"
 #include "programs/trash/trash_module.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
@@ -22,7 +22,7 @@ int HelloMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     return 0;
 }
 
-class ProgmanGroups : public ProgmanRun {
+class ProgmanGroups : public ProgramsRun {
   protected:
     void RegisterExtraModules() override {
         helloLog() = HelloLog{};

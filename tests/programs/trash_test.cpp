@@ -1,14 +1,14 @@
 // TRASH.EXE: files dropped on its icon go into the trash folder and come back or go for good.
 #include <strings.h>
 
-#include "progman_fixture.h"
 #include "programs/trash/trash_ids.h"
 #include "programs/trash/trash_module.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
 
-class Trash : public ProgmanRun {
+class Trash : public ProgramsRun {
   protected:
     void RegisterExtraModules() override {
         trash::RegisterTrashModule();
