@@ -182,6 +182,11 @@ std::string GroupFileFor(const std::string& groupName, const std::string& reques
     if (!requested.empty()) {
         if (requested.find_first_of("\r\n*?\"") != std::string::npos) return "";
         const bool full = requested.find_first_of(":\\") != std::string::npos;
+        // A path names its drive and root ("D:\\GROUPS\\A.GRP") and climbs no ".." step.
+        if (full && (requested.size() < 4 || requested[1] != ':' || requested[2] != '\\' ||
+                     !std::isalpha(static_cast<unsigned char>(requested[0])) ||
+                     requested.find("..") != std::string::npos))
+            return "";
         std::string path = full ? requested : dir + requested;
         const std::size_t slash = path.find_last_of('\\');
         const std::string name = path.substr(slash + 1);
