@@ -4,7 +4,10 @@
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
 #include "programs/clipbrd/clipbrd_module.h"
+#include "programs/kelvad/kelvad_module.h"
 #include "programs/notepad/notepad_module.h"
+#include "programs/progman/progman_module.h"
+#include "programs/trash/trash_module.h"
 #include "programs/winhelp/winhelp_module.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
@@ -16,5 +19,8 @@ int main(int argc, char** argv) {
     notepad::RegisterNotepadModule();
     clipbrd::RegisterClipbrdModule();
     winhelp::RegisterWinHelpModule();
+    progman::RegisterProgmanModule();
+    trash::RegisterTrashModule();
+    kelvad::RegisterKelvadModule();
     return orv::session::run_main(argc, argv);
 }
