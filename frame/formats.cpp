@@ -23,11 +23,7 @@ template <class... Args> void Append(std::string& out, const char* format, const
     out.append(piece, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-struct DosStamp {
-    unsigned year, month, day, hour, minute, second;
-};
-
-DosStamp Unpack(WORD time, WORD date) {
+DateTimeFields Unpack(WORD time, WORD date) {
     return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu, static_cast<unsigned>(time >> 11),
             (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
 }
@@ -63,7 +59,10 @@ LPSTR FormatThousands(DWORD value, LPSTR text) {
 }
 
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
-    const DosStamp s = Unpack(time, date);
+    return FormatDateTimeFields(text, Unpack(time, date), option);
+}
+
+int FormatDateTimeFields(LPSTR text, const DateTimeFields& s, int option) {
     const char* twelve = s.hour < 12 ? "AM" : "PM";
     std::string out;
     switch (option) {

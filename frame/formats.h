@@ -33,4 +33,11 @@ inline constexpr int kDateTimeDayFirst12 = 103;   // "27/05/92 2:00:00 PM"
 // 99 to 103, which only an edited settings file can hold, formats as option 99.
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option);
 
+// A date and time already unpacked, with whole seconds (the packed form keeps only even ones).
+struct DateTimeFields {
+    unsigned year, month, day, hour, minute, second;
+};
+// FormatDateTime of unpacked fields: the same texts for the same option.
+int FormatDateTimeFields(LPSTR text, const DateTimeFields& fields, int option);
+
 } // namespace orvantex
