@@ -1,6 +1,7 @@
 // The two formats in which the main program shows byte counts and file dates, whatever window
-// shows them. Both read WIN.INI's [intl] section on every call, so a change of the international
-// settings shows at the next repaint.
+// shows them. Both take WIN.INI's [intl] values as they are now: the values are kept between
+// calls and read again as soon as a profile write (or a new Windows directory) may have changed
+// them, so a change of the international settings shows at the next repaint.
 #pragma once
 
 #include <cstddef>
