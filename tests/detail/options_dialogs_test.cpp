@@ -178,7 +178,16 @@ TEST_F(OptionsRun, SortOptionsChangeTheDetailListsOrder) {
     EXPECT_EQ(settings().sortType, IDC_SORT_ALPHABETIC);
     EXPECT_EQ(settings().sortDescending, 0);
 
-    dialog = from_detail(CMD_DETAIL_SORT_OPTIONS, "Sort Options");
+    // This time from the button bar's Sort button.
+    HWND sortButton = GetDlgItem(detailState().buttonBar, CMD_DETAIL_SORT_OPTIONS);
+    ASSERT_NE(sortButton, 0);
+    RECT r;
+    GetWindowRect(sortButton, &r);
+    orv::user::mouse_move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    orv::user::mouse_button(orv::user::MouseButton::Left, true);
+    orv::user::mouse_button(orv::user::MouseButton::Left, false);
+    a.idle();
+    dialog = FindWindow(nullptr, "Sort Options");
     ASSERT_NE(dialog, 0);
     click(dialog, IDC_SORT_SIZE);
     click(dialog, IDC_SORT_REVERSE);
