@@ -122,4 +122,15 @@ TEST_F(AttributesRun, ClosingTheDetailWindowTakesTheDialogWithIt) {
     EXPECT_EQ(detailState().attributesDialog, 0);
 }
 
+TEST_F(AttributesRun, ExitingWithTheDialogOpenEndsTheProgramCleanly) {
+    select({"a.txt"});
+    HWND dialog = from_detail(CMD_DETAIL_ATTRIBUTES, "Modify File Attributes");
+    ASSERT_NE(dialog, 0);
+    ASSERT_EQ(a.command(target("\"Orvantex\""), CMD_EXIT), "");
+    a.idle();
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(FindWindow(nullptr, "Orvantex"), 0);
+    EXPECT_EQ(DetailWindow(), 0);
+}
+
 } // namespace options_test
