@@ -58,7 +58,10 @@ class OptionsRun : public ::testing::Test {
         orv::session::prepare_session();
     }
     void TearDown() override {
-        // The detail window closes as its Close command closes it, before the program's task ends.
+        // The detail window closes first, as its Close command closes it: ending the program's task
+        // while it is open, after it has owned a Modify File Attributes dialog, sends the window
+        // layer into endless activation (SetFocus and WM_ACTIVATE calling each other). A user's
+        // exit does not; ExitingWithTheDialogOpenEndsTheProgramCleanly shows it.
         if (DetailWindow()) a.command(target("class=Detail"), CMD_DETAIL_CLOSE);
         reset_all();
     }
