@@ -3,6 +3,7 @@
 #include <string>
 
 #include "win16/kernel.h"
+#include "win16/profile_changes.h"
 
 namespace orvantex {
 
@@ -17,17 +18,39 @@ std::string IntlText(const char* key, const char* fallback, int limit) {
     return value;
 }
 
+// WIN.INI's [intl] values, read again only once the profiles may have changed: the lists format
+// every line with them, and a profile read for each value of each line would cost more than all
+// the rest of the formatting.
+struct IntlValues {
+    DWORD changeCount = 0;
+    bool read = false;
+    std::string thousand, s1159, s2359, dateSeparator, timeSeparator;
+    int dateOrder = 0, timeMode = 0;
+};
+
+const IntlValues& Intl() {
+    static IntlValues values;
+    const DWORD count = GetProfileChangeCount();
+    if (values.read && values.changeCount == count) return values;
+    values.changeCount = count;
+    values.read = true;
+    values.thousand = IntlText("sThousand", ",", 3);
+    values.s1159 = IntlText("s1159", "AM", 7);
+    values.dateSeparator = IntlText("sDate", "/", 7);
+    values.timeSeparator = IntlText("sTime", ":", 7);
+    values.s2359 = IntlText("s2359", "PM", 7);
+    values.dateOrder = static_cast<INT16>(GetProfileInt(kIntl, "iDate", 0));
+    values.timeMode = static_cast<INT16>(GetProfileInt(kIntl, "iTime", 0));
+    return values;
+}
+
 template <class... Args> void Append(std::string& out, const char* format, const Args&... args) {
     char piece[win16::kWsprintfLimit];
     const int length = wsprintf(piece, format, args...);
     out.append(piece, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-struct DosStamp {
-    unsigned year, month, day, hour, minute, second;
-};
-
-DosStamp Unpack(WORD time, WORD date) {
+DateTimeFields Unpack(WORD time, WORD date) {
     return {1980u + (date >> 9), (date >> 5) & 0x0Fu, date & 0x1Fu, static_cast<unsigned>(time >> 11),
             (time >> 5) & 0x3Fu, 2u * (time & 0x1Fu)};
 }
@@ -45,7 +68,7 @@ int Finish(LPSTR text, const std::string& formatted) {
 } // namespace
 
 LPSTR FormatThousands(DWORD value, LPSTR text) {
-    const std::string separator = IntlText("sThousand", ",", 3);
+    const std::string& separator = Intl().thousand;
     const DWORD groups[4] = {value / 1000000000u, (value / 1000000u) % 1000u, (value / 1000u) % 1000u,
                              value % 1000u};
     std::string out;
@@ -63,7 +86,10 @@ LPSTR FormatThousands(DWORD value, LPSTR text) {
 }
 
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
-    const DosStamp s = Unpack(time, date);
+    return FormatDateTimeFields(text, Unpack(time, date), option);
+}
+
+int FormatDateTimeFields(LPSTR text, const DateTimeFields& s, int option) {
     const char* twelve = s.hour < 12 ? "AM" : "PM";
     std::string out;
     switch (option) {
@@ -87,12 +113,13 @@ int FormatDateTime(LPSTR text, WORD time, WORD date, int option) {
     }
 
     // The default format, from WIN.INI.
-    const std::string s1159 = IntlText("s1159", "AM", 7);
-    const std::string date_separator = IntlText("sDate", "/", 7);
-    const std::string time_separator = IntlText("sTime", ":", 7);
-    const std::string s2359 = IntlText("s2359", "PM", 7);
-    const int date_order = static_cast<INT16>(GetProfileInt(kIntl, "iDate", 0));
-    const int time_mode = static_cast<INT16>(GetProfileInt(kIntl, "iTime", 0));
+    const IntlValues& intl = Intl();
+    const std::string& s1159 = intl.s1159;
+    const std::string& date_separator = intl.dateSeparator;
+    const std::string& time_separator = intl.timeSeparator;
+    const std::string& s2359 = intl.s2359;
+    const int date_order = intl.dateOrder;
+    const int time_mode = intl.timeMode;
 
     unsigned hour = s.hour;
     std::string suffix;

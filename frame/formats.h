@@ -1,6 +1,7 @@
 // The two formats in which the main program shows byte counts and file dates, whatever window
-// shows them. Both read WIN.INI's [intl] section on every call, so a change of the international
-// settings shows at the next repaint.
+// shows them. Both take WIN.INI's [intl] values as they are now: the values are kept between
+// calls and read again as soon as a profile write (or a new Windows directory) may have changed
+// them, so a change of the international settings shows at the next repaint.
 #pragma once
 
 #include <cstddef>
@@ -32,5 +33,12 @@ inline constexpr int kDateTimeDayFirst12 = 103;   // "27/05/92 2:00:00 PM"
 // least kDateTimeTextSize bytes); returns the length. No field is validated. An option outside
 // 99 to 103, which only an edited settings file can hold, formats as option 99.
 int FormatDateTime(LPSTR text, WORD time, WORD date, int option);
+
+// A date and time already unpacked, with whole seconds (the packed form keeps only even ones).
+struct DateTimeFields {
+    unsigned year, month, day, hour, minute, second;
+};
+// FormatDateTime of unpacked fields: the same texts for the same option.
+int FormatDateTimeFields(LPSTR text, const DateTimeFields& fields, int option);
 
 } // namespace orvantex

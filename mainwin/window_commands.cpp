@@ -6,6 +6,7 @@
 #include <string>
 
 #include "clipboard/window/history_dialog.h"
+#include "detail/options/option_dialogs.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/window_registry.h"
@@ -214,23 +215,21 @@ void SearchCommand(HWND dialog) {
 }
 
 void OpenModalCommand(HWND dialog, int id) {
-    // Each of these opens its dialog modally, owned by the main window; 5088 then recolours.
+    // Each of these opens its dialog modally, owned by the main window (a dialog that cannot be made
+    // says so itself); 5088 then recolours.
     switch (id) {
         case IDC_CLIPBOARD:
         case CMD_CLIPBOARD_HISTORY:
             if (ClipboardHistoryDialog(dialog, ClipStackOf(mainState().settings)) == -1)
                 ReportDialogFailure();
             return;
-        case CMD_FILE_OPTIONS:
-            DebugFixme("the File Manipulation Options dialog (dialog 57) is not built yet");
-            break;
-        case CMD_MOUSE_OPTIONS: DebugFixme("the Mouse Options dialog (dialog 56) is not built yet"); break;
-        case CMD_CLIPBOARD_OPTIONS:
-            DebugFixme("the Clipboard Options dialog (dialog 43) is not built yet");
-            break;
+        case CMD_FILE_OPTIONS: RunFileOptions(dialog, mainState().settings); return;
+        case CMD_MOUSE_OPTIONS: RunMouseOptions(dialog, mainState().settings); return;
+        case CMD_CLIPBOARD_OPTIONS: RunClipboardOptions(dialog, mainState().settings); return;
         case CMD_HIGHLIGHT_COLORS:
-            DebugFixme("the HiLight Options dialog (dialog 51) is not built yet");
-            break;
+            RunHilightOptions(dialog, mainState().settings);
+            RecolourLists(dialog);
+            return;
         default: DebugFixme("modal dialog command " + std::to_string(id) + " is not built yet"); break;
     }
     MessageBeep(0);

@@ -397,3 +397,65 @@
 #define IDC_SEARCH_PROGRESS_PLACE          111 // "Searching: " and the place
 #define IDC_SEARCH_PROGRESS_SEARCHED       113 // files examined, with a text only
 #define IDC_SEARCH_PROGRESS_SEARCHED_LABEL 114 // "Files Searched:", hidden without a text
+
+// ---------------------------------------------------------------- option dialogs
+// Clipboard Options 43
+#define IDC_CLIPOPT_DEPTH     110 // history stack depth, 1 to 99
+#define IDC_CLIPOPT_MINIMIZE  503
+#define IDC_CLIPOPT_SLASH     504
+#define IDC_CLIPOPT_PATH_ONLY 505
+// HiLight Options 45 (sizes, ages and colours) and 51 (colours only). The small buttons choose
+// a colour; the labels are edit boxes drawn in the colour they stand for.
+#define IDC_HILIGHT_OLD_BUTTON       102 // 45 only
+#define IDC_HILIGHT_NEW_BUTTON       103 // 45 only
+#define IDC_HILIGHT_LARGE_BUTTON     104 // 45 only
+#define IDC_HILIGHT_MEDIUM_BUTTON    105 // 45 only
+#define IDC_HILIGHT_HIDDEN_BUTTON    108
+#define IDC_HILIGHT_SYSTEM_BUTTON    109
+#define IDC_HILIGHT_READ_ONLY_BUTTON 110
+#define IDC_HILIGHT_ARCHIVE_BUTTON   111
+#define IDC_HILIGHT_BACKGROUND       112
+#define IDC_HILIGHT_PLAIN_BUTTON     119
+#define IDC_HILIGHT_OLD_LABEL        700 // 700 to 703 in 45 only
+#define IDC_HILIGHT_NEW_LABEL        701
+#define IDC_HILIGHT_LARGE_LABEL      702
+#define IDC_HILIGHT_MEDIUM_LABEL     703
+#define IDC_HILIGHT_HIDDEN_LABEL     704
+#define IDC_HILIGHT_SYSTEM_LABEL     705
+#define IDC_HILIGHT_READ_ONLY_LABEL  706
+#define IDC_HILIGHT_ARCHIVE_LABEL    707
+#define IDC_HILIGHT_PLAIN_LABEL      708
+#define IDC_HILIGHT_OLD_DAYS         205 // 45 only
+#define IDC_HILIGHT_NEW_DAYS         206
+#define IDC_HILIGHT_LARGE_KB         207
+#define IDC_HILIGHT_MEDIUM_KB        208
+// Sort Options 52: the radio ids are the sort keys the settings keep.
+#define IDC_SORT_ALPHABETIC 201
+#define IDC_SORT_DATE       202
+#define IDC_SORT_SIZE       203
+#define IDC_SORT_TYPE       204
+#define IDC_SORT_REVERSE    205
+// File Manipulation Options 57
+#define IDC_FILEOPT_PROMPT_DELETE    540
+#define IDC_FILEOPT_PROMPT_OVERWRITE 541
+#define IDC_FILEOPT_SELECTED_ONLY    543
+#define IDC_FILEOPT_PROMPT_DIRECTORY 549
+#define IDC_FILEOPT_PRESERVE_DATE    508
+// Mouse Options 56: the radio ids are the double-click actions the settings keep.
+#define IDC_MOUSE_COPY_PATH   102
+#define IDC_MOUSE_RUN         103
+#define IDC_MOUSE_VIEW        104
+#define IDC_MOUSE_EDITOR      105
+#define IDC_MOUSE_EDITOR_PATH 108
+// Date/Time Display Option 42: the radio ids are the date/time options the settings keep.
+#define IDC_DATETIME_DEFAULT        99
+#define IDC_DATETIME_DEFAULT_SAMPLE 110
+#define IDC_DATETIME_MONTH_FIRST_24 100
+#define IDC_DATETIME_MONTH_FIRST_12 101
+#define IDC_DATETIME_DAY_FIRST_24   102
+#define IDC_DATETIME_DAY_FIRST_12   103
+// Modify File Attributes 53 (modeless): OK (1) applies, Cancel (2) closes.
+#define IDC_ATTR_ARCHIVE   275
+#define IDC_ATTR_HIDDEN    276
+#define IDC_ATTR_READ_ONLY 277
+#define IDC_ATTR_SYSTEM    278

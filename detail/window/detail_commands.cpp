@@ -1,13 +1,17 @@
 // The detail window's commands: from its menu and button bar, from the main window (the path to
 // show) and from the option dialogs (refill, new background).
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "detail/options/option_dialogs.h"
 #include "detail/window/detail_fill.h"
 #include "detail/window/detail_internal.h"
 #include "detail/window/detail_state.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
+#include "mainwin/main_state.h"
 #include "resources/orvantex_ids.h"
 #include "settings/settings_record.h"
 #include "win16/program.h"
@@ -34,10 +38,23 @@ void ToggleSelectAll() {
     FocusBar();
 }
 
-// The option dialogs come with their own work; until then the command says so and the list is
-// made again from the settings as they are.
-void OptionDialogNotBuilt(const char* what) {
-    DebugFixme(std::string("the ") + what + " dialog of the detail window is not built yet");
+// The Modify File Attributes dialog works on the selected entries of this window's list.
+HWND OpenAttributes(HWND window) {
+    DetailState& s = detailState();
+    AttributeTarget target;
+    target.list = s.list;
+    target.fileName = [](std::intptr_t data) -> std::string {
+        const DetailEntry* e = EntryOf(data);
+        // A bracketed name is a directory listed by its count; it names no file.
+        return e && e->name[0] != '[' ? e->name : "";
+    };
+    target.changed = [](std::intptr_t data, BYTE attributes) {
+        if (DetailEntry* e = EntryOf(data)) SetEntryAttributes(*e, attributes);
+    };
+    target.closed = [](HWND dialog) {
+        if (detailState().attributesDialog == dialog) detailState().attributesDialog = 0;
+    };
+    return OpenAttributesDialog(window, std::move(target));
 }
 
 void NewBackground(HWND window) {
@@ -101,12 +118,12 @@ void DetailCommand(HWND window, int id, WORD code, LPARAM lParam) {
         case CMD_DETAIL_SELECT_ALL: ToggleSelectAll(); break;
         case CMD_DETAIL_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
         case CMD_DETAIL_SORT_OPTIONS:
-            OptionDialogNotBuilt("Sort Options");
+            RunSortOptions(window, mainState().settings);
             RefillDetailList();
             FocusBar();
             break;
         case CMD_DETAIL_HILIGHT_OPTIONS:
-            OptionDialogNotBuilt("HiLight Options");
+            RunHilightOptions(window, mainState().settings);
             RefillDetailList();
             InvalidateRect(window, nullptr, TRUE);
             FocusBar();
@@ -116,7 +133,10 @@ void DetailCommand(HWND window, int id, WORD code, LPARAM lParam) {
             FocusBar();
             break;
         case CMD_DETAIL_ATTRIBUTES:
-            OptionDialogNotBuilt("Modify File Attributes");
+            if (HWND dialog = OpenAttributes(window)) {
+                s.attributesDialog = dialog;
+                ShowWindow(dialog, SW_SHOW);
+            }
             FocusBar();
             break;
         case CMD_REFILL_DETAIL:
@@ -124,19 +144,19 @@ void DetailCommand(HWND window, int id, WORD code, LPARAM lParam) {
             InvalidateRect(window, nullptr, TRUE);
             break;
         case CMD_DETAIL_CLIPBOARD_OPTIONS:
-            OptionDialogNotBuilt("Clipboard Options");
+            RunClipboardOptions(window, mainState().settings);
             FocusBar();
             break;
         case CMD_DETAIL_FILE_OPTIONS:
-            OptionDialogNotBuilt("File Manipulation Options");
+            RunFileOptions(window, mainState().settings);
             FocusBar();
             break;
         case CMD_DETAIL_MOUSE_OPTIONS:
-            OptionDialogNotBuilt("Mouse Options");
+            RunMouseOptions(window, mainState().settings);
             FocusBar();
             break;
         case CMD_DETAIL_DATE_TIME_OPTIONS:
-            OptionDialogNotBuilt("Date/Time Display Option");
+            RunDateTimeOption(window, mainState().settings);
             InvalidateRect(window, nullptr, TRUE);
             FocusBar();
             break;

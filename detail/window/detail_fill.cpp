@@ -54,11 +54,7 @@ void FillRecord(DetailEntry& e, const DOSFINDDATA& found) {
     e.time = found.wr_time;
     e.date = found.wr_date;
     e.size = found.size64 ? found.size64 : found.size;
-    e.attributes = found.attrib;
-    e.attributeLetters[0] = (found.attrib & 0x02) ? 'H' : ' ';
-    e.attributeLetters[1] = (found.attrib & 0x01) ? 'R' : ' ';
-    e.attributeLetters[2] = (found.attrib & 0x04) ? 'S' : ' ';
-    e.attributeLetters[3] = (found.attrib & 0x20) ? 'A' : ' ';
+    SetEntryAttributes(e, found.attrib);
 }
 
 // The directory part of a path spec, with its trailing backslash.
@@ -76,6 +72,14 @@ void Bracket(char* name) {
 }
 
 } // namespace
+
+void SetEntryAttributes(DetailEntry& e, BYTE attributes) {
+    e.attributes = attributes;
+    e.attributeLetters[0] = (attributes & 0x02) ? 'H' : ' ';
+    e.attributeLetters[1] = (attributes & 0x01) ? 'R' : ' ';
+    e.attributeLetters[2] = (attributes & 0x04) ? 'S' : ' ';
+    e.attributeLetters[3] = (attributes & 0x20) ? 'A' : ' ';
+}
 
 bool AllocateEntryBuffer() {
     DetailState& s = detailState();

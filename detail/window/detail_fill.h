@@ -5,6 +5,8 @@
 
 namespace orvantex {
 
+struct DetailEntry;
+
 // Makes the entry buffer with room for 512 records. False (and "Out of Memory" shown) when the
 // block cannot be had.
 bool AllocateEntryBuffer();
@@ -14,6 +16,9 @@ void ReleaseEntryBuffer();
 // totals and each plain directory's entry count. Returns the number of entries added; 0 when the
 // buffer could not grow (the entries so far stay listed).
 int FillDetailList(LPCSTR pathSpec);
+
+// Gives the record `attributes` and the letters "HRSA" that show them.
+void SetEntryAttributes(DetailEntry& entry, BYTE attributes);
 
 // Whether `pathSpec` names a drive's root ("C:\*.*"): its second to fourth characters are ":\*".
 bool IsRootSpec(LPCSTR pathSpec);

@@ -16,6 +16,7 @@
 #include "core/debug.h"
 #include "core/profile_document.h"
 #include "win16/kernel.h"
+#include "win16/profile_changes.h"
 
 namespace orv::core {
 
@@ -25,6 +26,17 @@ namespace {
 
 ProfileState& st() {
     return core_state().profile;
+}
+
+// Outside the module's state on purpose: a reset must not bring the count back to a value a
+// program may have kept.
+DWORD& change_count() {
+    static DWORD count = 0;
+    return count;
+}
+
+void note_change() {
+    ++change_count();
 }
 
 std::optional<fs::path> default_resolve(std::string_view name) {
@@ -167,12 +179,14 @@ int copy_value(std::string_view value, char* buffer, int size) {
 
 void set_profile_path_resolver(ProfilePathResolver resolver) {
     st().resolver = std::move(resolver);
+    note_change();
 }
 void set_profile_change_listener(ProfileChangeListener listener) {
     st().listener = std::move(listener);
 }
 void set_windows_directory_host(fs::path folder) {
     st().windows_directory = std::move(folder);
+    note_change();
 }
 
 std::optional<fs::path> resolve_profile_path(std::string_view name) {
@@ -212,6 +226,7 @@ BOOL write_profile_string(const char* section, const char* key, const char* valu
                           bool announce) {
     if (!section) {
         // The target used a call with everything null to flush its cache; we keep none.
+        if (!key && !value) note_change();
         if (!key && !value && announce && st().listener) st().listener(nullptr);
         return !key && !value ? TRUE : FALSE;
     }
@@ -228,6 +243,7 @@ BOOL write_profile_string(const char* section, const char* key, const char* valu
         debug_log("profile", "cannot write " + path->string());
         return FALSE;
     }
+    note_change();
     if (announce && st().listener) st().listener(section);
     return TRUE;
 }
@@ -240,6 +256,10 @@ int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buf
 
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int default_value) {
     return orv::core::get_profile_int(section, key, default_value, orv::core::kWinIni);
+}
+
+DWORD GetProfileChangeCount() {
+    return orv::core::change_count();
 }
 
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {

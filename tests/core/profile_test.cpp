@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/core_state.h"
 #include "core/profile.h"
 #include "win16/kernel.h"
+#include "win16/profile_changes.h"
 
 namespace fs = std::filesystem;
 using namespace orv::core;
@@ -215,4 +217,37 @@ TEST_F(Profile, ResolverHookAndFailures) {
     EXPECT_FALSE(WriteProfileString("s", "k", "v")) << "the folder is missing";
     set_windows_directory_host(dir_);
     EXPECT_EQ(GetProfileInt("s", "k", 42), 42u) << "no WIN.INI yet";
+}
+
+TEST_F(Profile, ChangeCountMovesOnChangesOnlyAndNeverGoesBack) {
+    write("WIN.INI", kWinIniText);
+    const DWORD start = GetProfileChangeCount();
+    EXPECT_EQ(get("intl", "sThousand"), ",");
+    EXPECT_EQ(GetProfileChangeCount(), start) << "reading changes nothing";
+    ASSERT_TRUE(WriteProfileString("intl", "sThousand", ","));
+    EXPECT_EQ(GetProfileChangeCount(), start) << "a write of the same value changes nothing";
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"a new value", [] { WriteProfileString("intl", "sThousand", "."); }},
+        {"a deleted key", [] { WriteProfileString("intl", "sThousand", nullptr); }},
+        {"a private profile naming WIN.INI",
+         [] { WritePrivateProfileString("intl", "s1159", "am", "win.ini"); }},
+        {"the flush call", [] { WriteProfileString(nullptr, nullptr, nullptr); }},
+        {"another Windows directory", [this] { set_windows_directory_host(dir_); }},
+        {"a fresh start",
+         [this] {
+             reset_module();
+             set_windows_directory_host(dir_);
+         }},
+    };
+    DWORD before = GetProfileChangeCount();
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_GT(GetProfileChangeCount(), before) << step.what;
+        before = GetProfileChangeCount();
+    }
 }

@@ -64,13 +64,13 @@ TEST_F(DetailScreenshotTest, BothSortDirectionsAndTheHighlightColours) {
     const auto ascending = names();
 
     settings().sortDescending = 1;
-    command(CMD_DETAIL_SORT_OPTIONS);
+    command(CMD_REFILL_DETAIL);
     shot("detail-size-descending.png");
     EXPECT_NE(names(), ascending);
 
     settings().sortType = kSortAlphabetic;
     settings().sortDescending = 0;
-    command(CMD_DETAIL_SORT_OPTIONS);
+    command(CMD_REFILL_DETAIL);
     // Select one entry so that the reversed name shows too.
     SendMessage(list(), LB_SETSEL, TRUE, 4);
     shot("detail-highlights.png");

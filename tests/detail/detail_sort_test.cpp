@@ -65,7 +65,7 @@ class DetailSortTest : public DetailWindowTest {
         if (!DetailWindow()) open_detail();
         settings().sortType = static_cast<INT16>(sortType);
         settings().sortDescending = descending ? 1 : 0;
-        command(CMD_DETAIL_SORT_OPTIONS); // refills the list with the settings as they are
+        command(CMD_REFILL_DETAIL); // refills the list with the settings as they are
         return WithoutDots(names());
     }
 };

@@ -64,6 +64,24 @@ TEST_F(Formats, ThousandsSeparatorComesFromWinIniAtEveryCall) {
     EXPECT_EQ(thousands(1000), "  1,000");
 }
 
+TEST_F(Formats, KeptIntlValuesGiveWayToAChange) {
+    const WORD time = dos_time(13, 5, 8);
+    const WORD date = dos_date(1994, 2, 3);
+    // The first calls read [intl] and keep the values; the later calls must not use them blindly.
+    EXPECT_EQ(thousands(1000), "  1,000");
+    EXPECT_EQ(date_time(time, date, kDateTimeDefault), "02/03/1994   01:05:08 PM");
+    EXPECT_EQ(thousands(2000), "  2,000");
+
+    set_intl("sThousand", "'");
+    set_intl("s2359", "pm");
+    EXPECT_EQ(thousands(1000), "  1'000");
+    EXPECT_EQ(date_time(time, date, kDateTimeDefault), "02/03/1994   01:05:08 pm");
+
+    // WIN.INI written through the private-profile call is WIN.INI too.
+    ASSERT_TRUE(WritePrivateProfileString("intl", "sThousand", ".", "WIN.INI"));
+    EXPECT_EQ(thousands(1000), "  1.000");
+}
+
 TEST_F(Formats, FixedOptionsInBothOrdersAndBothClocks) {
     const WORD afternoon = dos_time(13, 5, 8);
     const WORD date = dos_date(1994, 2, 3);

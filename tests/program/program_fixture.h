@@ -26,7 +26,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
-#include "support/companion_stand_ins.h"
+#include "support/companions.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
@@ -59,7 +59,7 @@ class ProgramRun : public ::testing::Test {
         screen(800, 600);
         RegisterOrvantexModule();
         // The desktop icons start the companions on every start with Show Icons on.
-        orv_test::RegisterCompanionStandIns();
+        orv_test::RegisterCompanions();
         orv::session::prepare_session();
     }
     void TearDown() override { reset_all(); }
