@@ -311,9 +311,10 @@ std::string Automation::move(const Target& t, const std::string& item_text, bool
     return {};
 }
 
-std::string Automation::move_by(int dx, int dy) {
+std::string Automation::move_by(int dx, int dy, bool ctrl, bool shift) {
     POINT p;
     GetCursorPos(&p);
+    hold_keys(ctrl, shift);
     user::mouse_move(p.x + dx, p.y + dy);
     idle();
     return {};

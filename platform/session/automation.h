@@ -46,7 +46,7 @@ class Automation {
     // means the window's centre.
     std::string press(const Target& t, const std::string& item_text, bool right, bool ctrl, bool shift);
     std::string move(const Target& t, const std::string& item_text, bool ctrl, bool shift);
-    std::string move_by(int dx, int dy);
+    std::string move_by(int dx, int dy, bool ctrl = false, bool shift = false);
     std::string release();
     std::string key(const std::string& keys);
     std::string type(const std::string& text);

@@ -144,8 +144,17 @@ std::string Automation::run_line(std::string_view line) {
     }
     if (cmd == "move") {
         long long dx = 0, dy = 0;
-        if (n != 4 || !number(t[2], &dx) || !number(t[3], &dy)) return "move by: two distances expected";
-        return move_by(static_cast<int>(dx), static_cast<int>(dy));
+        if (n < 4 || !number(t[2], &dx) || !number(t[3], &dy)) return "move by: two distances expected";
+        bool ctrl = false, shift = false;
+        for (std::size_t k = 4; k < n; ++k) {
+            if (t[k] == "ctrl")
+                ctrl = true;
+            else if (t[k] == "shift")
+                shift = true;
+            else
+                return "move: unknown word " + t[k];
+        }
+        return move_by(static_cast<int>(dx), static_cast<int>(dy), ctrl, shift);
     }
     if (cmd == "release") {
         if (n != 1) return "release: unexpected text";

@@ -66,28 +66,34 @@ TEST_F(DragTest, APressWithoutMovingSelectsTheItemAlone) {
     EXPECT_STREQ(box, "b.txt");
 }
 
-TEST_F(DragTest, APressOnAnUnselectedItemSelectsItAndASecondPressDrags) {
+TEST_F(DragTest, APressOnAnUnselectedItemNeverDragsButSelectsIt) {
     put("A.TXT");
     put("B.TXT");
     start("C:\\");
     select({"a.txt"});
+    // Moved out of the list, the press is the list's own selecting drag.
     drag("b.txt", sink_target());
     EXPECT_TRUE(Drops().empty());
+    select({"a.txt"});
+    ASSERT_EQ(press_item("b.txt"), "");
+    ASSERT_EQ(a.release(), "");
     EXPECT_EQ(selected_files(), std::vector<std::string>{"b.txt"});
+    // The second press on the now selected file drags it.
     drag("b.txt", sink_target());
     ASSERT_EQ(Drops().size(), 1u);
     EXPECT_EQ(Drops()[0].paths, std::vector<std::string>{"c:\\b.txt"});
 }
 
-// Shift and Ctrl presses only extend the selection, however far the mouse goes.
+// Shift and Ctrl presses only change the selection, and a move out of the list drops nothing.
 TEST_F(DragTest, ShiftAndCtrlPressesNeverDrag) {
     struct Case {
         const char* what;
         bool ctrl, shift;
+        const char* pressed; // selected, as are a.txt and c.txt
         std::vector<std::string> selected;
     } cases[] = {
-        {"Ctrl toggles the pressed file", true, false, {"a.txt"}},
-        {"Shift extends from the anchor", false, true, {"a.txt", "b.txt", "c.txt"}},
+        {"Ctrl toggles the pressed file", true, false, "c.txt", {"a.txt"}},
+        {"Shift selects from the anchor (c.txt)", false, true, "a.txt", {"a.txt", "b.txt", "c.txt"}},
     };
     put("A.TXT");
     put("B.TXT");
@@ -96,12 +102,15 @@ TEST_F(DragTest, ShiftAndCtrlPressesNeverDrag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         select({"a.txt", "c.txt"});
-        ASSERT_EQ(press_item("c.txt", false, c.ctrl, c.shift), "");
+        ASSERT_EQ(press_item(c.pressed, false, c.ctrl, c.shift), "");
+        ASSERT_EQ(a.release(), "");
+        EXPECT_EQ(selected_files(), c.selected);
+        select({"a.txt", "c.txt"});
+        ASSERT_EQ(press_item(c.pressed, false, c.ctrl, c.shift), "");
         ASSERT_EQ(a.move(sink_target(), "", false, false), "");
         ASSERT_EQ(a.release(), "");
         pump();
         EXPECT_TRUE(Drops().empty());
-        EXPECT_EQ(selected_files(), c.selected);
     }
 }
 
@@ -171,34 +180,30 @@ TEST_F(DragTest, DropsOnCopyStartAndRunTheCopy) {
 
 // Over the directory list the drag picks the directory under the pointer as the target; the
 // drop copies there, or moves with Ctrl held.
-TEST_F(DragTest, TheDirectoryListCopiesAndWithCtrlMoves) {
-    struct Case {
-        const char* what;
-        bool ctrl;
-        bool sourceKept;
-    } cases[] = {{"copy", false, true}, {"move with Ctrl", true, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        reset_all();
-        SetUp();
-        put("SRC/A.TXT", "alpha");
-        put("SRC/B.TXT", "beta");
-        fs::create_directories(drive / "SRC" / "SUB");
-        start("C:\\SRC");
-        select({"a.txt"});
-        ASSERT_EQ(press_item("a.txt", false, false, false), "");
-        ASSERT_EQ(a.move(target("\"Orvantex\"/305"), "[sub]", c.ctrl, false), "");
-        ASSERT_EQ(a.release(), "");
-        pump();
-        EXPECT_TRUE(exists("SRC/SUB/A.TXT"));
-        EXPECT_EQ(exists("SRC/A.TXT"), c.sourceKept);
-        EXPECT_TRUE(exists("SRC/B.TXT"));
-        EXPECT_FALSE(exists("SRC/SUB/B.TXT"));
-        EXPECT_EQ(mainState().operationMode, 0);
-        if (sink && IsWindow(sink)) DestroyWindow(sink);
-        sink = 0;
-    }
+class DirectoryListDrop : public DragTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DirectoryListDrop, CopiesOrWithCtrlMoves) {
+    const bool ctrl = GetParam();
+    put("SRC/A.TXT", "alpha");
+    put("SRC/B.TXT", "beta");
+    fs::create_directories(drive / "SRC" / "SUB");
+    start("C:\\SRC");
+    select({"a.txt"});
+    ASSERT_EQ(press_item("a.txt"), "");
+    // Ctrl comes once the drag runs: held with the first move it would leave the press a click.
+    ASSERT_EQ(a.move(target("\"Orvantex\"/305"), "[sub]", false, false), "");
+    ASSERT_EQ(a.move_by(0, 0, ctrl, false), "");
+    ASSERT_EQ(a.release(), "");
+    pump();
+    EXPECT_TRUE(exists("SRC/SUB/A.TXT"));
+    EXPECT_EQ(exists("SRC/A.TXT"), !ctrl);
+    EXPECT_TRUE(exists("SRC/B.TXT"));
+    EXPECT_FALSE(exists("SRC/SUB/B.TXT"));
+    EXPECT_EQ(mainState().operationMode, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(CopyAndMove, DirectoryListDrop, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MoveWithCtrl" : "Copy"; });
 
 TEST_F(DragTest, ADropBesideEveryTargetDoesNothing) {
     put("A.TXT");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,23 @@ class DragTest : public ::testing::Test {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
     }
-    bool exists(const std::string& relative) const { return fs::exists(drive / relative); }
+    // Whether C:\relative exists, its host names matched without case as DOS matches them (the
+    // engines write new names in lower case).
+    bool exists(const std::string& relative) const {
+        fs::path at = drive;
+        for (const auto& part : fs::path(relative)) {
+            bool found = false;
+            for (const auto& e : fs::directory_iterator(at)) {
+                if (strcasecmp(e.path().filename().c_str(), part.c_str()) == 0) {
+                    at = e.path();
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) return false;
+        }
+        return true;
+    }
 
     // Starts the program (answering the first run's notice) in `directory`, and opens the sink.
     void start(const std::string& directory) {
