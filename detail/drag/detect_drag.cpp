@@ -24,7 +24,8 @@ Verdict Judge(const DragInput& in, POINT pressed, int halfWidth) {
     switch (in.kind) {
         case DragInput::Move:
             if (in.keys != MK_LBUTTON) return Verdict::NoDrag;
-            if (std::abs(in.screen.x - pressed.x) > halfWidth || std::abs(in.screen.y - pressed.y) > halfWidth)
+            if (std::abs(in.screen.x - pressed.x) > halfWidth ||
+                std::abs(in.screen.y - pressed.y) > halfWidth)
                 return Verdict::Drag;
             return Verdict::Undecided;
         case DragInput::Release:

@@ -55,8 +55,8 @@ std::vector<int> SelectedItems(HWND list) {
     const LRESULT count = SendMessage(list, LB_GETSELCOUNT, 0, 0);
     if (count <= 0) return {};
     std::vector<int> items(static_cast<std::size_t>(count));
-    const LRESULT got = SendMessage(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
-                                    reinterpret_cast<LPARAM>(items.data()));
+    const LRESULT got =
+        SendMessage(list, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items.data()));
     items.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     return items;
 }
@@ -93,7 +93,8 @@ void ClearMouseSelection() {
 // the drop was posted.
 int DropOn(HWND owner, const DragEnd& end, const std::vector<std::string>& paths) {
     const LRESULT hit =
-        SendMessage(end.target, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(end.screen.x), static_cast<WORD>(end.screen.y)));
+        SendMessage(end.target, WM_NCHITTEST, 0,
+                    MAKELPARAM(static_cast<WORD>(end.screen.x), static_cast<WORD>(end.screen.y)));
     POINT client = end.screen;
     ScreenToClient(end.target, &client);
     HGLOBAL block = MakeDropBlock(client, static_cast<INT16>(hit) != HTCLIENT, paths);

@@ -84,7 +84,8 @@ void InstallSearchListProc(HWND list) {
 
 LRESULT SearchListProc(HWND list, UINT msg, WPARAM wParam, LPARAM lParam) {
     WNDPROC own = SearchListOwnProc();
-    if (msg == WM_LBUTTONDOWN && PressStartsDrag(list, lParam, DragSearchHits, IDC_SEARCH_RESULT_LIST)) return 0;
+    if (msg == WM_LBUTTONDOWN && PressStartsDrag(list, lParam, DragSearchHits, IDC_SEARCH_RESULT_LIST))
+        return 0;
     LRESULT result = 0;
     if (CommonMouse(list, msg, wParam, lParam, own, &result)) return result;
     return CallWindowProc(own, list, msg, wParam, lParam);

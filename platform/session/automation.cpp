@@ -2,9 +2,9 @@
 #include "session/automation.h"
 
 #include <algorithm>
-#include <utility>
 #include <fstream>
 #include <strings.h>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/codepage.h"
@@ -239,7 +239,8 @@ POINT list_item_point(HWND list, LRESULT index) {
 }
 
 LRESULT find_list_item(HWND list, const std::string& text) {
-    return SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+    return SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 } // namespace
@@ -290,7 +291,8 @@ void Automation::hold_keys(bool ctrl, bool shift) {
     }
 }
 
-std::string Automation::press(const Target& t, const std::string& item_text, bool right, bool ctrl, bool shift) {
+std::string Automation::press(const Target& t, const std::string& item_text, bool right, bool ctrl,
+                              bool shift) {
     if (held_button_) return "press: a button is already held (release it first)";
     POINT p;
     if (std::string e = point_of(t, item_text, &p); !e.empty()) return e;

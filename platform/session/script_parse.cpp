@@ -140,7 +140,8 @@ std::string Automation::run_line(std::string_view line) {
             else
                 return cmd + ": unknown word " + t[k];
         }
-        return cmd == "press" ? press(target, item_text, right, ctrl, shift) : move(target, item_text, ctrl, shift);
+        return cmd == "press" ? press(target, item_text, right, ctrl, shift)
+                              : move(target, item_text, ctrl, shift);
     }
     if (cmd == "move") {
         long long dx = 0, dy = 0;

@@ -51,10 +51,12 @@ class SearchListDragTest : public ::testing::Test {
         wc.lpfnWndProc = TargetProc;
         wc.lpszClassName = "SearchDragTarget";
         ASSERT_NE(RegisterClass(&wc), 0);
-        dialog = CreateWindow("SearchDragTarget", "Search", WS_POPUP | WS_VISIBLE, 10, 10, 300, 300, 0, 0, 0, nullptr);
-        list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_EXTENDEDSEL, 10, 10, 200, 200,
-                            dialog, static_cast<HMENU>(IDC_SEARCH_RESULT_LIST), 0, nullptr);
-        target = CreateWindow("SearchDragTarget", "Target", WS_POPUP | WS_VISIBLE, 500, 300, 200, 200, 0, 0, 0, nullptr);
+        dialog = CreateWindow("SearchDragTarget", "Search", WS_POPUP | WS_VISIBLE, 10, 10, 300, 300, 0, 0, 0,
+                              nullptr);
+        list = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_EXTENDEDSEL, 10, 10, 200,
+                            200, dialog, static_cast<HMENU>(IDC_SEARCH_RESULT_LIST), 0, nullptr);
+        target = CreateWindow("SearchDragTarget", "Target", WS_POPUP | WS_VISIBLE, 500, 300, 200, 200, 0, 0,
+                              0, nullptr);
         ASSERT_TRUE(dialog && list && target);
         DragAcceptFiles(target, TRUE);
         InstallSearchListProc(list);

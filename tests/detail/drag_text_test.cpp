@@ -28,10 +28,16 @@ TEST(DragText, FileListTextsAndTheirPaths) {
     const FileDragCase cases[] = {
         {"one file in the root keeps one backslash", "c:\\", {"a.txt"}, "c:\\a.txt", {"c:\\a.txt"}},
         {"one file in a subdirectory", "c:\\dos", {"a.txt"}, "c:\\dos\\a.txt", {"c:\\dos\\a.txt"}},
-        {"two files in a subdirectory", "c:\\dos", {"a.txt", "b.txt"}, "c:\\dos a.txt b.txt",
+        {"two files in a subdirectory",
+         "c:\\dos",
+         {"a.txt", "b.txt"},
+         "c:\\dos a.txt b.txt",
          {"c:\\dos\\a.txt", "c:\\dos\\b.txt"}},
         {"two files in the root", "c:\\", {"a.txt", "b.txt"}, "c:\\ a.txt b.txt", {"c:\\a.txt", "c:\\b.txt"}},
-        {"a directory keeps its brackets", "c:\\work", {"[sub]", "x.bat"}, "c:\\work [sub] x.bat",
+        {"a directory keeps its brackets",
+         "c:\\work",
+         {"[sub]", "x.bat"},
+         "c:\\work [sub] x.bat",
          {"c:\\work\\[sub]", "c:\\work\\x.bat"}},
         {"nothing selected", "c:\\work", {}, "c:\\work", {}},
     };

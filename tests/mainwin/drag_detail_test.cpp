@@ -25,7 +25,8 @@ class DetailDragTest : public DragTest {
     POINT entry_point(const std::string& name) const {
         const LRESULT n = SendMessage(detailList, LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < n; ++i) {
-            const DetailEntry* e = EntryOf(SendMessage(detailList, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
+            const DetailEntry* e =
+                EntryOf(SendMessage(detailList, LB_GETITEMDATA, static_cast<WPARAM>(i), 0));
             if (!e || name != e->name) continue;
             RECT r{};
             SendMessage(detailList, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));

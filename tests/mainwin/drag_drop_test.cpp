@@ -12,7 +12,11 @@ TEST_F(DragTest, OneFileFromTheRootArrivesWithOneBackslash) {
     start("C:\\");
     select({"a.txt"});
     mainState().pendingDropRefresh = 5;
-    drag("a.txt", sink_target());
+    // As a script says it.
+    for (const char* line :
+         {"advance 501", "press \"Orvantex\"/302 \"a.txt\"", "move \"Drop Sink\"", "release"})
+        ASSERT_EQ(a.run_line(line), "") << line;
+    pump();
     ASSERT_EQ(Drops().size(), 1u);
     EXPECT_EQ(Drops()[0].paths, std::vector<std::string>{"c:\\a.txt"});
     const POINT centre = sink_centre_client();

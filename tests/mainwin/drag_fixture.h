@@ -151,8 +151,8 @@ class DragTest : public ::testing::Test {
         RegisterClass(&wc);
         RECT m;
         GetWindowRect(main, &m);
-        sink = CreateWindow("DragTestSink", kSinkCaption, WS_POPUP | WS_CAPTION | WS_VISIBLE, m.right + 10, 40,
-                            150, 120, 0, 0, 0, nullptr);
+        sink = CreateWindow("DragTestSink", kSinkCaption, WS_POPUP | WS_CAPTION | WS_VISIBLE, m.right + 10,
+                            40, 150, 120, 0, 0, 0, nullptr);
         ASSERT_NE(sink, 0);
         DragAcceptFiles(sink, TRUE);
         a.idle();
@@ -187,7 +187,8 @@ class DragTest : public ::testing::Test {
         }
     }
     // A press held on `item` of the file list.
-    std::string press_item(const std::string& item, bool right = false, bool ctrl = false, bool shift = false) {
+    std::string press_item(const std::string& item, bool right = false, bool ctrl = false,
+                           bool shift = false) {
         pause();
         return a.press(list(), item, right, ctrl, shift);
     }
