@@ -1,11 +1,13 @@
 // The file list's notifications, the marking of the target list in an operation mode, and the
-// file lists' own procedure.
+// file lists' own procedure with its drags.
 #include "mainwin/file_list.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "detail/drag/drag_link.h"
+#include "detail/drag/list_procs.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "mainwin/main_ids.h"
@@ -74,6 +76,40 @@ void OnSelectionChange(HWND dialog) {
     CopyText(s.workPath, selected);
     ShowStatus(dialog, directory ? 6 : 2);
     ReReadSelection(dialog);
+}
+
+// What a drag reads and changes of the window's state (detail/drag/drag_link.h).
+INT16 OperationModeForDrag() {
+    return mainState().operationMode;
+}
+void SetOperationModeForDrag(INT16 mode) {
+    mainState().operationMode = mode;
+}
+// A hover over the directory list: the copy or move it leads to starts from `source`.
+void StartDirectoryModeForDrag(LPCSTR source) {
+    MainState& s = mainState();
+    s.operationMode = 1;
+    CopyText(s.sourceDir, source);
+    if (HWND dialog = frameState().mainWindow) {
+        SetDlgItemText(dialog, IDC_SOURCE_DIR, s.sourceDir);
+        ShowItem(dialog, IDC_SOURCE_DIR);
+    }
+}
+void SetPendingDropRefreshForDrag(INT16 value) {
+    mainState().pendingDropRefresh = value;
+}
+void ClearMouseSelectionForDrag() {
+    mainState().mouseSelection = 0;
+}
+
+void LinkDragsToMainWindow() {
+    MainWindowDragLink link;
+    link.operationMode = OperationModeForDrag;
+    link.setOperationMode = SetOperationModeForDrag;
+    link.startDirectoryMode = StartDirectoryModeForDrag;
+    link.setPendingDropRefresh = SetPendingDropRefreshForDrag;
+    link.clearMouseSelection = ClearMouseSelectionForDrag;
+    SetMainWindowDragLink(link);
 }
 
 void OnDoubleClick(HWND dialog) {
@@ -190,13 +226,13 @@ LRESULT FileListProc(HWND list, UINT msg, WPARAM wParam, LPARAM lParam) {
         OpenZoomDialog(list, static_cast<char>(wParam));
         return 0;
     }
-    // FIXME: dragging the selected files to other windows comes with drag and drop.
-    return CallWindowProc(own, list, msg, wParam, lParam);
+    return FileListMouse(list, msg, wParam, lParam, own, mainState().currentFileList);
 }
 
 void SubclassFileLists(HWND dialog) {
     fileListOwnProc = SubclassWindow(GetDlgItem(dialog, IDC_FILE_LIST), FileListProc);
     twinOwnProc = SubclassWindow(GetDlgItem(dialog, IDC_FILE_LIST_TWIN), FileListProc);
+    LinkDragsToMainWindow();
 }
 
 } // namespace mw

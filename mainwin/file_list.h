@@ -28,7 +28,8 @@ void OnFileList(HWND dialog, WORD code);
 // Re-reads the file list's selection into the File box, the buttons and the selection lines.
 void ReReadSelection(HWND dialog);
 
-// The procedure of the main window's file lists: a typed character opens File List Zoom.
+// The procedure of the main window's file lists: a typed character opens File List Zoom; the
+// mouse selects and drags (detail/drag/list_procs.h).
 LRESULT FileListProc(HWND list, UINT msg, WPARAM wParam, LPARAM lParam);
 void SubclassFileLists(HWND dialog);
 

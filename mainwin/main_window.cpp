@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "detail/drag/drag_files.h"
 #include "frame/about_box.h"
 #include "frame/frame_state.h"
 #include "frame/window_registry.h"
@@ -160,7 +161,9 @@ BOOL MainWindowProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_DRAWCLIPBOARD: mw::OnDrawClipboard(dialog, msg, wParam, lParam); return TRUE;
         case WM_SYSCOMMAND: return mw::OnSystemCommand(dialog, wParam);
-        // A right press on the window's own surface asks for the mouse options.
+        // A left press on the window's own surface drags the file list's selection; a right press
+        // asks for the mouse options.
+        case WM_LBUTTONDOWN: DragFiles(dialog, mainState().currentFileList); return TRUE;
         case WM_RBUTTONDOWN: SendMessage(dialog, WM_COMMAND, CMD_MOUSE_OPTIONS, 0); return TRUE;
         case WM_ENDSESSION:
             if (wParam) SendMessage(dialog, WM_CLOSE, 0, 0);

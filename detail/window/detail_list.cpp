@@ -1,9 +1,11 @@
 // The detail list and the main window: its selection mirrored into the main window's file list,
-// double-clicks handed over, the transfer of command 1, and the list's own keys.
+// double-clicks handed over, the transfer of command 1, and the list's own keys and drags.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "detail/drag/drag_link.h"
+#include "detail/drag/list_procs.h"
 #include "detail/window/detail_internal.h"
 #include "detail/window/detail_state.h"
 #include "frame/frame_state.h"
@@ -47,27 +49,30 @@ WNDPROC& ListBoxProc() {
     return proc;
 }
 
-// Tab leads to the button bar (counted for the focus cycle); Enter acts as a double-click.
-// FIXME: dragging the selected entries to other windows comes with the drag and drop work; until
-// then a press in the list only selects.
+// The detail list's procedure: Tab leads to the button bar (counted for the focus cycle), Enter
+// acts as a double-click; then the keys, and the mouse with its drags, go on as on every file list.
 LRESULT DetailListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     DetailState& s = detailState();
     if (msg == WM_KEYDOWN && wParam == VK_TAB && GetParent(hwnd) == s.window) {
         ++s.focusCounter;
         if (s.buttonBar) SetFocus(s.buttonBar);
-        return 0;
     }
-    if (msg == WM_KEYDOWN && wParam == VK_RETURN) {
-        DetailDoubleClick();
-        return 0;
-    }
-    return CallWindowProc(ListBoxProc(), hwnd, msg, wParam, lParam);
+    if (msg == WM_KEYDOWN && wParam == VK_RETURN && s.window)
+        SendMessage(s.window, WM_COMMAND, IDC_DETAIL_LIST, MAKELPARAM(hwnd, LBN_DBLCLK));
+    return FileListMouse(hwnd, msg, wParam, lParam, ListBoxProc(), IDC_DETAIL_LIST);
+}
+
+// A drag names a detail entry by its name; a directory keeps its brackets.
+std::string EntryName(HWND list, int index) {
+    const DetailEntry* e = EntryOf(SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    return e ? std::string(e->name, strnlen(e->name, kDetailNameSize)) : std::string();
 }
 
 } // namespace
 
 void HookDetailListKeys(HWND list) {
     ListBoxProc() = SubclassWindow(list, DetailListProc);
+    SetDetailNameReader(EntryName);
 }
 
 void DetailSelectionChanged() {

@@ -2,6 +2,7 @@
 // the totals, and the routing of commands to detail_commands.cpp.
 #include "detail/window/detail_window.h"
 
+#include "detail/drag/drag_files.h"
 #include "detail/window/detail_draw.h"
 #include "detail/window/detail_fill.h"
 #include "detail/window/detail_internal.h"
@@ -173,9 +174,8 @@ LRESULT DetailWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             if (wParam == VK_TAB && s.list) SetFocus(s.list);
             break;
-        case WM_LBUTTONDOWN:
-            DebugFixme("dragging the detail list's selection from the window's own area is not built yet");
-            break;
+        // A press on the window's own area (below the list) drags the list's selected entries.
+        case WM_LBUTTONDOWN: DragFiles(hwnd, IDC_DETAIL_LIST); return 0;
         case WM_RBUTTONDOWN: PostMessage(hwnd, WM_CLOSE, 0, 0); return 0;
         case WM_COMMAND: DetailCommand(hwnd, static_cast<int>(wParam), HIWORD(lParam), lParam); return 0;
         case WM_CLOSE: Close(hwnd); return 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <strings.h>
+#include <utility>
 
 #include "core/clock.h"
 #include "core/codepage.h"
@@ -218,6 +219,32 @@ std::string Automation::rclick(const Target& t) {
     return h ? mouse_click(h, centre(h), true, false) : err;
 }
 
+namespace {
+
+// The point at the middle of list item `index`, scrolled into view first; an item wider than the
+// list (a horizontal extent) is taken in the part that shows.
+POINT list_item_point(HWND list, LRESULT index) {
+    RECT client;
+    GetClientRect(list, &client);
+    RECT r{};
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)) < 0 ||
+        r.bottom <= 0 || r.top >= client.bottom) {
+        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+    }
+    const int left = std::max(r.left, client.left), right = std::min(r.right, client.right);
+    POINT p{(left + right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(list, &p);
+    return p;
+}
+
+LRESULT find_list_item(HWND list, const std::string& text) {
+    return SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+} // namespace
+
 std::string Automation::item(const Target& t, const std::string& text, bool dbl, bool ctrl, bool shift) {
     std::string err;
     HWND h = find(t, &err);
@@ -229,30 +256,80 @@ std::string Automation::item(const Target& t, const std::string& text, bool dbl,
         return e;
     }
     if (!is_control_of(list, "listbox")) return "the target is not a list box or combo box";
-    LRESULT i = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                            reinterpret_cast<LPARAM>(text.c_str()));
+    LRESULT i = find_list_item(list, text);
     if (i < 0) return "no item \"" + text + "\" in the list";
-    RECT r{};
-    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0 ||
-        r.bottom <= 0 || r.top >= [&] {
-            RECT c;
-            GetClientRect(list, &c);
-            return c.bottom;
-        }()) {
-        SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0); // scroll it into view
-        SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
-    }
-    // An item wider than the list (a horizontal extent) is clicked in the part that shows.
-    RECT client;
-    GetClientRect(list, &client);
-    const int left = std::max(r.left, client.left), right = std::min(r.right, client.right);
-    POINT p{(left + right) / 2, (r.top + r.bottom) / 2};
-    ClientToScreen(list, &p);
+    POINT p = list_item_point(list, i);
     if (ctrl) user::key_event(VK_CONTROL, true);
     if (shift) user::key_event(VK_SHIFT, true);
     mouse_click(list, p, false, dbl);
     if (shift) user::key_event(VK_SHIFT, false);
     if (ctrl) user::key_event(VK_CONTROL, false);
+    idle();
+    return {};
+}
+
+std::string Automation::point_of(const Target& t, const std::string& item_text, POINT* out) {
+    std::string err;
+    HWND h = find(t, &err);
+    if (!h) return err;
+    if (item_text.empty()) {
+        *out = centre(h);
+        return {};
+    }
+    if (!is_control_of(h, "listbox")) return "the target is not a list box";
+    LRESULT i = find_list_item(h, item_text);
+    if (i < 0) return "no item \"" + item_text + "\" in the list";
+    *out = list_item_point(h, i);
+    return {};
+}
+
+void Automation::hold_keys(bool ctrl, bool shift) {
+    for (auto [wanted, vk] : {std::pair{ctrl, VK_CONTROL}, std::pair{shift, VK_SHIFT}}) {
+        if (!wanted || std::find(held_keys_.begin(), held_keys_.end(), vk) != held_keys_.end()) continue;
+        user::key_event(vk, true);
+        held_keys_.push_back(vk);
+    }
+}
+
+std::string Automation::press(const Target& t, const std::string& item_text, bool right, bool ctrl,
+                              bool shift) {
+    if (held_button_) return "press: a button is already held (release it first)";
+    POINT p;
+    if (std::string e = point_of(t, item_text, &p); !e.empty()) return e;
+    user::mouse_move(p.x, p.y);
+    hold_keys(ctrl, shift);
+    user::mouse_button(right ? user::MouseButton::Right : user::MouseButton::Left, true);
+    held_button_ = right ? 2 : 1;
+    idle();
+    return {};
+}
+
+std::string Automation::move(const Target& t, const std::string& item_text, bool ctrl, bool shift) {
+    POINT p;
+    if (std::string e = point_of(t, item_text, &p); !e.empty()) return e;
+    hold_keys(ctrl, shift);
+    user::mouse_move(p.x, p.y);
+    idle();
+    return {};
+}
+
+std::string Automation::move_by(int dx, int dy, bool ctrl, bool shift) {
+    POINT p;
+    GetCursorPos(&p);
+    hold_keys(ctrl, shift);
+    user::mouse_move(p.x + dx, p.y + dy);
+    idle();
+    return {};
+}
+
+std::string Automation::release() {
+    if (!held_button_) return "release: no button is held";
+    user::mouse_button(held_button_ == 2 ? user::MouseButton::Right : user::MouseButton::Left, false);
+    held_button_ = 0;
+    idle();
+    for (auto it = held_keys_.rbegin(); it != held_keys_.rend(); ++it)
+        user::key_event(*it, false);
+    held_keys_.clear();
     idle();
     return {};
 }

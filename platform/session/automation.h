@@ -39,6 +39,15 @@ class Automation {
     std::string dblclick(const Target& t);
     std::string rclick(const Target& t);
     std::string item(const Target& t, const std::string& text, bool dbl, bool ctrl, bool shift);
+    // A press held across lines, for drags: `press` puts the pointer on the target's centre (or on
+    // the list item with that text), holds Ctrl and Shift when asked, and presses the button;
+    // `move` moves the pointer there (holding Ctrl and Shift from then on when asked), `move_by`
+    // by a distance; `release` lets go of the button, then of the held keys. An empty item text
+    // means the window's centre.
+    std::string press(const Target& t, const std::string& item_text, bool right, bool ctrl, bool shift);
+    std::string move(const Target& t, const std::string& item_text, bool ctrl, bool shift);
+    std::string move_by(int dx, int dy, bool ctrl = false, bool shift = false);
+    std::string release();
     std::string key(const std::string& keys);
     std::string type(const std::string& text);
     std::string command(const Target& t, int id);
@@ -61,7 +70,12 @@ class Automation {
 
   private:
     std::string mouse_click(HWND hwnd, POINT screen, bool right, bool twice);
+    // The screen point of a target, or of the list item with that text (scrolled into view).
+    std::string point_of(const Target& t, const std::string& item_text, POINT* out);
+    void hold_keys(bool ctrl, bool shift);
     display::Compositor* compositor_;
+    int held_button_ = 0; // 0 none, 1 left, 2 right
+    std::vector<int> held_keys_;
 };
 
 } // namespace orv::session

@@ -124,6 +124,43 @@ std::string Automation::run_line(std::string_view line) {
         }
         return item(target, s, dbl, ctrl, shift);
     }
+    if (cmd == "press" || (cmd == "move" && !(n > 1 && t[1] == "by"))) {
+        if (!(error = target_at(1, &target)).empty()) return error;
+        std::size_t k = 2;
+        std::string item_text;
+        if (k < n && unquote(t[k], &item_text)) ++k;
+        bool right = false, ctrl = false, shift = false;
+        for (; k < n; ++k) {
+            if (t[k] == "right" && cmd == "press")
+                right = true;
+            else if (t[k] == "ctrl")
+                ctrl = true;
+            else if (t[k] == "shift")
+                shift = true;
+            else
+                return cmd + ": unknown word " + t[k];
+        }
+        return cmd == "press" ? press(target, item_text, right, ctrl, shift)
+                              : move(target, item_text, ctrl, shift);
+    }
+    if (cmd == "move") {
+        long long dx = 0, dy = 0;
+        if (n < 4 || !number(t[2], &dx) || !number(t[3], &dy)) return "move by: two distances expected";
+        bool ctrl = false, shift = false;
+        for (std::size_t k = 4; k < n; ++k) {
+            if (t[k] == "ctrl")
+                ctrl = true;
+            else if (t[k] == "shift")
+                shift = true;
+            else
+                return "move: unknown word " + t[k];
+        }
+        return move_by(static_cast<int>(dx), static_cast<int>(dy), ctrl, shift);
+    }
+    if (cmd == "release") {
+        if (n != 1) return "release: unexpected text";
+        return release();
+    }
     if (cmd == "key") {
         if (n != 2) return "key: one key combination expected, such as Alt+A";
         return key(t[1]);

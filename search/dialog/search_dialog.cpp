@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "detail/drag/list_procs.h"
 #include "frame/frame_state.h"
 #include "frame/helpers.h"
 #include "frame/program_messages.h"
@@ -79,8 +80,8 @@ void OnInit(HWND dialog) {
     AddModelessDialog(dialog);
     EnableWindow(GetDlgItem(dialog, IDC_SEARCH_SELECT_ALL), FALSE);
     ShowWindow(GetDlgItem(dialog, IDC_SEARCH_SPARE_LIST), SW_HIDE);
-    // FIXME: install SearchListProc (dragging hits out of the dialog) on list 404 here.
-    DebugFixme("dragging hits out of the search dialog: SearchListProc is not installed on list 404 yet");
+    // Hits are dragged out of the list onto windows that accept files.
+    InstallSearchListProc(ResultList(dialog));
     s.start_directory = MainPath();
     SendDlgItemMessage(dialog, IDC_SEARCH_PATTERN, EM_LIMITTEXT, kPatternLimit, 0);
     SetDlgItemText(dialog, IDC_SEARCH_PATTERN, ResourceText(IDS_PATTERN_ALL));
