@@ -1,56 +1,14 @@
 // The X11 backend under Xvfb: a real X server, real events from xdotool.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "display/compositor.h"
 #include "user_fixture.h"
+#include "xvfb.h"
 
 namespace {
 
-// An Xvfb server for one test, stopped by its process id.
-class Xvfb {
-  public:
-    Xvfb() {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 2);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes the display number and a newline when it is ready; read up to the newline,
-        // or the server fails writing the rest.
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty() && c == '\n') display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using display_test::Xvfb;
 
 int run(const std::string& command) {
     return std::system(command.c_str());
@@ -60,8 +18,9 @@ int run(const std::string& command) {
 
 TEST_F(UserTest, X11BackendShowsTheScreenAndDeliversClicks) {
     Xvfb server;
-    if (server.display().empty() || access("/usr/bin/xdotool", X_OK) != 0)
-        GTEST_SKIP() << "Xvfb or xdotool missing";
+    ASSERT_FALSE(server.display().empty())
+        << display_test::missing_tool("/usr/bin/Xvfb") << " (or it failed)";
+    ASSERT_EQ(display_test::missing_tool("/usr/bin/xdotool"), "");
     setenv("DISPLAY", server.display().c_str(), 1);
     orv::user::set_screen_size(320, 240);
     std::string error;
