@@ -143,11 +143,20 @@ TEST_F(HostClipboard, LargePngTravelsByIncrBothWays) {
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, orv::gdi::add_bitmap(picture));
     CloseClipboard();
+    ASSERT_TRUE(run_until([&] {
+        return XGetSelectionOwner(owner.dpy(), owner.atom("CLIPBOARD")) != owner.window();
+    })) << "the desktop's copy did not take the host's clipboard";
+    Requestor paste(server.display(), "CLIPBOARD", "image/png");
+    ASSERT_TRUE(run_until([&] { return paste.done(); }, [&] { paste.step(); }));
+    EXPECT_TRUE(paste.came_by_incr());
+    std::optional<Bitmap> pasted = orv::display::decode_png(paste.data());
+    ASSERT_TRUE(pasted) << paste.data().size() << " bytes";
+    EXPECT_TRUE(same_pixels(*pasted, picture));
+    // xclip reads the same by INCR.
     std::string out = run_peer({"xclip", "-o", "-selection", "clipboard", "-t", "image/png"});
-    ASSERT_GT(out.size(), 256u * 1024) << "small enough for one property: INCR was not needed";
     std::optional<Bitmap> back =
         orv::display::decode_png(std::span(reinterpret_cast<const std::uint8_t*>(out.data()), out.size()));
-    ASSERT_TRUE(back);
+    ASSERT_TRUE(back) << out.size() << " bytes";
     EXPECT_TRUE(same_pixels(*back, picture));
 }
 
@@ -155,13 +164,17 @@ TEST_F(HostClipboard, SecretHintedTextIsNotImported) {
     SelectionOwner secret(
         server.display(), "CLIPBOARD",
         {{"UTF8_STRING", bytes_of("hunter2")}, {"x-kde-passwordManagerHint", bytes_of("secret")}});
-    ASSERT_TRUE(run_until([&] { return !secret.asked().empty(); }, [&] { secret.serve(); }));
-    // A later copy arrives; the secret one before it never did, and its text was never asked for.
+    auto serve = [&] { secret.serve(); };
+    ASSERT_TRUE(run_until([&] { return !secret.asked().empty(); }, serve));
+    // Owning the selection again makes the bridge start over with TARGETS; whatever it asked after
+    // the first answer reaches the owner before that second TARGETS request.
+    secret.reown();
+    ASSERT_TRUE(run_until([&] { return secret.asked().size() >= 2; }, serve));
+    EXPECT_EQ(secret.asked(), (std::vector<std::string>{"TARGETS", "TARGETS"}));
+    // A later copy arrives; the secret one before it never did.
     auto marker = host_copy("after the secret");
     ASSERT_TRUE(history_shows("after the secret"));
-    std::vector<std::string> lines = history();
-    EXPECT_EQ(line_with(lines, "hunter2"), "");
-    EXPECT_EQ(secret.asked(), std::vector<std::string>{"TARGETS"});
+    EXPECT_EQ(line_with(history(), "hunter2"), "");
 }
 
 TEST_F(HostClipboard, WhatTheDesktopGaveTheHostDoesNotComeBack) {

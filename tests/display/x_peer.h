@@ -71,6 +71,11 @@ class SelectionOwner : public XConnection {
         }
         XFlush(dpy_);
     }
+    // Takes the selection again, as an owner with new data does (watchers hear of it anew).
+    void reown() {
+        XSetSelectionOwner(dpy_, selection_, win_, CurrentTime);
+        XFlush(dpy_);
+    }
     // The targets asked for so far, by name, in order.
     const std::vector<std::string>& asked() const { return asked_; }
     bool incr_finished() const { return incr_done_; }
@@ -133,6 +138,62 @@ class SelectionOwner : public XConnection {
         std::size_t offset = 0;
     } sending_;
     bool incr_done_ = false;
+};
+
+// Asks the owner of a selection for one target, as a pasting program does, and reads the answer
+// whole, by INCR when the owner sends it so. step() advances without blocking.
+class Requestor : public XConnection {
+  public:
+    Requestor(const std::string& display, const char* selection, const char* target) : XConnection(display) {
+        XConvertSelection(dpy_, atom(selection), atom(target), atom("PASTE"), win_, CurrentTime);
+        XFlush(dpy_);
+    }
+    void step() {
+        while (XPending(dpy_) > 0) {
+            XEvent ev;
+            XNextEvent(dpy_, &ev);
+            if (ev.type == SelectionNotify) {
+                if (ev.xselection.property == None) {
+                    done_ = true;
+                    return;
+                }
+                Atom type = read(true);
+                if (type == atom("INCR")) {
+                    incr_ = true;
+                    data_.clear(); // the INCR property held the size; the chunks follow
+                } else {
+                    done_ = true;
+                }
+            } else if (ev.type == PropertyNotify && incr_ && !done_ &&
+                       ev.xproperty.state == PropertyNewValue && ev.xproperty.atom == atom("PASTE")) {
+                std::size_t before = data_.size();
+                Atom type = read(true);
+                if (type != None && type != atom("INCR") && data_.size() == before) done_ = true;
+            }
+        }
+    }
+    bool done() const { return done_; }
+    bool came_by_incr() const { return incr_; }
+    const Bytes& data() const { return data_; }
+
+  private:
+    // Appends the property's bytes and deletes it; returns its type (None when it is gone).
+    Atom read(bool append) {
+        Atom type = None;
+        int format = 0;
+        unsigned long n = 0, after = 0;
+        unsigned char* p = nullptr;
+        XGetWindowProperty(dpy_, win_, atom("PASTE"), 0, 1 << 24, True, AnyPropertyType, &type, &format, &n,
+                           &after, &p);
+        if (p && append && format == 8) data_.insert(data_.end(), p, p + n);
+        if (p) XFree(p);
+        XFlush(dpy_);
+        return type;
+    }
+
+    Bytes data_;
+    bool incr_ = false;
+    bool done_ = false;
 };
 
 // An XDND source dragging a URI list: enter, position over a point of the root window, drop, and
