@@ -180,6 +180,11 @@ TEST_F(HostClipboard, SecretHintedTextIsNotImported) {
 TEST_F(HostClipboard, WhatTheDesktopGaveTheHostDoesNotComeBack) {
     ASSERT_EQ(a->clip_text("from the desktop"), "");
     ASSERT_EQ(run_peer({"xclip", "-o", "-selection", "clipboard"}), "from the desktop");
+    {
+        XConnection probe(server.display());
+        EXPECT_EQ(XGetSelectionOwner(probe.dpy(), XA_PRIMARY), static_cast<Window>(None))
+            << "PRIMARY was taken";
+    }
     // A host clipboard manager takes over the same text, as such managers do.
     SelectionOwner manager(server.display(), "CLIPBOARD", {{"UTF8_STRING", bytes_of("from the desktop")}});
     auto asked_text = [&] {
@@ -229,6 +234,22 @@ TEST_F(HostClipboard, AMetafilePictureGoesToTheHostAsPng) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->pixel(30, 20), RGB(0, 0, 0));         // inside the rectangle
     EXPECT_EQ(png->pixel(100, 100), RGB(255, 255, 255)); // the white ground
+}
+
+// With host_primary=yes the desktop's copies also go to PRIMARY, for the middle button.
+class HostClipboardWithPrimary : public HostClipboard {
+  protected:
+    orv::display::X11Options backend_options() const override {
+        orv::display::X11Options o = HostClipboard::backend_options();
+        o.primary = true;
+        return o;
+    }
+};
+
+TEST_F(HostClipboardWithPrimary, TheDesktopsCopyIsAlsoThePrimarySelection) {
+    ASSERT_EQ(a->clip_text("for the middle button"), "");
+    EXPECT_EQ(run_peer({"xclip", "-o", "-selection", "primary"}), "for the middle button");
+    EXPECT_EQ(run_peer({"xclip", "-o", "-selection", "clipboard"}), "for the middle button");
 }
 
 } // namespace

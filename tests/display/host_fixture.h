@@ -62,12 +62,8 @@ class HostSession : public ::testing::Test {
         orv::user::set_screen_size(800, 600);
         orvantex::RegisterOrvantexModule();
         orv::session::prepare_session();
-        orv::display::X11Options o;
-        o.width = 800;
-        o.height = 600;
-        o.scale = 1;
         std::string error;
-        backend = orv::display::make_x11_backend(o, &error);
+        backend = orv::display::make_x11_backend(backend_options(), &error);
         ASSERT_NE(backend, nullptr) << error;
         compositor = std::make_unique<orv::display::Compositor>(*backend);
         a = std::make_unique<orv::session::Automation>(compositor.get());
@@ -90,6 +86,15 @@ class HostSession : public ::testing::Test {
         orv::dos::reset_module();
         orv::core::reset_module();
         orv::user::take_beeps();
+    }
+
+    // The backend's settings: the screen size, scale 1, PRIMARY left alone.
+    virtual orv::display::X11Options backend_options() const {
+        orv::display::X11Options o;
+        o.width = 800;
+        o.height = 600;
+        o.scale = 1;
+        return o;
     }
 
     void start_orvantex() {

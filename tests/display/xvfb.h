@@ -26,7 +26,10 @@ class Xvfb {
         if (pid_ == 0) {
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
+            // Nothing of the test's own output stays open in the server (a pipe reader would wait
+            // for it).
             int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
             dup2(devnull, 2);
             execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten",
                   "tcp", static_cast<char*>(nullptr));
