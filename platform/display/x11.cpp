@@ -3,13 +3,15 @@
 // mouse and keyboard mapped to the session, the host clipboard bridge and the drop target.
 // The layer's headers go before Xlib's, whose macros (None, Bool, Status) would break them; the
 // bridges' headers bring Xlib in.
+// clang-format off
 #include "display/backend.h"
 #include "display/scale.h"
-#include "display/x11_clipboard.h"
-#include "display/x11_dnd.h"
 #include "user/module.h"
 #include "user/task.h"
 #include "win16/user.h"
+#include "display/x11_clipboard.h"
+#include "display/x11_dnd.h"
+// clang-format on
 
 #ifdef ORV_HAVE_X11
 

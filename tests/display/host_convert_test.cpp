@@ -9,6 +9,7 @@
 #include "display/scale.h"
 #include "dos/drives.h"
 #include "dos/state.h"
+#include "session/options.h"
 #include "shell/host_drop.h"
 #include "support/temp_folder.h"
 
@@ -111,6 +112,46 @@ TEST_F(HostPaths, BecomeDosPathsOnTheDeepestDrive) {
         SCOPED_TRACE(c.host.string());
         EXPECT_EQ(orv::shell::dos_path_of_host(c.host), c.dos);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The configuration's keys for the host: scale (a number or auto) and host_primary.
+TEST(HostOptions, ScaleAndPrimaryComeFromTheConfiguration) {
+    struct Case {
+        const char* lines;
+        bool ok;
+        int scale;
+        bool primary;
+    };
+    const Case cases[] = {
+        {"", true, 0, false}, // a file without the keys: automatic scale, PRIMARY alone
+        {"scale=auto\n", true, 0, false},
+        {"scale=3\nhost_primary=yes\n", true, 3, true},
+        {"host_primary=no\n", true, 0, false},
+        {"host_primary=maybe\n", false, 0, false},
+        {"scale=0\n", false, 0, false},
+        {"scale=big\n", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        orv_test::TempFolder dir;
+        const fs::path file = dir.path() / "session.ini";
+        std::ofstream(file) << "[session]\n" << c.lines;
+        orv::session::Options o;
+        std::string error;
+        ASSERT_EQ(orv::session::load_config(file, &o, &error), c.ok) << error;
+        if (!c.ok) continue;
+        EXPECT_EQ(o.scale, c.scale);
+        EXPECT_EQ(o.host_primary, c.primary);
+    }
+    // --scale still overrides the file.
+    orv::session::Options o;
+    std::string error;
+    ASSERT_TRUE(orv::session::parse_command_line({"--scale", "2"}, &o, &error)) << error;
+    EXPECT_EQ(o.scale, 2);
 }
 
 } // namespace
