@@ -137,7 +137,7 @@ std::string desktop_text_to_host(const std::string& ansi) {
 
 DesktopClipboard::DesktopClipboard() {
     owner_ = make_owner_window();
-    if (!owner_) core::debug_log("clip", "FIXME: no owner window for the host clipboard");
+    if (!owner_) core::fixme("no owner window for the host clipboard: host copies cannot be put");
     user::clipboard_state().change_hook = [this] {
         HWND owner = user::clipboard_state().owner;
         if (owner_ == 0 || owner != owner_) desktop_changed_ = true;

@@ -21,6 +21,8 @@ namespace {
 constexpr auto kStall = std::chrono::seconds(3);
 // A request the driver could not answer in this time is refused.
 constexpr auto kRequestWait = std::chrono::seconds(3);
+// How many turns the host's data waits for a desktop clipboard that stays open.
+constexpr int kMaxPutRefusals = 200;
 // Host pictures larger than this on a side are not taken.
 constexpr int kMaxPictureSide = 8192;
 
@@ -99,7 +101,7 @@ X11Clipboard::X11Clipboard(Display* dpy, bool primary) : dpy_(dpy), primary_(pri
     if (XFixesQueryExtension(dpy_, &xfixes_event_, &error_base))
         XFixesSelectSelectionInput(dpy_, win_, a_.clipboard, XFixesSetSelectionOwnerNotifyMask);
     else
-        core::debug_log("clip", "FIXME: the X server has no XFixes; host copies are not seen");
+        core::fixme("the X server has no XFixes: the host's copies are not seen by the desktop");
     long max_request = XExtendedMaxRequestSize(dpy_);
     if (max_request == 0) max_request = XMaxRequestSize(dpy_);
     chunk_ = std::min<std::size_t>(static_cast<std::size_t>(max_request) * 4 - 256, 256 * 1024);
@@ -301,9 +303,16 @@ void X11Clipboard::expire() {
 
 void X11Clipboard::service() {
     if (arrived_) {
-        if (!desktop_->put(*arrived_))
-            core::debug_log("clip", "the desktop's clipboard is busy: host data dropped");
-        arrived_.reset();
+        // A program may hold the clipboard open across a wait; the host's data waits for the next
+        // turn then, and is dropped only after many refusals (or when newer data arrives).
+        if (desktop_->put(*arrived_)) {
+            arrived_.reset();
+            put_refusals_ = 0;
+        } else if (++put_refusals_ > kMaxPutRefusals) {
+            core::debug_log("clip", "the desktop's clipboard stayed busy: host data dropped");
+            arrived_.reset();
+            put_refusals_ = 0;
+        }
     }
     if (desktop_->take_desktop_change()) {
         rendered_ = false;

@@ -98,6 +98,7 @@ class X11Clipboard {
     std::unique_ptr<DesktopClipboard> desktop_;
     std::optional<Fetch> fetch_;
     std::optional<HostClip> arrived_;
+    int put_refusals_ = 0;
     struct Request {
         XSelectionRequestEvent event;
         Clock::time_point arrived;

@@ -158,6 +158,9 @@ class HostSession : public ::testing::Test {
     // Runs a host program to its end while the session keeps serving it; its standard output.
     std::string run_peer(std::vector<std::string> argv) {
         fs::path out = tmp.path() / "peer.out";
+        // A desktop change of the last step is handed to the host in the backend's next turn:
+        // taken now, before the peer can ask.
+        backend->pump(0);
         Peer peer(std::move(argv), out);
         EXPECT_TRUE(run_until([&] { return peer.ended(); })) << "the host program did not finish";
         EXPECT_EQ(peer.status(), 0);
