@@ -20,6 +20,7 @@ class Compositor {
     std::vector<RECT> frame();
     // Writes the screen as PNG, with the cursor when `with_cursor`.
     bool screenshot(const std::filesystem::path& path, bool with_cursor);
+    Backend& backend() { return backend_; }
 
   private:
     Backend& backend_;

@@ -1,6 +1,17 @@
-// The X11 backend: one window showing the screen at an integer scale, MIT-SHM images where the
-// server has them (plain XPutImage otherwise), and host mouse and keyboard mapped to the session.
+// The X11 backend: one window showing the screen at an integer scale (nearest neighbour, so the
+// pixels stay crisp), MIT-SHM images where the server has them (plain XPutImage otherwise), host
+// mouse and keyboard mapped to the session, the host clipboard bridge and the drop target.
+// The layer's headers go before Xlib's, whose macros (None, Bool, Status) would break them; the
+// bridges' headers bring Xlib in.
+// clang-format off
 #include "display/backend.h"
+#include "display/scale.h"
+#include "user/module.h"
+#include "user/task.h"
+#include "win16/user.h"
+#include "display/x11_clipboard.h"
+#include "display/x11_dnd.h"
+// clang-format on
 
 #ifdef ORV_HAVE_X11
 
@@ -13,9 +24,6 @@
 #include <sys/shm.h>
 
 #include <cstring>
-
-#include "user/module.h"
-#include "win16/user.h"
 
 namespace orv::display {
 
@@ -92,6 +100,8 @@ int vk_of(KeySym k) {
 class X11 : public Backend {
   public:
     ~X11() override {
+        dnd_.reset();
+        clipboard_.reset();
         if (image_) {
             if (shm_) {
                 XShmDetach(dpy_, &shm_info_);
@@ -110,15 +120,15 @@ class X11 : public Backend {
         }
     }
 
-    bool open(int width, int height, int scale, std::string* error) {
-        scale_ = scale < 1 ? 1 : scale;
-        width_ = width * scale_;
-        height_ = height * scale_;
+    bool open(const X11Options& o, std::string* error) {
         dpy_ = XOpenDisplay(nullptr);
         if (!dpy_) {
             *error = "cannot open the X display";
             return false;
         }
+        scale_ = o.scale >= 1 ? std::min(o.scale, kMaxScale) : host_scale();
+        width_ = o.width * scale_;
+        height_ = o.height * scale_;
         int screen = DefaultScreen(dpy_);
         Visual* visual = DefaultVisual(dpy_, screen);
         if (DefaultDepth(dpy_, screen) < 24) {
@@ -147,12 +157,15 @@ class X11 : public Backend {
                 XCreateImage(dpy_, visual, 24, ZPixmap, 0, reinterpret_cast<char*>(pixels_.data()),
                              static_cast<unsigned>(width_), static_cast<unsigned>(height_), 32, width_ * 4);
         }
+        clipboard_ = std::make_unique<X11Clipboard>(dpy_, o.primary);
+        dnd_ = std::make_unique<X11DropTarget>(dpy_, win_, scale_);
         XMapWindow(dpy_, win_);
         XFlush(dpy_);
         return image_ != nullptr;
     }
 
     const char* name() const override { return "x11"; }
+    int scale() const override { return scale_; }
 
     void present(const gdi::Bitmap& frame, const std::vector<RECT>& dirty) override {
         auto* dst = shm_ ? reinterpret_cast<std::uint32_t*>(image_->data) : pixels_.data();
@@ -185,12 +198,29 @@ class X11 : public Backend {
         while (XPending(dpy_) > 0) {
             XEvent ev;
             XNextEvent(dpy_, &ev);
+            if (clipboard_->handle(ev) || dnd_->handle(ev)) continue;
             handle(ev);
+        }
+        clipboard_->expire();
+        dnd_->expire();
+        // The bridges touch the desktop's clipboard and windows: only between the programs' turns,
+        // never inside a program task that waits for input.
+        if (user::current_task().is_driver && !in_service_) {
+            in_service_ = true;
+            clipboard_->service();
+            dnd_->service();
+            in_service_ = false;
         }
         return !closed_;
     }
 
   private:
+    int host_scale() const {
+        const char* resources = XResourceManagerString(dpy_);
+        std::optional<double> dpi = resources ? xft_dpi(resources) : std::nullopt;
+        return dpi ? scale_for_dpi(*dpi) : 1;
+    }
+
     void make_shm_image(Visual* visual) {
         image_ = XShmCreateImage(dpy_, visual, 24, ZPixmap, nullptr, &shm_info_,
                                  static_cast<unsigned>(width_), static_cast<unsigned>(height_));
@@ -269,13 +299,16 @@ class X11 : public Backend {
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<X11Clipboard> clipboard_;
+    std::unique_ptr<X11DropTarget> dnd_;
+    bool in_service_ = false; // a refused drop's message box pumps again while it shows
 };
 
 } // namespace
 
-std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std::string* error) {
+std::unique_ptr<Backend> make_x11_backend(const X11Options& options, std::string* error) {
     auto b = std::make_unique<X11>();
-    if (!b->open(width, height, scale, error)) return nullptr;
+    if (!b->open(options, error)) return nullptr;
     return b;
 }
 
@@ -285,7 +318,7 @@ std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std:
 
 namespace orv::display {
 
-std::unique_ptr<Backend> make_x11_backend(int, int, int, std::string* error) {
+std::unique_ptr<Backend> make_x11_backend(const X11Options&, std::string* error) {
     *error = "this build has no X11 support";
     return nullptr;
 }
@@ -293,3 +326,15 @@ std::unique_ptr<Backend> make_x11_backend(int, int, int, std::string* error) {
 } // namespace orv::display
 
 #endif
+
+namespace orv::display {
+
+std::unique_ptr<Backend> make_x11_backend(int width, int height, int scale, std::string* error) {
+    X11Options o;
+    o.width = width;
+    o.height = height;
+    o.scale = scale < 1 ? 1 : scale;
+    return make_x11_backend(o, error);
+}
+
+} // namespace orv::display

@@ -35,6 +35,9 @@ class Automation {
     // Runs the programs until every one waits for input with an empty queue.
     void idle();
     std::string advance(std::uint64_t ms);
+    // Lets `ms` milliseconds of real time pass while the display's host events are handled (a host
+    // peer such as a clipboard program can act meanwhile); the virtual clock does not move.
+    std::string wait(std::uint64_t ms);
     std::string click(const Target& t);
     std::string dblclick(const Target& t);
     std::string rclick(const Target& t);

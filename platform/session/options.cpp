@@ -33,8 +33,11 @@ const char* kDefaultConfig =
     "[session]\n"
     "# Screen size in pixels (a height of 500 or less selects the small main window).\n"
     "screen=800x600\n"
-    "# Integer scale of the X11 window.\n"
-    "scale=1\n"
+    "# Integer scale of the X11 window, or auto (from the host's Xft.dpi: 96 dpi is 1, 192 is 2).\n"
+    "scale=auto\n"
+    "# yes: what a program puts on the clipboard also becomes the host's PRIMARY selection\n"
+    "# (middle-click pastes it); the CLIPBOARD selection is always bridged.\n"
+    "host_primary=no\n"
     "# x11 or headless\n"
     "display=x11\n"
     "# The PATH WinExec searches after the current, Windows and program directories, such as\n"
@@ -51,7 +54,7 @@ const char* usage_text() {
     return "usage: orvantex [options] [PROGRAM [ARGS...]]\n"
            "  --headless              no window: the screen stays in memory\n"
            "  --screen WxH            screen size (default 800x600)\n"
-           "  --scale N               integer scale of the X11 window\n"
+           "  --scale N               integer scale of the X11 window (default: from Xft.dpi)\n"
            "  --config FILE           the session configuration file\n"
            "  --drive X:=DIR[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]   (repeatable)\n"
            "  --clock \"YYYY-MM-DD HH:MM:SS\"  a virtual clock starting there\n"
@@ -246,10 +249,18 @@ bool load_config(const fs::path& file, Options* out, std::string* error) {
                     return false;
                 }
             } else if (key == "scale") {
-                if (!parse_int(val, &out->scale) || out->scale < 1 || out->scale > 8) {
-                    *error = where + "scale takes a whole number from 1 to 8";
+                if (val == "auto") {
+                    out->scale = 0;
+                } else if (!parse_int(val, &out->scale) || out->scale < 1 || out->scale > 8) {
+                    *error = where + "scale takes auto or a whole number from 1 to 8";
                     return false;
                 }
+            } else if (key == "host_primary") {
+                if (val != "yes" && val != "no") {
+                    *error = where + "host_primary is yes or no";
+                    return false;
+                }
+                out->host_primary = val == "yes";
             } else if (key == "display") {
                 if (val != "x11" && val != "headless") {
                     *error = where + "display is x11 or headless";

@@ -27,7 +27,8 @@ struct Options {
     bool headless = false;
     int width = 800;
     int height = 600;
-    int scale = 1;
+    int scale = 0;             // the X11 window's scale; 0: from the host's Xft.dpi
+    bool host_primary = false; // the host's PRIMARY selection gets the desktop's clipboard too
     std::optional<std::filesystem::path> config;
     std::vector<DriveSpec> drives;
     std::string path; // the session's PATH (DOS folders separated by ';'), empty for none

@@ -103,6 +103,11 @@ std::string Automation::run_line(std::string_view line) {
         if (n != 2 || !number(t[1], &ms) || ms < 0) return "advance: milliseconds expected";
         return advance(static_cast<std::uint64_t>(ms));
     }
+    if (cmd == "wait") {
+        long long ms = 0;
+        if (n != 2 || !number(t[1], &ms) || ms < 0) return "wait: milliseconds expected";
+        return wait(static_cast<std::uint64_t>(ms));
+    }
     if (cmd == "click" || cmd == "dblclick" || cmd == "rclick") {
         if (!(error = target_at(1, &target)).empty()) return error;
         if (n != 2) return cmd + ": unexpected text after the target";

@@ -97,7 +97,12 @@ void set_up_session(const Options& o) {
 std::unique_ptr<display::Backend> open_backend(const Options& o) {
     if (o.headless) return display::make_headless_backend();
     std::string error;
-    auto backend = display::make_x11_backend(o.width, o.height, o.scale, &error);
+    display::X11Options x11;
+    x11.width = o.width;
+    x11.height = o.height;
+    x11.scale = o.scale;
+    x11.primary = o.host_primary;
+    auto backend = display::make_x11_backend(x11, &error);
     if (!backend)
         std::fprintf(stderr, "orvantex: %s (use --headless to run without a display)\n", error.c_str());
     return backend;

@@ -117,6 +117,7 @@ bool opened_by_caller() {
 }
 
 void notify_viewer() {
+    if (clipboard_state().change_hook) clipboard_state().change_hook();
     HWND head = clipboard_state().viewer;
     if (head && window(head)) SendMessage(head, WM_DRAWCLIPBOARD, 0, 0);
 }

@@ -3,6 +3,7 @@
 // to put text on it as another program would.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct ClipboardState {
     std::vector<ClipboardEntry> entries; // in the order they were set
     HWND viewer = 0;                     // head of the viewer chain
     UINT rendering = 0;                  // the format the owner is rendering now (WM_RENDERFORMAT)
+    // Told of every change the viewers are told of, before them; it must only take note (the host
+    // bridge of the display backend uses it, since a viewer in the chain can drop the message).
+    std::function<void()> change_hook;
 };
 
 ClipboardState& clipboard_state();

@@ -1,56 +1,18 @@
 // The X11 backend under Xvfb: a real X server, real events from xdotool.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "display/compositor.h"
 #include "user_fixture.h"
+#include "xvfb.h"
+// Xlib last: its macros (None, Bool, Status) would break the layer's headers.
+#include "x_peer.h"
+#include <X11/Xutil.h>
 
 namespace {
 
-// An Xvfb server for one test, stopped by its process id.
-class Xvfb {
-  public:
-    Xvfb() {
-        if (access("/usr/bin/Xvfb", X_OK) != 0) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 2);
-            execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes the display number and a newline when it is ready; read up to the newline,
-        // or the server fails writing the rest.
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty() && c == '\n') display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using display_test::Xvfb;
 
 int run(const std::string& command) {
     return std::system(command.c_str());
@@ -60,8 +22,9 @@ int run(const std::string& command) {
 
 TEST_F(UserTest, X11BackendShowsTheScreenAndDeliversClicks) {
     Xvfb server;
-    if (server.display().empty() || access("/usr/bin/xdotool", X_OK) != 0)
-        GTEST_SKIP() << "Xvfb or xdotool missing";
+    ASSERT_FALSE(server.display().empty())
+        << display_test::missing_tool("/usr/bin/Xvfb") << " (or it failed)";
+    ASSERT_EQ(display_test::missing_tool("/usr/bin/xdotool"), "");
     setenv("DISPLAY", server.display().c_str(), 1);
     orv::user::set_screen_size(320, 240);
     std::string error;
@@ -93,5 +56,83 @@ TEST_F(UserTest, X11BackendShowsTheScreenAndDeliversClicks) {
             EXPECT_EQ(LOWORD(r.lParam), 50);
             EXPECT_EQ(HIWORD(r.lParam), 30);
         }
+    unsetenv("DISPLAY");
+}
+
+// Without --scale the window takes its scale from Xft.dpi; every screen pixel becomes a sharp
+// block of host pixels.
+TEST_F(UserTest, X11WindowScalesFromXftDpiWithSharpPixels) {
+    Xvfb server;
+    ASSERT_FALSE(server.display().empty())
+        << display_test::missing_tool("/usr/bin/Xvfb") << " (or it failed)";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    orv::user::set_screen_size(320, 240);
+    struct Case {
+        const char* resources; // the root's RESOURCE_MANAGER; nullptr for none
+        int requested;         // 0: automatic
+        int scale;
+    };
+    const Case cases[] = {
+        {"Xft.dpi:\t192\n", 0, 2}, {"Xft.dpi:\t96\n", 0, 1}, {"Xft.antialias:\t1\nXft.dpi:\t288\n", 0, 3},
+        {"Xft.dpi:\t192\n", 1, 1}, // --scale wins
+        {nullptr, 0, 1},
+    };
+    display_test::XConnection x(server.display());
+    ASSERT_NE(x.dpy(), nullptr);
+    orv::gdi::Bitmap& screen = orv::gdi::screen();
+    screen.fill(0);
+    screen.set_value(10, 10, 0xFFFFFF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resources ? c.resources : "no resources");
+        Window root = DefaultRootWindow(x.dpy());
+        if (c.resources)
+            XChangeProperty(x.dpy(), root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(c.resources),
+                            static_cast<int>(strlen(c.resources)));
+        else
+            XDeleteProperty(x.dpy(), root, XA_RESOURCE_MANAGER);
+        XSync(x.dpy(), False);
+        orv::display::X11Options o;
+        o.width = 320;
+        o.height = 240;
+        o.scale = c.requested;
+        std::string error;
+        auto backend = orv::display::make_x11_backend(o, &error);
+        ASSERT_NE(backend, nullptr) << error;
+        EXPECT_EQ(backend->scale(), c.scale);
+        backend->present(screen, {RECT{0, 0, 320, 240}});
+        backend->pump(0);
+        Window w = display_test::find_x_window(x.dpy(), "Orvantex");
+        ASSERT_NE(w, 0u);
+        XWindowAttributes attributes;
+        ASSERT_TRUE(XGetWindowAttributes(x.dpy(), w, &attributes));
+        EXPECT_EQ(attributes.width, 320 * c.scale);
+        EXPECT_EQ(attributes.height, 240 * c.scale);
+        // The white pixel at (10, 10) covers exactly its block; its neighbours stay black.
+        const int s = c.scale;
+        // Until the server has mapped the window, reading it fails (BadMatch): ignored, read again.
+        auto grab = [&] {
+            auto old = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+            XImage* got = XGetImage(x.dpy(), w, 9 * s, 9 * s, static_cast<unsigned>(3 * s),
+                                    static_cast<unsigned>(3 * s), AllPlanes, ZPixmap);
+            XSync(x.dpy(), False);
+            XSetErrorHandler(old);
+            return got;
+        };
+        XImage* image = grab();
+        // The backend's drawing reaches the server on its own connection: wait for it, boundedly.
+        for (int i = 0; i < 100 && (!image || (XGetPixel(image, s, s) & 0xFFFFFF) == 0); ++i) {
+            if (image) XDestroyImage(image);
+            backend->pump(10);
+            image = grab();
+        }
+        ASSERT_NE(image, nullptr);
+        for (int y = 0; y < 3 * s; ++y)
+            for (int i = 0; i < 3 * s; ++i) {
+                bool inside = i >= s && i < 2 * s && y >= s && y < 2 * s;
+                EXPECT_EQ(XGetPixel(image, i, y) & 0xFFFFFF, inside ? 0xFFFFFFu : 0u) << i << "," << y;
+            }
+        XDestroyImage(image);
+    }
     unsetenv("DISPLAY");
 }
