@@ -28,6 +28,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
+#include "support/companions.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
@@ -61,6 +62,7 @@ class HostSession : public ::testing::Test {
         orv::dos::install_profile_resolver();
         orv::user::set_screen_size(800, 600);
         orvantex::RegisterOrvantexModule();
+        orv_test::RegisterCompanions(); // started beside the main window
         orv::session::prepare_session();
         std::string error;
         backend = orv::display::make_x11_backend(backend_options(), &error);
