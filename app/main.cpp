@@ -3,6 +3,7 @@
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
+#include "installer/install_module.h"
 #include "programs/clipbrd/clipbrd_module.h"
 #include "programs/notepad/notepad_module.h"
 #include "programs/winhelp/winhelp_module.h"
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     notepad::RegisterNotepadModule();
     clipbrd::RegisterClipbrdModule();
     winhelp::RegisterWinHelpModule();
+    install::RegisterInstallModule();
     return orv::session::run_main(argc, argv);
 }

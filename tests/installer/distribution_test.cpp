@@ -1,0 +1,57 @@
+// The distribution set the default build writes (<build>/dist): its diskettes as drives A: and B:,
+// the installer started from A:\INSTALL.EXE, the second diskette asked for and found in B:\.
+#include "installer_fixture.h"
+
+namespace install_test {
+namespace {
+
+class DistributionSet : public InstallerTest {
+  protected:
+    void SetUp() override {
+        InstallerTest::SetUp();
+        const fs::path dist = ORV_DIST_DIR;
+        ASSERT_TRUE(fs::exists(dist / "DISK1" / "INSTALL.INF")) << "build the orv_dist target";
+        ASSERT_TRUE(orv::dos::mount('A', dist / "DISK1", orv::dos::DriveKind::Floppy35, "ORVANTEX1"));
+        ASSERT_TRUE(orv::dos::mount('B', dist / "DISK2", orv::dos::DriveKind::Floppy35, "ORVANTEX2"));
+    }
+};
+
+TEST_F(DistributionSet, InstallsOrvantexAskingForTheSecondDiskette) {
+    start();
+    HWND w = welcome();
+    ASSERT_NE(w, 0);
+    EXPECT_EQ(text_of(w), "Orvantex");
+    EXPECT_EQ(text_of(GetDlgItem(w, IDC_INSTALL_DESTINATION)), "C:\\WINDOWS\\ORVANTEX");
+    answer("OK");
+    HWND disk = insert_disk();
+    ASSERT_NE(disk, 0);
+    EXPECT_EQ(text_of(GetDlgItem(disk, IDC_INSTALL_DISK_LABEL)), "Orvantex Disk 2");
+    type_into(disk, IDC_INSTALL_DISK_PATH, "B:\\");
+    answer("OK");
+    // FIXME: with Program Manager on the desktop the group is added (message 1009).
+    EXPECT_EQ(last_box(), kNoGroup);
+    answer("OK");
+    ASSERT_NE(readme(), 0);
+    EXPECT_GT(GetWindowTextLength(GetDlgItem(readme(), 1)), 0);
+    close_readme();
+    EXPECT_FALSE(installer_running());
+
+    const fs::path dist = ORV_DIST_DIR;
+    const std::pair<const char*, fs::path> installed[] = {
+        {"ORVANTEX.EXE", dist / "DISK1" / "ORVANTEX.EXE"},
+        {"ORVANTEX.HLP", dist / "DISK1" / "ORVANTEX.HLP"},
+        {"README.TXT", dist / "DISK1" / "README.TXT"},
+        {"TRASH.EXE", dist / "DISK2" / "TRASH.EXE"},
+        {"KELVAD.EXE", dist / "DISK2" / "KELVAD.EXE"},
+        {"SAMPLES/SAMPLE.TXT", dist / "DISK2" / "SAMPLES" / "SAMPLE.TXT"},
+    };
+    for (const auto& [name, source] : installed)
+        EXPECT_EQ(orv_test::read_bytes(host("c", std::string("WINDOWS/ORVANTEX/") + name)),
+                  orv_test::read_bytes(source))
+            << name;
+    EXPECT_EQ(orv_test::read_bytes(host("c", "WINDOWS/ORVANTEX/ORVANTEX.EXE")),
+              orv::shell::stub_text("ORVANTEX"));
+}
+
+} // namespace
+} // namespace install_test
