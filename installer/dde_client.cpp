@@ -57,10 +57,10 @@ void OnAck(HWND hwnd, HWND sender, LPARAM lParam) {
         PostMessage(sender, WM_DDE_TERMINATE, hwnd, 0); // one conversation only
 }
 
-// Waits for the client's next message of `wanted` from the server, at most `timeoutMs`. Other DDE
-// messages to the client are handled meanwhile. Returns the message, or nothing on time-out,
-// terminate or quit.
-std::optional<MSG> WaitFor(HWND hwnd, UINT wanted, UINT timeoutMs) {
+// Waits for the client's next message of `wanted` from `server`, at most `timeoutMs`. Other DDE
+// messages to the client are handled meanwhile (a terminate from a window that lost the initiate
+// among them). Returns the message, or nothing on time-out, the server's terminate or quit.
+std::optional<MSG> WaitFor(HWND hwnd, UINT wanted, HWND server, UINT timeoutMs) {
     SetTimer(hwnd, kWaitTimer, timeoutMs, nullptr);
     std::optional<MSG> got;
     MSG m;
@@ -70,12 +70,13 @@ std::optional<MSG> WaitFor(HWND hwnd, UINT wanted, UINT timeoutMs) {
             break;
         }
         if (m.message == WM_TIMER && m.wParam == kWaitTimer) break;
-        if (m.message == wanted) {
+        const bool fromServer = static_cast<HWND>(m.wParam) == server;
+        if (m.message == wanted && fromServer) {
             got = m;
             break;
         }
         DispatchMessage(&m);
-        if (m.message == WM_DDE_TERMINATE) break;
+        if (m.message == WM_DDE_TERMINATE && fromServer) break;
     }
     KillTimer(hwnd, kWaitTimer);
     return got;
@@ -84,7 +85,7 @@ std::optional<MSG> WaitFor(HWND hwnd, UINT wanted, UINT timeoutMs) {
 LRESULT OnExecute(HWND hwnd, LPARAM lParam) {
     const HWND server = ServerOf(hwnd);
     if (!server || !PostMessage(server, WM_DDE_EXECUTE, hwnd, lParam)) return 0;
-    const std::optional<MSG> ack = WaitFor(hwnd, WM_DDE_ACK, kAckTimeoutMs);
+    const std::optional<MSG> ack = WaitFor(hwnd, WM_DDE_ACK, server, kAckTimeoutMs);
     if (!ack) {
         DebugTrace("dde", "installer: no acknowledgement in time");
         return 0;
@@ -92,8 +93,10 @@ LRESULT OnExecute(HWND hwnd, LPARAM lParam) {
     return (LOWORD(ack->lParam) & DDE_FACK) ? 1 : 0;
 }
 
-void OnTerminate(HWND hwnd) {
-    if (const HWND server = ServerOf(hwnd)) {
+// Only the server's terminate ends the conversation; a window that lost the initiate answers the
+// terminate it was sent, and that answer changes nothing.
+void OnTerminate(HWND hwnd, HWND sender) {
+    if (const HWND server = ServerOf(hwnd); server && sender == server) {
         PostMessage(server, WM_DDE_TERMINATE, hwnd, 0);
         SetWindowWord(hwnd, kServerWord, 0);
     }
@@ -111,7 +114,7 @@ void EndConversation(HWND hwnd) {
     if (!server) return;
     PostMessage(server, WM_DDE_TERMINATE, hwnd, 0);
     SetWindowWord(hwnd, kServerWord, 0);
-    WaitFor(hwnd, WM_DDE_TERMINATE, kTerminateWaitMs);
+    WaitFor(hwnd, WM_DDE_TERMINATE, server, kTerminateWaitMs);
 }
 
 // One command in a shareable block, sent to the client window; the block is freed afterwards.
@@ -179,7 +182,7 @@ LRESULT DdeClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_NCCREATE: return OnNcCreate(hwnd, lParam);
         case WM_DDE_ACK: OnAck(hwnd, static_cast<HWND>(wParam), lParam); return 0;
         case DDEClientExecute: return OnExecute(hwnd, lParam);
-        case WM_DDE_TERMINATE: OnTerminate(hwnd); return 0;
+        case WM_DDE_TERMINATE: OnTerminate(hwnd, static_cast<HWND>(wParam)); return 0;
         case WM_DDE_DATA: OnData(hwnd, static_cast<HWND>(wParam), lParam); return 0;
         case WM_DESTROY: EndConversation(hwnd); return 0;
         default: return DefWindowProc(hwnd, msg, wParam, lParam);

@@ -87,6 +87,7 @@ TEST_F(InstallFlow, FreeSpaceEqualIsEnoughOneKilobyteLessIsNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.free_bytes);
         orv::user::reset_message_boxes();
+        fs::remove_all(host("c", "WINDOWS/APP"));
         orv::dos::MountOptions options;
         options.free_bytes = c.free_bytes;
         mount_c(options);

@@ -137,7 +137,7 @@ class InstallerTest : public ::testing::Test {
         ASSERT_NE(edit, 0);
         SetFocus(edit);
         SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
-        ASSERT_EQ(a.type(text), "");
+        ASSERT_EQ(text.empty() ? a.key("Delete") : a.type(text), "");
     }
     void answer(const std::string& button) { ASSERT_EQ(a.answer(button), ""); }
 
