@@ -6,6 +6,8 @@
 #include "installer/install_module.h"
 #include "programs/clipbrd/clipbrd_module.h"
 #include "programs/notepad/notepad_module.h"
+#include "programs/progman/progman_module.h"
+#include "programs/trash/trash_module.h"
 #include "programs/winhelp/winhelp_module.h"
 #include "session/host_instance.h"
 #include "session/session_main.h"
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     notepad::RegisterNotepadModule();
     clipbrd::RegisterClipbrdModule();
     winhelp::RegisterWinHelpModule();
+    progman::RegisterProgmanModule();
+    trash::RegisterTrashModule();
     install::RegisterInstallModule();
     return orv::session::run_main(argc, argv);
 }
