@@ -1,6 +1,7 @@
 // Reading INSTALL.INF: lines, sections, fields and the tables they fill.
 #include "installer/script/install_script.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "win16/windows.h"
@@ -86,9 +87,10 @@ class Parser {
     InstallScript Take() { return std::move(s_); }
 
   private:
-    // Marks the line unsafe unless the path stays inside; true when it does.
-    bool Contained(std::string_view path) {
-        if (IsContainedPath(path)) return true;
+    // Marks the line unsafe unless the path stays inside, whole and as cut to the capacity it is
+    // stored in (a name cut just after "\\.." would leave); true when it does.
+    bool Contained(std::string_view path, std::size_t capacity) {
+        if (IsContainedPath(path) && IsContainedPath(path.substr(0, capacity))) return true;
         if (s_.unsafeLine == 0) {
             s_.unsafeLine = number_;
             s_.unsafeText = std::string(text_);
@@ -104,7 +106,7 @@ class Parser {
         if (section_ == Section::Application) Application(key, value);
         if (section_ == Section::Disks && s_.disks.size() < kMaxDisks)
             s_.disks.push_back({ReadNumber(key), Cut(value, kLabelChars)});
-        if (section_ == Section::Dirs && s_.dirs.size() < kMaxDirs && Contained(value))
+        if (section_ == Section::Dirs && s_.dirs.size() < kMaxDirs && Contained(value, kDirPathChars))
             s_.dirs.push_back({ReadNumber(key), Cut(value, kDirPathChars)});
     }
 
@@ -112,10 +114,13 @@ class Parser {
         if (SameText(key, "AppName")) {
             s_.appName = Cut(value, kAppNameChars);
         } else if (SameText(key, "DefDir")) {
-            if (Contained(value))
+            const std::size_t room = kDefaultDirChars - std::min(kDefaultDirChars, windowsDir_.size() + 1);
+            if (Contained(value, room))
                 s_.defaultDir = Cut(std::string(windowsDir_) + "\\" + std::string(value), kDefaultDirChars);
         } else if (SameText(key, "ReadMeFile")) {
-            if (Contained(value)) s_.readmeFile = Cut(s_.readmeFile + std::string(value), kFileNameChars);
+            const std::string joined = s_.readmeFile + std::string(value);
+            if (Contained(value, kFileNameChars) && Contained(joined, kFileNameChars))
+                s_.readmeFile = Cut(joined, kFileNameChars);
         } else if (SameText(key, "SpaceNeeded")) {
             s_.spaceNeeded = ReadNumber(value);
         } else if (SameText(key, "DefPMGroup")) {
@@ -127,7 +132,7 @@ class Parser {
     }
 
     void FileLine(const std::vector<std::string_view>& f) {
-        if (f.size() < 5 || s_.files.size() >= kMaxFiles || !Contained(f[1])) return;
+        if (f.size() < 5 || s_.files.size() >= kMaxFiles || !Contained(f[1], kFileNameChars)) return;
         FileEntry e;
         e.title = Cut(f[0], kTitleChars);
         e.name = Cut(f[1], kFileNameChars);
@@ -140,12 +145,12 @@ class Parser {
     // Two fields: the program is its own icon; three: an icon file with index 0; four or more:
     // icon file and index.
     void ItemLine(const std::vector<std::string_view>& f) {
-        if (f.size() < 2 || s_.items.size() >= kMaxItems || !Contained(f[0])) return;
+        if (f.size() < 2 || s_.items.size() >= kMaxItems || !Contained(f[0], kFileNameChars)) return;
         ItemEntry e;
         e.file = Cut(f[0], kFileNameChars);
         e.title = Cut(f[1], kItemTitleChars);
         if (f.size() >= 3) {
-            if (!Contained(f[2])) return;
+            if (!Contained(f[2], kFileNameChars)) return;
             e.iconFile = Cut(f[2], kFileNameChars);
         }
         if (f.size() >= 4) e.iconIndex = ReadNumber(f[3]);

@@ -170,6 +170,9 @@ TEST(ScriptReader, PathsThatLeaveTheInstallationMakeTheScriptUnsafe) {
         {"..\\PROG.EXE, Title", "[PM Info]", false},
         {"PROG.EXE, Title, C:\\ICONS.DLL, 1", "[PM Info]", false},
         {"PROG.EXE, Title with ..\\ dots, ICONS.DLL, 1", "[PM Info]", true},
+        // Names that leave only once cut to their capacity (29 and 13 characters).
+        {"1 = ABCDEFGHIJKLMNOPQRSTUVWXYZ\\..X", "[Dirs]", false},
+        {"T, ABCDEFGHIJ\\..X, 0, 1, N", "[Files]", false},
     };
     for (const auto& c : cases) {
         const std::string text = "; first line\r\n" + std::string(c.section) + "\r\n" + c.line + "\r\n";
