@@ -5,6 +5,7 @@
 #include "frame/entry/program_entry.h"
 #include "installer/install_module.h"
 #include "programs/clipbrd/clipbrd_module.h"
+#include "programs/kelvad/kelvad_module.h"
 #include "programs/notepad/notepad_module.h"
 #include "programs/progman/progman_module.h"
 #include "programs/trash/trash_module.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     winhelp::RegisterWinHelpModule();
     progman::RegisterProgmanModule();
     trash::RegisterTrashModule();
+    kelvad::RegisterKelvadModule();
     install::RegisterInstallModule();
     return orv::session::run_main(argc, argv);
 }

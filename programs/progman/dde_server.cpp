@@ -196,6 +196,15 @@ bool HandleDdeMessage(Progman& pm, UINT msg, WPARAM wParam, LPARAM lParam, LRESU
         case WM_DDE_INITIATE: OnInitiate(pm, client, lParam); break;
         case WM_DDE_EXECUTE: OnExecute(pm, client, lParam); break;
         case WM_DDE_TERMINATE: PostMessage(client, WM_DDE_TERMINATE, pm.frame, 0); break;
+        case WM_DDE_REQUEST:
+        case WM_DDE_ADVISE:
+        case WM_DDE_UNADVISE:
+        case WM_DDE_POKE:
+            // The topic has no items: a negative acknowledgement naming the item, so that a client
+            // waiting for data is not left waiting. A refused poke's or advise's block stays the
+            // client's.
+            PostMessage(client, WM_DDE_ACK, pm.frame, MAKELPARAM(0, HIWORD(lParam)));
+            break;
         default: return false;
     }
     *result = 0;

@@ -5,7 +5,8 @@
 // WM_DDE_EXECUTE is read as a command text (execute_parser.h) and carried out command by command;
 // the acknowledgement, posted back with the command block, is positive when every command
 // succeeded and negative at the first one that failed (the rest are not run) or when the text is
-// malformed (none is run). A WM_DDE_TERMINATE is answered with one.
+// malformed (none is run). A WM_DDE_TERMINATE is answered with one. Requests, advises and pokes
+// get a negative acknowledgement: the topic has no data items.
 #pragma once
 
 #include "execute_parser.h"

@@ -45,6 +45,31 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return text;
 }
 
+// Writes `text` beside `path` first and puts it in the file's place only when it was written
+// whole, so that a full disk leaves the old file as it was.
+bool ReplaceFile(const std::string& path, const std::string& text) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('\\');
+    const std::string temporary =
+        (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot)
+                                                                                 : path) +
+        ".$$$";
+    HFILE f = _lcreat(temporary.c_str(), 0);
+    if (f == HFILE_ERROR) return false;
+    const UINT wrote = _lwrite(f, text.data(), static_cast<UINT>(text.size()));
+    _lclose(f);
+    if (wrote != text.size()) {
+        DosDelete(temporary.c_str());
+        return false;
+    }
+    WORD attrib = 0;
+    if (DosGetFileAttr(path.c_str(), &attrib) == 0 && DosDelete(path.c_str()) != 0) {
+        DosDelete(temporary.c_str());
+        return false;
+    }
+    return DosRename(temporary.c_str(), path.c_str()) == 0;
+}
+
 // An 8.3 name part: letters and digits of `from`, upper case, at most `length` of them.
 std::string NamePart(const std::string& from, std::size_t length) {
     std::string part;
@@ -134,12 +159,7 @@ bool SaveGroupFile(const ProgramGroup& group) {
     for (const ProgramItem& item : group.items)
         if (HasLineBreak(item.title) || HasLineBreak(item.command) || HasLineBreak(item.iconPath))
             return false;
-    const std::string text = SerializeGroup(group);
-    HFILE f = _lcreat(group.file.c_str(), 0);
-    if (f == HFILE_ERROR) return false;
-    const UINT wrote = _lwrite(f, text.data(), static_cast<UINT>(text.size()));
-    _lclose(f);
-    return wrote == text.size();
+    return ReplaceFile(group.file, SerializeGroup(group));
 }
 
 void SaveGroupList(const std::vector<const ProgramGroup*>& groups) {
@@ -162,6 +182,11 @@ std::string GroupFileFor(const std::string& groupName, const std::string& reques
     if (!requested.empty()) {
         if (requested.find_first_of("\r\n*?\"") != std::string::npos) return "";
         const bool full = requested.find_first_of(":\\") != std::string::npos;
+        // A path names its drive and root ("D:\\GROUPS\\A.GRP") and climbs no ".." step.
+        if (full && (requested.size() < 4 || requested[1] != ':' || requested[2] != '\\' ||
+                     !std::isalpha(static_cast<unsigned char>(requested[0])) ||
+                     requested.find("..") != std::string::npos))
+            return "";
         std::string path = full ? requested : dir + requested;
         const std::size_t slash = path.find_last_of('\\');
         const std::string name = path.substr(slash + 1);

@@ -50,8 +50,8 @@ void SaveGroupList(const std::vector<const ProgramGroup*>& groups);
 void DeleteGroupFile(const ProgramGroup& group);
 
 // The file for a new group: `requested` (a name, put into the Windows directory, ".GRP" added when
-// it has no extension; or a full path) or, when empty, a name made from the group's name that no
-// group in `taken` uses. Empty when `requested` is not a usable file name.
+// it has no extension; or a full path with drive and root and no ".." step) or, when empty, a name
+// made from the group's name that no group in `taken` uses. Empty when `requested` is not usable.
 std::string GroupFileFor(const std::string& groupName, const std::string& requested,
                          const std::vector<std::string>& taken);
 

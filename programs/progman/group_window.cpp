@@ -9,10 +9,10 @@ namespace progman {
 namespace {
 
 constexpr int kMargin = 6;
-constexpr int kTitleHeight = 16;
+constexpr int kTitleHeight = 28; // two lines: a long title wraps at its blanks
 
 int CellWidth() {
-    return std::max(GetSystemMetrics(SM_CXICONSPACING), GetSystemMetrics(SM_CXICON) + 32);
+    return std::max(GetSystemMetrics(SM_CXICONSPACING), GetSystemMetrics(SM_CXICON) + 48);
 }
 int CellHeight() {
     return GetSystemMetrics(SM_CYICON) + kTitleHeight + 12;
@@ -69,7 +69,7 @@ void PaintItems(Group& group, HDC dc) {
         }
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         DrawText(dc, text.c_str(), static_cast<int>(text.size()), &title,
-                 DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                 DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     }
 }
 
@@ -139,6 +139,7 @@ bool RegisterGroupClass(HINSTANCE instance) {
     wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = GroupProc;
     wc.hInstance = instance;
+    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(PROGMAN_ICON));
     wc.hCursor = LoadCursor(0, MAKEINTRESOURCE(IDC_ARROW));
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = kGroupClass;

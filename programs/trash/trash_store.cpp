@@ -45,11 +45,21 @@ bool SaveIndex(const std::vector<TrashEntry>& entries) {
     std::string text = std::string(kIndexMark) + "\r\n";
     for (const TrashEntry& e : entries)
         text += e.stored + "=" + e.original + "\r\n";
-    HFILE f = _lcreat(IndexPath().c_str(), 0);
+    // Written beside the index and put in its place only when whole: a full disk keeps the old one.
+    const std::string temporary = TrashFolder() + "\\TRASH.$$$";
+    HFILE f = _lcreat(temporary.c_str(), 0);
     if (f == HFILE_ERROR) return false;
     const UINT wrote = _lwrite(f, text.data(), static_cast<UINT>(text.size()));
     _lclose(f);
-    return wrote == text.size();
+    if (wrote != text.size()) {
+        DosDelete(temporary.c_str());
+        return false;
+    }
+    if (Exists(IndexPath()) && DosDelete(IndexPath().c_str()) != 0) {
+        DosDelete(temporary.c_str());
+        return false;
+    }
+    return DosRename(temporary.c_str(), IndexPath().c_str()) == 0;
 }
 
 std::string NextStoredName(const std::vector<TrashEntry>& entries) {

@@ -1,12 +1,12 @@
 // Program Manager's DDE server, conversed with as the installer does, and its groups on disk.
 #include <strings.h>
 
-#include "progman_fixture.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
 
-class ProgmanDde : public ProgmanRun {};
+class ProgmanDde : public ProgramsRun {};
 
 TEST_F(ProgmanDde, AnswersTheInitiateForItsServiceAndTopicOnly) {
     HWND frame = start_progman();
@@ -87,6 +87,9 @@ TEST_F(ProgmanDde, AcknowledgesNegativelyAndStopsAtTheFirstFailingCommand) {
         {"[AddItem(A.EXE)]", "no group to add to yet"},
         {"[Frobnicate(A)]", "an unknown command"},
         {"[CreateGroup()]", "a group needs a name"},
+        {"[CreateGroup(Up,\"..\\UP.GRP\")]", "a group file path must name its drive and root"},
+        {"[CreateGroup(Up,\"C:\\WINDOWS\\..\\UP.GRP\")]", "a group file path climbs no step up"},
+        {"[CreateGroup(Up,\"C:\\*.GRP\")]", "a group file name holds no wildcard"},
         {"[ShowGroup(Nowhere,1)]", "no such group"},
         {"[DeleteGroup(Nowhere)]", "no such group"},
         {"[CreateGroup(A)][AddItem(B.EXE", "malformed: nothing of it runs"},
@@ -138,6 +141,44 @@ TEST_F(ProgmanDde, ShowsDeletesItemsAndDeletesGroups) {
     EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.GRP"), "<missing>");
     EXPECT_EQ(profile("Groups", "Group1", "C:\\WINDOWS\\PROGMAN.INI"), "C:\\WINDOWS\\WORK.GRP");
     EXPECT_EQ(profile("Groups", "Group2", "C:\\WINDOWS\\PROGMAN.INI"), "");
+}
+
+TEST_F(ProgmanDde, AGroupFileThatCannotBeWrittenFailsTheCommandAndChangesNothing) {
+    ASSERT_NE(start_progman(), 0);
+    initiate();
+    orv::dos::inject_fault({orv::dos::FaultKind::OpenRefused, "C:\\WINDOWS\\LOCKED."});
+    EXPECT_EQ(execute("[CreateGroup(Locked)]"), 0);
+    EXPECT_EQ(FindWindow("PMGroup", "Locked"), 0);
+    EXPECT_EQ(profile("Groups", "Group1", "C:\\WINDOWS\\PROGMAN.INI"), "");
+
+    ASSERT_EQ(execute("[CreateGroup(Games)][AddItem(SOL.EXE,Solitaire)]"), DDE_FACK);
+    orv::dos::inject_fault({orv::dos::FaultKind::DiskFull, "C:\\", 10});
+    EXPECT_EQ(execute("[AddItem(MINE.EXE,Mines)]"), 0);
+    EXPECT_EQ(execute("[DeleteItem(Solitaire)]"), 0);
+    // The file is as it was before the failed writes, not cut short.
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.GRP"),
+              "PMGROUP 1\r\nName=Games\r\nItem=Solitaire\r\nCommand=SOL.EXE\r\nIconPath=\r\nIconIndex=0\r\n");
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.$$$"), "<missing>");
+    orv::dos::clear_faults();
+    // Neither failed change stayed in the group: the next one is written on top of the old items.
+    EXPECT_EQ(execute("[AddItem(CARDS.EXE,Cards)]"), DDE_FACK);
+    EXPECT_EQ(read_dos("C:\\WINDOWS\\GAMES.GRP"),
+              "PMGROUP 1\r\nName=Games\r\nItem=Solitaire\r\nCommand=SOL.EXE\r\nIconPath=\r\nIconIndex=0\r\n"
+              "Item=Cards\r\nCommand=CARDS.EXE\r\nIconPath=\r\nIconIndex=0\r\n");
+}
+
+TEST_F(ProgmanDde, RefusesARequestForDataWithANegativeAcknowledgement) {
+    HWND frame = start_progman();
+    ASSERT_NE(frame, 0);
+    initiate();
+    const ATOM item = GlobalAddAtom("Groups");
+    PostMessage(frame, WM_DDE_REQUEST, client, MAKELPARAM(CF_TEXT, item));
+    a.idle();
+    pump();
+    EXPECT_EQ(clientLog().executeAcks, 1);
+    EXPECT_EQ(clientLog().lastStatus, 0);
+    EXPECT_EQ(clientLog().lastBlock, item) << "the acknowledgement names the item asked for";
+    GlobalDeleteAtom(item);
 }
 
 TEST_F(ProgmanDde, AnswersATerminateWithOne) {

@@ -1,6 +1,8 @@
 // Program Manager's group windows: kept across a restart, and starting their items' programs.
-#include "progman_fixture.h"
+#include "programs/kelvad/kelvad_module.h"
 #include "programs/progman/group_window.h"
+#include "programs/trash/trash_module.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
@@ -20,7 +22,7 @@ int HelloMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     return 0;
 }
 
-class ProgmanGroups : public ProgmanRun {
+class ProgmanGroups : public ProgramsRun {
   protected:
     void RegisterExtraModules() override {
         helloLog() = HelloLog{};
@@ -28,6 +30,8 @@ class ProgmanGroups : public ProgmanRun {
         hello.name = "HELLO";
         hello.entry = HelloMain;
         RegisterProgram(hello);
+        trash::RegisterTrashModule();
+        kelvad::RegisterKelvadModule();
     }
 
     // The screen point at the middle of item `index`'s icon in the group window titled `name`.
@@ -45,7 +49,8 @@ class ProgmanGroups : public ProgmanRun {
 TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleClick) {
     ASSERT_NE(start_progman(), 0);
     initiate();
-    ASSERT_EQ(execute("[CreateGroup(Accessories)][AddItem(NOTEPAD.EXE,Notepad)]"
+    ASSERT_EQ(execute("[CreateGroup(Accessories)][AddItem(C:\\WINDOWS\\PROGMAN.EXE,\"Program Manager\")]"
+                      "[AddItem(C:\\WINDOWS\\TRASH.EXE,Trash)][AddItem(C:\\WINDOWS\\KELVAD.EXE,Kelvad)]"
                       "[CreateGroup(Apps)][AddItem(\"C:\\WINDOWS\\HELLO.EXE /greet\",\"Hello, world\")]"),
               DDE_FACK);
     DestroyWindow(client);
@@ -58,7 +63,18 @@ TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleCli
     ASSERT_NE(apps, 0);
     EXPECT_NE(FindWindow("PMGroup", "Accessories"), 0);
     EXPECT_TRUE(IsWindowVisible(apps));
+    // The items show their programs' own icons; HELLO has none and gets the system's.
+    progman::Group* accessories = progman::FindGroup(*progman::TheProgman(), "Accessories");
+    ASSERT_NE(accessories, nullptr);
+    ASSERT_EQ(accessories->icons.size(), 3u);
+    for (const progman::ItemIcon& icon : accessories->icons)
+        EXPECT_TRUE(icon.owned);
+    EXPECT_FALSE(progman::FindGroup(*progman::TheProgman(), "Apps")->icons.at(0).owned);
+    ShowWindow(apps, SW_MINIMIZE);
+    a.idle();
     keep_screenshot("progman.png");
+    ShowWindow(apps, SW_RESTORE);
+    a.idle();
 
     double_click_at(item_centre("Apps", 0));
     a.idle();
@@ -71,6 +87,37 @@ TEST_F(ProgmanGroups, ShowsItsGroupsAgainAfterARestartAndStartsAnItemByDoubleCli
     POINT empty{client_area.right - 4, client_area.bottom - 4};
     ClientToScreen(apps, &empty);
     double_click_at(empty);
+    a.idle();
+    EXPECT_EQ(helloLog().starts, 1);
+}
+
+TEST_F(ProgmanGroups, SkipsListedGroupFilesThatAreMissingOrDamaged) {
+    const auto plant = [](const char* path, const std::string& text) {
+        HFILE f = _lcreat(path, 0);
+        ASSERT_NE(f, HFILE_ERROR);
+        _lwrite(f, text.data(), static_cast<UINT>(text.size()));
+        _lclose(f);
+    };
+    plant("C:\\WINDOWS\\GOOD.GRP", "PMGROUP 1\nName=Good\nItem=Hello\nCommand=HELLO.EXE\nUnknown=skipped\n");
+    plant("C:\\WINDOWS\\NOMARK.GRP", "Name=No Mark\r\n");
+    plant("C:\\WINDOWS\\NONAME.GRP", "PMGROUP 1\r\nItem=Orphan\r\n");
+    const char* ini = "C:\\WINDOWS\\PROGMAN.INI";
+    WritePrivateProfileString("Groups", "Group1", "C:\\WINDOWS\\NOMARK.GRP", ini);
+    WritePrivateProfileString("Groups", "Group2", "C:\\WINDOWS\\MISSING.GRP", ini);
+    WritePrivateProfileString("Groups", "Group3", "C:\\WINDOWS\\GOOD.GRP", ini);
+    WritePrivateProfileString("Groups", "Group4", "C:\\WINDOWS\\NONAME.GRP", ini);
+
+    ASSERT_NE(start_progman(), 0);
+    int groups = 0;
+    for (HWND w = FindWindow("PMGroup", nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char cls[32] = {};
+        GetClassName(w, cls, sizeof cls);
+        groups += lstrcmpi(cls, "PMGroup") == 0;
+    }
+    EXPECT_EQ(groups, 1);
+    ASSERT_NE(FindWindow("PMGroup", "Good"), 0);
+    // Lines ended by LF alone read as well; the group's item still starts.
+    double_click_at(item_centre("Good", 0));
     a.idle();
     EXPECT_EQ(helloLog().starts, 1);
 }

@@ -1,14 +1,14 @@
 // TRASH.EXE: files dropped on its icon go into the trash folder and come back or go for good.
 #include <strings.h>
 
-#include "progman_fixture.h"
 #include "programs/trash/trash_ids.h"
 #include "programs/trash/trash_module.h"
+#include "programs_fixture.h"
 
 namespace programs_test {
 namespace {
 
-class Trash : public ProgmanRun {
+class Trash : public ProgramsRun {
   protected:
     void RegisterExtraModules() override {
         trash::RegisterTrashModule();
@@ -76,6 +76,16 @@ class Trash : public ProgmanRun {
         return log.empty() ? "" : log.back().text;
     }
 
+    static std::vector<std::string> LoadTrashPaths() {
+        const std::string index = read_dos("C:\\WINDOWS\\TRASH\\TRASH.IDX");
+        std::vector<std::string> lines;
+        if (index == "<missing>") return lines;
+        for (std::size_t at = index.find("\r\n"); at != std::string::npos && at + 2 < index.size();
+             at = index.find("\r\n", at + 2))
+            lines.push_back(index.substr(at + 2, index.find("\r\n", at + 2) - at - 2));
+        return lines;
+    }
+
     fs::path other;
 };
 
@@ -135,8 +145,11 @@ TEST_F(Trash, RestoresTheSelectedFileUnlessOneOfThatNameIsBack) {
     drop({"C:\\DOCS\\A.TXT", "D:\\NOTES\\C.TXT", "C:\\DOCS\\B.TXT"});
     EXPECT_EQ(open_list(w),
               (std::vector<std::string>{"C:\\DOCS\\A.TXT", "D:\\NOTES\\C.TXT", "C:\\DOCS\\B.TXT"}));
-
+    MoveWindow(w, 60, 60, 360, 200, TRUE);
     select(w, 1);
+    a.idle();
+    keep_screenshot("trash.png");
+
     command(w, CMD_RESTORE);
     EXPECT_EQ(read_dos("D:\\NOTES\\C.TXT"), "charlie");
     EXPECT_EQ(open_list(w), (std::vector<std::string>{"C:\\DOCS\\A.TXT", "C:\\DOCS\\B.TXT"}));
@@ -199,6 +212,41 @@ TEST_F(Trash, ClosesOnCommand102AndKeepsItsContentForTheNextStart) {
     // Numbering goes on after what the trash holds.
     drop({"C:\\DOCS\\B.TXT"});
     EXPECT_EQ(read_dos("C:\\WINDOWS\\TRASH\\TR000002.DAT"), "bravo");
+}
+
+TEST_F(Trash, AMoveThatFailsLeavesTheOriginalWhereItWas) {
+    ASSERT_NE(start_trash(), 0);
+    struct Case {
+        orv::dos::FaultRule fault;
+        const char* path;
+        const char* content;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{orv::dos::FaultKind::DiskFull, "C:\\WINDOWS\\TRASH\\TR", 3},
+         "D:\\NOTES\\C.TXT",
+         "charlie",
+         "the copy from another drive runs out of disk"},
+        {{orv::dos::FaultKind::OpenRefused, "C:\\WINDOWS\\TRASH\\TRASH."},
+         "C:\\DOCS\\A.TXT",
+         "alpha",
+         "the index cannot be written: the file goes back"},
+        {{orv::dos::FaultKind::RenameRefused, "C:\\DOCS\\B.TXT"},
+         "C:\\DOCS\\B.TXT",
+         "bravo",
+         "the rename is refused"},
+    };
+    for (const Case& c : cases) {
+        orv::dos::clear_faults();
+        orv::dos::inject_fault(c.fault);
+        drop({c.path});
+        EXPECT_EQ(last_box(), std::string("Cannot move ") + c.path + ".") << c.why;
+        ASSERT_EQ(a.answer("OK"), "");
+        orv::dos::clear_faults();
+        EXPECT_EQ(read_dos(c.path), c.content) << c.why;
+    }
+    EXPECT_FALSE(exists("C:\\WINDOWS\\TRASH\\TR000001.DAT"));
+    EXPECT_TRUE(LoadTrashPaths().empty());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// PROGMAN.EXE in a headless session on a temporary drive C:, started through its stub as a DDE
-// client starts it, and a DDE client window of the test's own that converses with it as the
-// installer does: a broadcast initiate, posted executes with shareable command blocks, and the
-// acknowledgements taken off the test's queue.
+// The desktop's programs (Program Manager, the trash can, the print utility) in a headless session
+// on a temporary drive C:, started through their stubs as other programs start them. For Program
+// Manager, a DDE client window of the test's own converses with it as the installer does: a
+// broadcast initiate, posted executes with shareable command blocks, and the acknowledgements taken
+// off the test's queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "core/core_state.h"
 #include "display/compositor.h"
 #include "dos/drives.h"
+#include "dos/faults.h"
 #include "dos/state.h"
 #include "gdi/state.h"
 #include "programs/progman/progman_module.h"
@@ -74,7 +76,7 @@ inline LRESULT ClientProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-class ProgmanRun : public ::testing::Test {
+class ProgramsRun : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
