@@ -3,6 +3,7 @@
 // running on the same system drive takes the command line instead.
 #include "demo_program.h"
 #include "frame/entry/program_entry.h"
+#include "installer/install_module.h"
 #include "programs/clipbrd/clipbrd_module.h"
 #include "programs/kelvad/kelvad_module.h"
 #include "programs/notepad/notepad_module.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     progman::RegisterProgmanModule();
     trash::RegisterTrashModule();
     kelvad::RegisterKelvadModule();
+    install::RegisterInstallModule();
     return orv::session::run_main(argc, argv);
 }

@@ -30,9 +30,14 @@ struct Geometry {
 Geometry geometry_of(const Drive& d, const struct statvfs& vfs) {
     Geometry g;
     std::uint64_t block = std::max<std::uint64_t>(vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize, kBytesPerSector);
+    if (d.options.free_bytes) block = kBytesPerSector;
     g.sectors_per_cluster = static_cast<WORD>(std::min<std::uint64_t>(block / kBytesPerSector, 0x8000));
     g.total_bytes = static_cast<std::uint64_t>(vfs.f_blocks) * vfs.f_frsize;
     g.avail_bytes = d.options.full ? 0 : static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+    if (d.options.free_bytes && !d.options.full) {
+        g.avail_bytes = *d.options.free_bytes;
+        g.total_bytes = std::max(g.total_bytes, g.avail_bytes);
+    }
     while (g.sectors_per_cluster < 0x8000 &&
            g.total_bytes / (std::uint64_t{g.sectors_per_cluster} * kBytesPerSector) > 0xFFFFFFFFull)
         g.sectors_per_cluster = static_cast<WORD>(g.sectors_per_cluster * 2);

@@ -30,6 +30,9 @@ struct MountOptions {
     // Symbolic links that lead outside the drive's folder are followed; by default they are
     // refused (access denied, and left out of directory searches).
     bool allow_outside_links = false;
+    // The free space the drive reports instead of the host's, in 512-byte clusters (for tests
+    // of free-space checks; a full drive still reports none).
+    std::optional<std::uint64_t> free_bytes;
 };
 
 struct Drive {
