@@ -6,7 +6,8 @@ pkgs=(cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config pyt
       libfreetype-dev libpng-dev zlib1g-dev libx11-dev libxext-dev libxfixes-dev
       libgtest-dev libbenchmark-dev
       xfonts-base xfonts-75dpi xfonts-100dpi fonts-liberation
-      xvfb xdotool xclip xauth attr zip qpdf)
+      xvfb xdotool xclip xauth attr zip qpdf
+      desktop-file-utils dpkg-dev groff-base strace)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

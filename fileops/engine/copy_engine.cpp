@@ -60,7 +60,9 @@ int CopyDirectory(FileOperation& operation, const std::string& source_item,
         meter.Position(0);
         for (std::size_t i = 0; i < list.count(); ++i) {
             const std::string name = list.item(i);
-            if (CopyOemItem(operation, JoinPath(from, name), JoinPath(to, name), keep_source) ==
+            // `to` was made just now, so nothing in it can be in the way: the copy need not ask
+            // whether each destination exists.
+            if (CopyOemItem(operation, JoinPath(from, name), JoinPath(to, name), keep_source, true) ==
                 kResultCancel)
                 return kResultCancel;
             meter.Position(i);

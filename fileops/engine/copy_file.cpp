@@ -63,11 +63,9 @@ Decision DecideExisting(FileOperation& operation, const std::string& destination
 
 // The copy loop: blocks of 32 KB until the source's whole length is written, the progress
 // dialog pumped after each. On a short read, a full disk or Cancel the partial file is deleted.
-Outcome CopyBlocks(FileOperation& operation, DosFile& source, DosFile& target, const std::string& target_path,
-                   const std::string& source_path, std::byte* buffer) {
+Outcome CopyBlocks(FileOperation& operation, DosFile& source, std::uint64_t remaining, DosFile& target,
+                   const std::string& target_path, const std::string& source_path, std::byte* buffer) {
     OperationUi& ui = operation.ui();
-    std::uint64_t remaining = 0;
-    DosFileSize64(source.handle(), &remaining);
     DetailMeterUse meter(ui, remaining > kDetailMeterThreshold && ui.ProgressShown(),
                          "File: " + LowerAnsi(ToAnsi(source_path)), remaining / kCopyBlockSize);
     meter.Position(0);
@@ -164,12 +162,14 @@ int CopyFile(FileOperation& operation, const std::string& source, std::string de
     if (target_path.empty() || target.Create(target_path.c_str()) != 0)
         return ui.Tell(messages::ProblemOpeningDestination(ToAnsi(destination)));
 
-    Outcome outcome = CopyBlocks(operation, from, target, target_path, source, buffer.data());
+    // The source's size and date come from one look at the open file.
+    std::uint64_t source_size = 0;
+    DosStamp source_stamp;
+    DosGetFileSizeTime64(from.handle(), &source_size, &source_stamp.date, &source_stamp.time);
+    Outcome outcome = CopyBlocks(operation, from, source_size, target, target_path, source, buffer.data());
     result = outcome.result;
 
-    DosStamp source_stamp;
     WORD source_attrib = 0;
-    DosGetFileTime(from.handle(), &source_stamp.date, &source_stamp.time);
     const bool have_attrib =
         operation.settings().preserve_attributes && DosGetFileAttr(source.c_str(), &source_attrib) == 0;
     if (from.Close() != 0) ui.Tell(messages::FailedCloseSource());

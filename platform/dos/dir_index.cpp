@@ -79,7 +79,7 @@ DirIndex NameCache::build(const std::string& host_dir) {
             if (fstatat(dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
-        found.push_back({std::string(name), {}, type, {}});
+        found.push_back({std::string(name), {}, type, {}, {}});
     }
     std::sort(found.begin(), found.end(),
               [](const IndexEntry& a, const IndexEntry& b) { return a.host < b.host; });
@@ -136,11 +136,29 @@ void NameCache::after_own_change(const std::string& host_dir, Cached& c) {
     c.own_change = true;
 }
 
+const DirIndex* NameCache::fresh_index(const std::string& host_dir, const struct stat& dir_st) const {
+    if (!S_ISDIR(dir_st.st_mode)) return nullptr;
+    auto it = cache_.find(host_dir);
+    return it != cache_.end() && fresh(it->second, dir_st) ? &it->second.index : nullptr;
+}
+
+void NameCache::forget_listing(const std::string& host_dir, const std::string& host_name) {
+    auto it = cache_.find(host_dir);
+    if (it == cache_.end()) return;
+    DirIndex& idx = it->second.index;
+    auto h = idx.dos_of_host.find(host_name);
+    if (h == idx.dos_of_host.end()) return;
+    auto e = idx.by_dos.find(h->second);
+    if (e != idx.by_dos.end()) e->second.listed = {};
+}
+
 void NameCache::added(const std::string& host_dir, const std::string& host_name, unsigned char type) {
     auto it = cache_.find(host_dir);
     if (it == cache_.end()) return;
     DirIndex& idx = it->second.index;
-    if (idx.dos_of_host.count(host_name)) {
+    if (auto h = idx.dos_of_host.find(host_name); h != idx.dos_of_host.end()) {
+        // Another file now has the name (a rename over it): what a listing saw was the old one.
+        if (auto e = idx.by_dos.find(h->second); e != idx.by_dos.end()) e->second.listed = {};
         after_own_change(host_dir, it->second);
         return;
     }
@@ -163,7 +181,7 @@ void NameCache::added(const std::string& host_dir, const std::string& host_name,
     }
     given[host_name] = dos;
     idx.dos_of_host[host_name] = dos;
-    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type, {}});
+    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type, {}, {}});
     after_own_change(host_dir, it->second);
 }
 
@@ -189,7 +207,7 @@ std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::st
         if (lstat((host_dir + "/" + host).c_str(), &st) == 0) {
             unsigned char type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
             if (leaf_lstat) *leaf_lstat = st;
-            return IndexEntry{host, std::string(dos_upper), type, {}};
+            return IndexEntry{host, std::string(dos_upper), type, {}, {}};
         }
     }
     const DirIndex* idx = index(host_dir, dir_st);

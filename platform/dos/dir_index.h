@@ -18,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,11 +41,27 @@ struct AttributeMemo {
     std::optional<unsigned char> stored; // nullopt: the entry has no attribute of its own
 };
 
+// What the last directory search saw of an entry (the stat it took, links followed), so that a
+// delete soon after the listing need not look at the file again. The layer's own changes of the
+// entry's mode or inode forget it (NameCache::forget_listing, and a name replaced by `added`).
+struct ListingMemo {
+    bool valid = false;
+    mode_t mode = 0;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::chrono::steady_clock::time_point seen;
+};
+
+// How long a listing vouches for an entry's kind, write bit and inode: as long as a remembered
+// folder is trusted (path.h), so a change by another program shows within the same time.
+inline constexpr auto kListingLifetime = std::chrono::seconds(1);
+
 struct IndexEntry {
     std::string host;                 // the host name (UTF-8)
     std::string dos;                  // the DOS name (OEM, upper case)
     unsigned char type = 0;           // DT_REG, DT_DIR, DT_LNK, ... from the directory
     mutable AttributeMemo attributes; // filled by directory searches
+    mutable ListingMemo listed;       // filled by directory searches
 };
 
 struct DirIndex {
@@ -64,6 +81,11 @@ class NameCache {
     std::optional<IndexEntry> lookup(const std::string& host_dir, std::string_view dos_upper,
                                      const struct stat* dir_st = nullptr,
                                      std::optional<struct stat>* leaf_lstat = nullptr);
+    // The cached index when it is fresh by `dir_st` (a stat of host_dir the caller has just
+    // taken); nullptr otherwise. Never reads the directory.
+    const DirIndex* fresh_index(const std::string& host_dir, const struct stat& dir_st) const;
+    // The layer has changed the entry's mode or replaced its file: its listing no longer holds.
+    void forget_listing(const std::string& host_dir, const std::string& host_name);
     // The layer has just made or removed an entry of the directory.
     void added(const std::string& host_dir, const std::string& host_name, unsigned char type);
     void removed(const std::string& host_dir, const std::string& host_name);

@@ -89,8 +89,10 @@ WORD set_attributes(LPCSTR path, WORD attrib) {
     if (!loc->target_stat(st)) return ERROR_FILE_NOT_FOUND;
     if (attrib > 0xFF) return ERROR_ACCESS_DENIED;
     WORD e = write_attributes(*loc->drive, loc->host_path(), st, loc->host_name, static_cast<BYTE>(attrib));
-    // Open handles of the file set the archive bit again on their next write.
+    // Open handles of the file set the archive bit again on their next write; the read-only bit
+    // may have moved, so what a listing saw of the mode no longer holds.
     if (e == 0) dos_state().files.attributes_replaced(st.st_dev, st.st_ino);
+    dos_state().names.forget_listing(loc->host_dir, loc->host_name);
     return e;
 }
 

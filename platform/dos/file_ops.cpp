@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/codepage.h"
@@ -91,7 +93,9 @@ Result<HFILE> open_file(const DosPath& path, UINT mode) {
     if (!valid_mode(mode)) return DosError{ERROR_INVALID_ACCESS};
     if (path.is_root()) return DosError{ERROR_ACCESS_DENIED};
     if (has_wildcards(path.leaf())) return DosError{ERROR_FILE_NOT_FOUND};
-    auto loc = locate(path);
+    // An open for reading checks the file through its own descriptor below, so the name needs no
+    // call of its own when the directory's index is fresh; a write open looks first (see below).
+    auto loc = locate(path, (mode & 0x0F) == OF_READ ? Lookup::Indexed : Lookup::Exact);
     if (!loc) return DosError{loc.error()};
     if (!loc->entry) return DosError{ERROR_FILE_NOT_FOUND};
     if (loc->refused) return DosError{ERROR_ACCESS_DENIED};
@@ -124,25 +128,43 @@ Result<HFILE> open_file(const DosPath& path, UINT mode) {
 Result<HFILE> create_file(const DosPath& path, UINT attrib, UINT mode) {
     if (!valid_mode(mode)) return DosError{ERROR_INVALID_ACCESS};
     if (path.is_root() || has_wildcards(path.leaf())) return DosError{ERROR_PATH_NOT_FOUND};
-    auto loc = locate(path);
+    auto loc = locate(path, Lookup::Indexed);
     if (!loc) return DosError{loc.error()};
     if (loc->refused || !loc->drive->writable()) return DosError{ERROR_ACCESS_DENIED};
     if (WORD e = injected_open_failure(path.text())) return DosError{e};
+
+    UniqueFd fd;
+    // A name the fresh index does not know is made with O_EXCL, with no look at it first: should
+    // a file of that name have come meanwhile, the create learns it and takes the careful way.
+    if (!loc->entry && loc->from_index) {
+        fd = UniqueFd(::open(loc->host_path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd && errno != EEXIST) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
+        if (!fd) {
+            loc = locate(path);
+            if (!loc) return DosError{loc.error()};
+            if (loc->refused) return DosError{ERROR_ACCESS_DENIED};
+        }
+    }
 
     std::string host = loc->host_path();
     // Creating an existing file truncates it: it must be writable and not in use against that.
     ShareUse use{static_cast<int>(mode & 0x0F), static_cast<int>(mode & 0xF0), false};
     ShareUse truncate_use{OF_READWRITE, use.share, false};
     struct stat st {};
-    if (loc->entry && loc->target_stat(st)) {
-        if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
-        if (host_read_only(st)) return DosError{ERROR_ACCESS_DENIED};
-        if (!dos_state().files.may_share(st.st_dev, st.st_ino, truncate_use))
-            return DosError{ERROR_SHARING_VIOLATION};
+    if (!fd) {
+        if (loc->entry && loc->target_stat(st)) {
+            if (S_ISDIR(st.st_mode)) return DosError{ERROR_ACCESS_DENIED};
+            if (host_read_only(st)) return DosError{ERROR_ACCESS_DENIED};
+            if (!dos_state().files.may_share(st.st_dev, st.st_ino, truncate_use))
+                return DosError{ERROR_SHARING_VIOLATION};
+        }
+        fd = UniqueFd(::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
     }
-    UniqueFd fd(::open(host.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd) return DosError{errno_to_dos(errno, ERROR_ACCESS_DENIED)};
-    if (!loc->entry) dos_state().names.added(loc->host_dir, loc->host_name, DT_REG);
+    if (!loc->entry)
+        dos_state().names.added(loc->host_dir, loc->host_name, DT_REG);
+    else
+        dos_state().names.forget_listing(loc->host_dir, loc->host_name);
     // A new plain file shows the archive bit without a stored attribute; anything else is stored
     // (also to replace what a truncated file had).
     if (loc->entry || (attrib & (_A_HIDDEN | _A_SYSTEM)))
@@ -244,15 +266,35 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
     return target;
 }
 
+// What a directory search saw of the entry, when it saw it lately and the entry is no link.
+std::optional<struct stat> recently_listed(const Located& loc) {
+    if (!loc.from_index || !loc.entry || loc.entry->type == DT_LNK) return std::nullopt;
+    const ListingMemo& m = loc.entry->listed;
+    if (!m.valid || std::chrono::steady_clock::now() - m.seen > kListingLifetime) return std::nullopt;
+    struct stat st {};
+    st.st_mode = m.mode;
+    st.st_dev = m.dev;
+    st.st_ino = m.ino;
+    return st;
+}
+
 WORD delete_file(const DosPath& path) {
     if (path.is_root() || has_wildcards(path.leaf())) return ERROR_PATH_NOT_FOUND;
-    auto loc = locate(path);
+    auto loc = locate(path, Lookup::Indexed);
     if (!loc) return loc.error();
     if (!loc->entry) return ERROR_FILE_NOT_FOUND;
     if (loc->refused || !loc->drive->writable()) return ERROR_ACCESS_DENIED;
     std::string host = loc->host_path();
+    // A file listed a moment ago (a tree delete lists each folder first) is judged by what the
+    // listing saw: its kind, its write bit and its inode for the open-file check.
+    std::optional<struct stat> listed = recently_listed(*loc);
     struct stat st {};
-    if (!loc->target_stat(st)) {
+    if (listed) {
+        st = *listed;
+        if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+        if (host_read_only(st)) return ERROR_ACCESS_DENIED;
+        if (dos_state().files.is_open(st.st_dev, st.st_ino)) return ERROR_SHARING_VIOLATION;
+    } else if (!loc->target_stat(st)) {
         // A link that leads nowhere (on a drive that allows outside links) can still be removed.
         if (lstat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
     } else {

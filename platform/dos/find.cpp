@@ -61,6 +61,7 @@ FindSnapshot build_snapshot(const Drive& drive, const std::string& host_dir, con
         if (e.type == DT_LNK && !inside_drive(drive, full)) continue;
         struct stat st {};
         if (fstatat(dfd, e.host.c_str(), &st, 0) != 0) continue;
+        e.listed = ListingMemo{true, st.st_mode, st.st_dev, st.st_ino, std::chrono::steady_clock::now()};
         BYTE attrib = read_attributes(drive, full, st, e.host, e.attributes);
         if (!mask_admits(f.search_attrib, attrib)) continue;
         FoundEntry found;

@@ -58,6 +58,18 @@ WORD DosFileSize64(HFILE handle, std::uint64_t* size) {
     return 0;
 }
 
+WORD DosGetFileSizeTime64(HFILE handle, std::uint64_t* size, WORD* date, WORD* time) {
+    OpenFileState* f = dos_state().files.get(handle);
+    if (!f) return record_error(ERROR_INVALID_HANDLE);
+    struct stat st {};
+    if (fstat(f->fd.get(), &st) != 0) return record_error(ERROR_INVALID_HANDLE);
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
+    const DosStamp stamp = f->pinned_stamp ? *f->pinned_stamp : stamp_from_host(st.st_mtim);
+    if (date) *date = stamp.date;
+    if (time) *time = stamp.time;
+    return 0;
+}
+
 WORD DosGetFileTime(HFILE handle, WORD* date, WORD* time) {
     OpenFileState* f = dos_state().files.get(handle);
     if (!f) return record_error(ERROR_INVALID_HANDLE);

@@ -200,15 +200,23 @@ bool Located::target_stat(struct stat& st) const {
     return stat(host_path().c_str(), &st) == 0;
 }
 
-Result<Located> locate(const DosPath& path) {
+Result<Located> locate(const DosPath& path, Lookup how) {
     std::optional<struct stat> dir_stat;
     auto dir = resolve_dir(path, path.parts.size() - 1, &dir_stat);
     if (!dir) return DosError{dir.error()};
     Located loc;
     loc.drive = find_drive(path.drive);
     loc.host_dir = std::move(*dir);
-    loc.entry = dos_state().names.lookup(loc.host_dir, oem_upper(path.leaf()),
-                                         dir_stat ? &*dir_stat : nullptr, &loc.leaf_lstat);
+    auto& names = dos_state().names;
+    const DirIndex* fresh =
+        how == Lookup::Indexed && dir_stat ? names.fresh_index(loc.host_dir, *dir_stat) : nullptr;
+    if (fresh) {
+        loc.from_index = true;
+        if (const IndexEntry* e = fresh->find(oem_upper(path.leaf()))) loc.entry = *e;
+    } else {
+        loc.entry = names.lookup(loc.host_dir, oem_upper(path.leaf()), dir_stat ? &*dir_stat : nullptr,
+                                 &loc.leaf_lstat);
+    }
     if (loc.entry) {
         loc.host_name = loc.entry->host;
         if (loc.entry->type == DT_LNK) loc.refused = !inside_drive(*loc.drive, loc.host_path());

@@ -60,13 +60,26 @@ struct Located {
     std::string host_name; // the host name of the last component (new names: as the caller wrote it)
     // The lstat the lookup took of the last component, when it took one.
     std::optional<struct stat> leaf_lstat;
+    // The answer came from the fresh index alone (Lookup::Indexed), no call about the name itself.
+    bool from_index = false;
     std::string host_path() const { return host_dir + "/" + host_name; }
     // A stat of the last component with links followed: the lookup's own lstat when the entry is
     // no link, a new stat otherwise. False when the host reports an error.
     bool target_stat(struct stat& st) const;
 };
+// How locate finds the last component.
+enum class Lookup {
+    // An lstat of the name as written (which then serves the caller), else the directory's index.
+    Exact,
+    // The directory's cached index when it is fresh by the folder's stat that resolving took, with
+    // no further call; else as Exact. For callers that check the file through their own call
+    // anyway (an open for reading, a create that refuses an existing file, a delete after a
+    // listing).
+    Indexed,
+};
+
 // Resolves all components but the last and looks the last one up. The path must not be a root.
-Result<Located> locate(const DosPath& path);
+Result<Located> locate(const DosPath& path, Lookup how = Lookup::Exact);
 
 // Whether a host path stays inside the drive's folder once its links are followed (false also
 // for a link that leads nowhere).

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "session/options.h"
+#include "session/paths.h"
 #include "win16/session.h"
 #include "win16/user.h"
 
@@ -306,11 +307,7 @@ fs::path session_system_drive(int argc, char** argv, std::string* program) {
     for (auto it = o.drives.rbegin(); it != o.drives.rend(); ++it)
         if (it->letter == 'C' || it->letter == 'c') return fs::path(it->host);
     // The first-run system drive, as the session mounts it.
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path data_folder =
-        data && *data ? fs::path(data) : fs::path(home ? home : "/tmp") / ".local" / "share";
-    return data_folder / "orvantex" / "drive_c";
+    return orvantex_folder(HostFolder::Data) / "drive_c";
 }
 
 int claim_system_drive_or_hand_over(int argc, char** argv) {

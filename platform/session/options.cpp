@@ -1,6 +1,9 @@
 // Command-line options and the session configuration file.
 #include "session/options.h"
 
+#include "orv_session/help_text.h"
+#include "session/paths.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -50,17 +53,13 @@ const char* kDefaultConfig =
 
 } // namespace
 
+// The text is packaging/orvantex-help.txt, the man page's source too: a new option is added there.
 const char* usage_text() {
-    return "usage: orvantex [options] [PROGRAM [ARGS...]]\n"
-           "  --headless              no window: the screen stays in memory\n"
-           "  --screen WxH            screen size (default 800x600)\n"
-           "  --scale N               integer scale of the X11 window (default: from Xft.dpi)\n"
-           "  --config FILE           the session configuration file\n"
-           "  --drive X:=DIR[,removable|fixed|remote|cdrom|ramdisk][,label=NAME]   (repeatable)\n"
-           "  --clock \"YYYY-MM-DD HH:MM:SS\"  a virtual clock starting there\n"
-           "  --script FILE           run an automation script (no program starts by itself)\n"
-           "  --help, --version\n"
-           "PROGRAM defaults to ORVANTEX.EXE.\n";
+    return generated::kHelpText;
+}
+
+const char* version_text() {
+    return generated::kVersion;
 }
 
 // A comment may follow a value: "screen=800x600   # WIDTHxHEIGHT". Only a '#' after a space or a
@@ -196,15 +195,7 @@ bool parse_command_line(const std::vector<std::string>& args, Options* out, std:
 }
 
 fs::path default_config_path() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"))
-        base = fs::path(home) / ".config";
-    else
-        base = fs::temp_directory_path();
-    return base / "orvantex" / "session.ini";
+    return orvantex_folder(HostFolder::Config) / "session.ini";
 }
 
 bool load_config(const fs::path& file, Options* out, std::string* error) {

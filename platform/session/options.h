@@ -3,8 +3,8 @@
 //   orvantex [options] [PROGRAM [ARGS...]]
 //
 // Options override the configuration file, which lives in the XDG config directory
-// ($XDG_CONFIG_HOME/orvantex/session.ini, else ~/.config/orvantex/session.ini) and is created with
-// the defaults on first run. docs/automation.md lists the options and the file's keys.
+// ($XDG_CONFIG_HOME/orvantex/session.ini, else ~/.config/orvantex/session.ini; session/paths.h) and
+// is created with the defaults on first run. docs/automation.md lists the options and the file's keys.
 #pragma once
 
 #include <filesystem>
@@ -52,6 +52,8 @@ std::filesystem::path default_config_path();
 // it with the defaults when it does not exist. False with a message for a malformed file.
 bool load_config(const std::filesystem::path& file, Options* out, std::string* error);
 
+// The text of --help (also the man page's source) and the version --version shows.
 const char* usage_text();
+const char* version_text();
 
 } // namespace orv::session

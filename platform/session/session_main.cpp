@@ -15,8 +15,10 @@
 #include "session/automation.h"
 #include "session/modules.h"
 #include "session/options.h"
+#include "session/paths.h"
 #include "session/program_search.h"
 #include "session/session_end.h"
+#include "session/session_log.h"
 #include "session/session_start.h"
 #include "user/module.h"
 #include "user/task.h"
@@ -38,11 +40,9 @@ dos::DriveKind kind_of(const std::string& k) {
 }
 
 void mount_drives(const Options& o) {
-    const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    fs::path data_folder =
-        data && *data ? fs::path(data) : fs::path(home ? home : "/tmp") / ".local" / "share";
-    dos::mount_defaults(data_folder / "orvantex", home ? fs::path(home) : fs::temp_directory_path());
+    dos::mount_defaults(orvantex_folder(HostFolder::Data),
+                        home && *home ? fs::path(home) : fs::temp_directory_path());
     for (const DriveSpec& d : o.drives)
         dos::mount(d.letter, d.host, kind_of(d.kind), d.label);
 }
@@ -70,12 +70,13 @@ std::optional<int> read_options(const std::vector<std::string>& args, Options* o
         return 0;
     }
     if (first.version) {
-        std::puts("orvantex 0.1");
+        std::printf("orvantex %s\n", version_text());
         return 0;
     }
     fs::path config = first.config ? *first.config : default_config_path();
     if (!load_config(config, o, &error)) {
         std::fprintf(stderr, "orvantex: %s\n", error.c_str());
+        log_session_line("not started: " + error);
         return 2;
     }
     if (!parse_command_line(args, o, &error)) {
@@ -103,8 +104,10 @@ std::unique_ptr<display::Backend> open_backend(const Options& o) {
     x11.scale = o.scale;
     x11.primary = o.host_primary;
     auto backend = display::make_x11_backend(x11, &error);
-    if (!backend)
+    if (!backend) {
         std::fprintf(stderr, "orvantex: %s (use --headless to run without a display)\n", error.c_str());
+        log_session_line("no display: " + error);
+    }
     return backend;
 }
 
@@ -150,6 +153,7 @@ int run_program_session(const Options& o, display::Backend& backend, display::Co
     UINT inst = WinExec(line.c_str(), SW_SHOWNORMAL);
     if (inst < 32) {
         std::fprintf(stderr, "orvantex: cannot start %s (error %u)\n", line.c_str(), inst);
+        log_session_line("cannot start " + line + " (error " + std::to_string(inst) + ")");
         return 1;
     }
     const Instance* instance = find_instance(inst);
@@ -173,10 +177,9 @@ int run_program_session(const Options& o, display::Backend& backend, display::Co
 
 } // namespace
 
-int run_main(int argc, char** argv) {
-    Options o;
-    if (std::optional<int> status = read_options(std::vector<std::string>(argv + 1, argv + argc), &o))
-        return *status;
+namespace {
+
+int run_session(const Options& o) {
     set_up_session(o);
     std::unique_ptr<display::Backend> backend = open_backend(o);
     if (!backend) return 1;
@@ -189,6 +192,25 @@ int run_main(int argc, char** argv) {
     });
     if (o.script) return run_script_session(o, compositor);
     return run_program_session(o, *backend, compositor, closed);
+}
+
+std::string joined_arguments(int argc, char** argv) {
+    std::string line = "orvantex";
+    for (int i = 1; i < argc; ++i)
+        line += std::string(" ") + argv[i];
+    return line;
+}
+
+} // namespace
+
+int run_main(int argc, char** argv) {
+    Options o;
+    if (std::optional<int> status = read_options(std::vector<std::string>(argv + 1, argv + argc), &o))
+        return *status;
+    log_session_line("start: " + joined_arguments(argc, argv));
+    int status = run_session(o);
+    log_session_line("end: status " + std::to_string(status));
+    return status;
 }
 
 } // namespace orv::session

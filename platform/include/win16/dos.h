@@ -173,6 +173,9 @@ WORD DosCreate(LPCSTR path, UINT attrib, HFILE* handle);
 WORD DosClose(HFILE handle);
 WORD DosSeek64(HFILE handle, std::int64_t offset, int origin, std::int64_t* new_position);
 WORD DosFileSize64(HFILE handle, std::uint64_t* size);
+// The size and the packed date and time of an open file together, from one look at the file
+// (what DosFileSize64 and DosGetFileTime would say). Any output may be null.
+WORD DosGetFileSizeTime64(HFILE handle, std::uint64_t* size, WORD* date, WORD* time);
 
 // Packed DOS date and time: time = hour << 11 | minute << 5 | second / 2;
 // date = (year - 1980) << 9 | month << 5 | day. A time set by handle is kept when the file is
