@@ -3,6 +3,7 @@
 #include "frame/entry/program_entry.h"
 #include "installer_fixture.h"
 #include "programs/progman/progman_module.h"
+#include "support/companions.h"
 
 namespace install_test {
 namespace {
@@ -15,9 +16,11 @@ class DistributionSet : public InstallerTest {
         ASSERT_TRUE(fs::exists(dist / "DISK1" / "INSTALL.INF")) << "build the orv_dist target";
         ASSERT_TRUE(orv::dos::mount('A', dist / "DISK1", orv::dos::DriveKind::Floppy35, "ORVANTEX1"));
         ASSERT_TRUE(orv::dos::mount('B', dist / "DISK2", orv::dos::DriveKind::Floppy35, "ORVANTEX2"));
-        // The desktop's Program Manager, which the installer starts, and Orvantex itself.
+        // The desktop's Program Manager, which the installer starts, and Orvantex itself with the
+        // companions it starts beside its window.
         progman::RegisterProgmanModule();
         orvantex::RegisterOrvantexModule();
+        orv_test::RegisterCompanions();
         orv::session::set_module_refusal("PROGMAN", 0);
         orv::session::prepare_session();
     }

@@ -30,6 +30,7 @@
 #include "session/modules.h"
 #include "session/session_start.h"
 #include "settings/settings_state.h"
+#include "support/companions.h"
 #include "support/temp_folder.h"
 #include "user/module.h"
 #include "user/msgbox.h"
@@ -84,6 +85,7 @@ class DragTest : public ::testing::Test {
         orv::dos::install_profile_resolver();
         orv::user::set_screen_size(800, 600);
         RegisterOrvantexModule();
+        orv_test::RegisterCompanions(); // started beside the main window
         orv::session::prepare_session();
     }
     void TearDown() override {
