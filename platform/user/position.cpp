@@ -129,6 +129,9 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     bool was_shown = is_shown(*w);
     RECT old_screen = window_rect_screen(*w);
+    // An icon's title hangs below its picture, outside the window's rectangle: it moves with it.
+    const bool icon = w->minimized && is_top_level(*w);
+    RECT old_title = icon ? icon_title_rect_screen(*w) : RECT{};
     RECT old_rect = w->rect;
     RECT new_rect{wp.x, wp.y, wp.x + std::max(wp.cx, 0), wp.y + std::max(wp.cy, 0)};
     bool sized = (new_rect.right - new_rect.left) != (old_rect.right - old_rect.left) ||
@@ -163,6 +166,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         if (changed) {
             if (was_shown) invalidate_screen_area(old_screen);
             if (now_shown) invalidate_screen_area(window_rect_screen(*w));
+            if (icon && was_shown) invalidate_screen_area(old_title);
+            if (icon && now_shown) invalidate_screen_area(icon_title_rect_screen(*w));
         }
     }
     if ((flags & SWP_HIDEWINDOW) && was_shown) {

@@ -97,11 +97,18 @@ TEST_F(UserTest, MinimizeAndRestoreSequences) {
     GetWindowRect(w, &icon);
     EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
     EXPECT_GT(icon.top, 600 - GetSystemMetrics(SM_CYICONSPACING) - 1);
-    // Moving a minimized window moves its icon.
+    // Moving a minimized window moves its icon, and the desktop repaints where its title was.
+    const POINT old_title{(icon.left + icon.right) / 2, icon.bottom + 8};
+    ValidateRect(GetDesktopWindow(), nullptr);
     MoveWindow(w, 300, 200, 32, 32, TRUE);
     GetWindowRect(w, &icon);
     EXPECT_EQ(icon.left, 300);
     EXPECT_EQ(icon.top, 200);
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(GetDesktopWindow(), update, FALSE);
+    EXPECT_TRUE(PtInRegion(update, old_title.x, old_title.y));
+    EXPECT_TRUE(PtInRegion(update, (icon.left + icon.right) / 2, icon.bottom + 8));
+    DeleteObject(update);
 
     received().clear();
     ShowWindow(w, SW_RESTORE);
