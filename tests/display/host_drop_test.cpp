@@ -110,6 +110,26 @@ TEST_F(HostDrop, TwoHostFilesDroppedOnAWindowThatAcceptsFilesAreCopied) {
     EXPECT_TRUE(orv::user::message_box_log().empty());
 }
 
+TEST_F(HostDrop, TwoHostFilesDroppedOnTheFloppyDriveIconAreCopiedThere) {
+    const fs::path floppy = tmp.path() / "floppy";
+    fs::create_directories(floppy);
+    ASSERT_TRUE(orv::dos::mount('A', floppy, orv::dos::DriveKind::Floppy35, "FLOPPY"));
+    ASSERT_NO_FATAL_FAILURE(start_orvantex());
+    HWND icon = FindWindow("Floppy3", "A:");
+    ASSERT_NE(icon, 0) << "Orvantex shows no icon for drive A:";
+    ASSERT_TRUE(IsIconic(icon));
+    RECT r;
+    GetWindowRect(icon, &r);
+    DragSource source(server.display(),
+                      uri(home / "Letters" / "Report Final.txt") + "\r\n" + uri(home / "NOTES.TXT") + "\r\n");
+    ASSERT_NO_FATAL_FAILURE(drag(source, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    EXPECT_TRUE(source.finished_accepted());
+    a->idle();
+    // The drive icon copies through the copy engine, under the files' DOS names.
+    EXPECT_EQ(read_file(floppy / "REPORT~1.TXT"), "the report");
+    EXPECT_EQ(read_file(floppy / "NOTES.TXT"), "some notes");
+}
+
 TEST_F(HostDrop, AFileOnNoDriveRefusesTheWholeDropWithAMessage) {
     fs::create_directories(tmp.path() / "elsewhere");
     std::ofstream(tmp.path() / "elsewhere" / "secret.txt") << "x";
