@@ -68,6 +68,11 @@ void set_active(HWND hwnd, WPARAM how) {
     HTASK old_task = ow ? ow->task : s.active_task;
     HTASK new_task = nw ? nw->task : 0;
     s.active = hwnd;
+    s.activating.push_back(hwnd);
+    struct Done {
+        std::vector<HWND>& list;
+        ~Done() { list.pop_back(); }
+    } done{s.activating};
     if (old_task != new_task) {
         if (old_task) send_activate_app(old_task, false, new_task);
         if (new_task) send_activate_app(new_task, true, old_task);
@@ -114,6 +119,10 @@ HWND SetFocus(HWND hwnd) {
         if (!w || hwnd == s.desktop) return 0;
         HWND top = top_level_of(hwnd);
         if (top != s.active) {
+            // A window whose activation is still being sent lost it meanwhile (its own activation
+            // handling activated another window): activating it again from here would send the two
+            // windows back and forth without end, so the focus stays where it is.
+            if (std::find(s.activating.begin(), s.activating.end(), top) != s.activating.end()) return 0;
             s.focus_requested = hwnd;
             set_active(top, WA_ACTIVE);
             s.focus_requested = 0;

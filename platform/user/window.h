@@ -112,6 +112,7 @@ struct UserState {
     HWND active = 0;
     HWND capture = 0;
     HWND focus_requested = 0;     // SetFocus activating a window: its WM_ACTIVATE must not take the focus
+    std::vector<HWND> activating; // windows whose activation is being sent, outermost first
     int next_default_pos = 0;     // CW_USEDEFAULT cascade
     int fail_window_creation = 0; // > 0: the Nth CreateWindow from now fails (tests)
     HTASK active_task = 0;

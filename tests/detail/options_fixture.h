@@ -59,14 +59,9 @@ class OptionsRun : public ::testing::Test {
         orv_test::RegisterCompanions(); // started beside the main window
         orv::session::prepare_session();
     }
-    void TearDown() override {
-        // The detail window closes first, as its Close command closes it: ending the program's task
-        // while it is open, after it has owned a Modify File Attributes dialog, sends the window
-        // layer into endless activation (SetFocus and WM_ACTIVATE calling each other). A user's
-        // exit does not; ExitingWithTheDialogOpenEndsTheProgramCleanly shows it.
-        if (DetailWindow()) a.command(target("class=Detail"), CMD_DETAIL_CLOSE);
-        reset_all();
-    }
+    // The program's task ends with its windows open (the detail window and a Modify File
+    // Attributes dialog too): activation must not bounce between the closing windows.
+    void TearDown() override { reset_all(); }
 
     static void reset_all() {
         orv::user::reset_message_boxes();

@@ -22,6 +22,16 @@ LRESULT query_open(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return recording_proc(hwnd, msg, wParam, lParam);
 }
 
+// A window that hands the activation on to another as it is activated (as a main window may bring
+// up its satellites), then lets DefWindowProc give itself the focus.
+HWND HAND_ON_TO = 0;
+int HAND_ON_COUNT = 0;
+LRESULT hands_activation_on(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && HAND_ON_TO && ++HAND_ON_COUNT < 1000)
+        SetActiveWindow(HAND_ON_TO);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
 BOOL collect(HWND hwnd, LPARAM lp) {
     reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
     return TRUE;
@@ -122,6 +132,20 @@ TEST_F(UserTest, MinimizeAndRestoreSequences) {
     ShowWindow(w, SW_MINIMIZE);
     GetWindowRect(w, &icon);
     EXPECT_EQ(icon.left, 300);
+}
+
+TEST_F(UserTest, AnActivationHandedOnIsNotTakenBackByTheFocus) {
+    register_class("HandsOn", 0, hands_activation_on);
+    HWND other = top("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND w = top("W", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250}, 0, "HandsOn");
+    SetActiveWindow(other);
+    HAND_ON_TO = other;
+    HAND_ON_COUNT = 0;
+    SetActiveWindow(w);
+    HAND_ON_TO = 0;
+    // One hand-over, not a round of activations bouncing between the two windows.
+    EXPECT_EQ(HAND_ON_COUNT, 1);
+    EXPECT_EQ(GetActiveWindow(), other);
 }
 
 TEST_F(UserTest, OwnedPopupsHideWithTheirOwnerButOwnedOverlappedWindowsStay) {
