@@ -64,14 +64,14 @@ std::uint64_t SearchWithEngine(const std::string& place, const std::string& patt
 }
 
 // Every entry of the tree through DOS find, nothing else: the part of a name search that is the
-// DOS layer's (each entry's attributes, date and size are read as DOS gives them).
+// DOS layer's (with the search's own mask: files by name, directories whole).
 std::uint64_t ListWithDos(const std::string& oem_directory) {
     std::uint64_t entries = 0;
     std::vector<std::string> subdirectories;
     DOSFINDDATA found;
     const std::string pattern = oem_directory + "\\*.*";
-    for (WORD e = DosFindFirst(pattern.c_str(), _A_HIDDEN | _A_SYSTEM | _A_SUBDIR, &found); e == 0;
-         e = DosFindNext(&found)) {
+    for (WORD e = DosFindFirst(pattern.c_str(), _A_HIDDEN | _A_SYSTEM | _A_SUBDIR | FIND_NAMES_ONLY, &found);
+         e == 0; e = DosFindNext(&found)) {
         ++entries;
         if (found.attrib == _A_SUBDIR && found.name[0] != '.') subdirectories.push_back(found.name);
     }

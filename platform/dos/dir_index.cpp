@@ -34,9 +34,28 @@ constexpr std::size_t kMaxCachedDirs = 512;
 
 } // namespace
 
+EntryMemos& IndexEntry::memo() const {
+    if (!memos) memos = std::make_shared<EntryMemos>();
+    return *memos;
+}
+
 const IndexEntry* DirIndex::find(std::string_view dos_upper) const {
     auto it = by_dos.find(dos_upper);
     return it == by_dos.end() ? nullptr : &it->second;
+}
+
+void DirIndex::insert(IndexEntry entry) {
+    std::string key = entry.dos;
+    auto [it, inserted] = by_dos.emplace(std::move(key), std::move(entry));
+    if (inserted) by_host[it->second.host] = &it->second;
+}
+
+void DirIndex::erase_host(std::string_view host_name) {
+    auto h = by_host.find(host_name);
+    if (h == by_host.end()) return;
+    const IndexEntry* e = h->second;
+    by_host.erase(h);
+    by_dos.erase(by_dos.find(e->dos));
 }
 
 bool NameCache::fresh(const Cached& c, const struct stat& st) const {
@@ -79,7 +98,7 @@ DirIndex NameCache::build(const std::string& host_dir) {
             if (fstatat(dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
         }
-        found.push_back({std::string(name), {}, type, {}, {}});
+        found.push_back({std::string(name), {}, type, {}});
     }
     std::sort(found.begin(), found.end(),
               [](const IndexEntry& a, const IndexEntry& b) { return a.host < b.host; });
@@ -117,11 +136,12 @@ DirIndex NameCache::build(const std::string& host_dir) {
         assign(e, alias);
     }
     DirIndex index;
-    for (auto& e : found) {
-        given[e.host] = e.dos;
-        index.dos_of_host[e.host] = e.dos;
-        std::string key = e.dos;
-        index.by_dos.emplace(std::move(key), std::move(e));
+    index.by_host.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        // A name owned by its spelling gets it again at every reading: nothing to remember.
+        if (!(natural[i] && *natural[i] == found[i].dos && core::oem_to_utf8(found[i].dos) == found[i].host))
+            given[found[i].host] = found[i].dos;
+        index.insert(std::move(found[i]));
     }
     return index;
 }
@@ -146,19 +166,18 @@ void NameCache::forget_listing(const std::string& host_dir, const std::string& h
     auto it = cache_.find(host_dir);
     if (it == cache_.end()) return;
     DirIndex& idx = it->second.index;
-    auto h = idx.dos_of_host.find(host_name);
-    if (h == idx.dos_of_host.end()) return;
-    auto e = idx.by_dos.find(h->second);
-    if (e != idx.by_dos.end()) e->second.listed = {};
+    auto h = idx.by_host.find(host_name);
+    if (h != idx.by_host.end() && h->second->memos) h->second->memos->listed = {};
 }
 
 void NameCache::added(const std::string& host_dir, const std::string& host_name, unsigned char type) {
     auto it = cache_.find(host_dir);
     if (it == cache_.end()) return;
     DirIndex& idx = it->second.index;
-    if (auto h = idx.dos_of_host.find(host_name); h != idx.dos_of_host.end()) {
+    if (auto h = idx.by_host.find(host_name); h != idx.by_host.end()) {
         // Another file now has the name (a rename over it): what a listing saw was the old one.
-        if (auto e = idx.by_dos.find(h->second); e != idx.by_dos.end()) e->second.listed = {};
+        h->second->memos.reset();
+        h->second->type = type;
         after_own_change(host_dir, it->second);
         return;
     }
@@ -179,21 +198,15 @@ void NameCache::added(const std::string& host_dir, const std::string& host_name,
             dos = make_alias(stem, n++);
         while (idx.by_dos.count(dos));
     }
-    given[host_name] = dos;
-    idx.dos_of_host[host_name] = dos;
-    idx.by_dos.emplace(dos, IndexEntry{host_name, dos, type, {}, {}});
+    if (core::oem_to_utf8(dos) != host_name) given[host_name] = dos;
+    idx.insert(IndexEntry{host_name, dos, type, {}});
     after_own_change(host_dir, it->second);
 }
 
 void NameCache::removed(const std::string& host_dir, const std::string& host_name) {
     auto it = cache_.find(host_dir);
     if (it == cache_.end()) return;
-    DirIndex& idx = it->second.index;
-    auto h = idx.dos_of_host.find(host_name);
-    if (h != idx.dos_of_host.end()) {
-        idx.by_dos.erase(h->second);
-        idx.dos_of_host.erase(h);
-    }
+    it->second.index.erase_host(host_name);
     after_own_change(host_dir, it->second);
 }
 
@@ -207,7 +220,7 @@ std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::st
         if (lstat((host_dir + "/" + host).c_str(), &st) == 0) {
             unsigned char type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : DT_REG;
             if (leaf_lstat) *leaf_lstat = st;
-            return IndexEntry{host, std::string(dos_upper), type, {}, {}};
+            return IndexEntry{host, std::string(dos_upper), type, {}};
         }
     }
     const DirIndex* idx = index(host_dir, dir_st);

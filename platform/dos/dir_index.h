@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,18 +57,36 @@ struct ListingMemo {
 // folder is trusted (path.h), so a change by another program shows within the same time.
 inline constexpr auto kListingLifetime = std::chrono::seconds(1);
 
+// What directory searches learnt of an entry.
+struct EntryMemos {
+    AttributeMemo attributes;
+    ListingMemo listed;
+};
+
 struct IndexEntry {
-    std::string host;                 // the host name (UTF-8)
-    std::string dos;                  // the DOS name (OEM, upper case)
-    unsigned char type = 0;           // DT_REG, DT_DIR, DT_LNK, ... from the directory
-    mutable AttributeMemo attributes; // filled by directory searches
-    mutable ListingMemo listed;       // filled by directory searches
+    std::string host;       // the host name (UTF-8)
+    std::string dos;        // the DOS name (OEM, upper case)
+    unsigned char type = 0; // DT_REG, DT_DIR, DT_LNK, ... from the directory
+    // Made by the first search that looks at the entry; a search by name alone never does, so
+    // a large index costs no more memory than its names. Copies of the entry share it.
+    mutable std::shared_ptr<EntryMemos> memos;
+    EntryMemos& memo() const;
 };
 
 struct DirIndex {
+    DirIndex() = default;
+    DirIndex(DirIndex&&) = default;
+    DirIndex& operator=(DirIndex&&) = default;
+    DirIndex(const DirIndex&) = delete; // by_host points into by_dos
+    DirIndex& operator=(const DirIndex&) = delete;
+
     std::map<std::string, IndexEntry, std::less<>> by_dos; // ascending byte order of DOS names
-    std::unordered_map<std::string, std::string> dos_of_host;
+    // Host name -> its entry; the key views the entry's own host name (map nodes do not move).
+    std::unordered_map<std::string_view, IndexEntry*> by_host;
     const IndexEntry* find(std::string_view dos_upper) const;
+    // Adds or removes an entry in both maps.
+    void insert(IndexEntry entry);
+    void erase_host(std::string_view host_name);
 };
 
 class NameCache {

@@ -268,8 +268,8 @@ Result<std::int64_t> seek_file(HFILE h, std::int64_t offset, int origin) {
 
 // What a directory search saw of the entry, when it saw it lately and the entry is no link.
 std::optional<struct stat> recently_listed(const Located& loc) {
-    if (!loc.from_index || !loc.entry || loc.entry->type == DT_LNK) return std::nullopt;
-    const ListingMemo& m = loc.entry->listed;
+    if (!loc.from_index || !loc.entry || loc.entry->type == DT_LNK || !loc.entry->memos) return std::nullopt;
+    const ListingMemo& m = loc.entry->memos->listed;
     if (!m.valid || std::chrono::steady_clock::now() - m.seen > kListingLifetime) return std::nullopt;
     struct stat st {};
     st.st_mode = m.mode;

@@ -33,6 +33,7 @@ std::string snapshot_key(const DOSFINDDATA& f) {
     key += '|';
     key.append(f.search_pattern, sizeof f.search_pattern);
     key += static_cast<char>(f.search_attrib);
+    key += static_cast<char>(f.search_flags);
     return key;
 }
 
@@ -46,23 +47,39 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
+// A names-only search that admits every file whatever its attributes need not look at files.
+bool files_by_name_alone(const DOSFINDDATA& f) {
+    constexpr BYTE kHiddenSystem = _A_HIDDEN | _A_SYSTEM;
+    return (f.search_flags & (FIND_NAMES_ONLY >> 8)) && (f.search_attrib & kHiddenSystem) == kHiddenSystem;
+}
+
 FindSnapshot build_snapshot(const Drive& drive, const std::string& host_dir, const DOSFINDDATA& f) {
     FindSnapshot snap;
     snap.key = snapshot_key(f);
     const DirIndex* idx = dos_state().names.index(host_dir);
     if (!idx) return snap;
-    std::unique_ptr<DIR, DirCloser> dir(opendir(host_dir.c_str()));
-    if (!dir) return snap;
-    int dfd = dirfd(dir.get());
+    const bool names_only = files_by_name_alone(f);
+    // Opened at the first entry that needs a stat; a names-only search of plain files never does.
+    std::unique_ptr<DIR, DirCloser> dir;
     Fcb pattern = record_pattern(f);
     for (const auto& [dos, e] : idx->by_dos) {
         if (!fcb_match(pattern, to_fcb(e.dos))) continue;
+        if (names_only && e.type == DT_REG) {
+            snap.entries.push_back(FoundEntry{e.dos, 0, {}, 0});
+            continue;
+        }
+        if (!dir) {
+            dir.reset(opendir(host_dir.c_str()));
+            if (!dir) return snap;
+        }
+        int dfd = dirfd(dir.get());
         std::string full = host_dir + "/" + e.host;
         if (e.type == DT_LNK && !inside_drive(drive, full)) continue;
         struct stat st {};
         if (fstatat(dfd, e.host.c_str(), &st, 0) != 0) continue;
-        e.listed = ListingMemo{true, st.st_mode, st.st_dev, st.st_ino, std::chrono::steady_clock::now()};
-        BYTE attrib = read_attributes(drive, full, st, e.host, e.attributes);
+        EntryMemos& memo = e.memo();
+        memo.listed = ListingMemo{true, st.st_mode, st.st_dev, st.st_ino, std::chrono::steady_clock::now()};
+        BYTE attrib = read_attributes(drive, full, st, e.host, memo.attributes);
         if (!mask_admits(f.search_attrib, attrib)) continue;
         FoundEntry found;
         found.name = e.dos;
@@ -195,6 +212,7 @@ WORD DosFindFirst(LPCSTR path, WORD attrib, DOSFINDDATA* find) {
     Fcb pattern = to_fcb(parsed->leaf());
     std::copy(pattern.begin(), pattern.end(), find->search_pattern);
     find->search_attrib = static_cast<BYTE>(attrib);
+    find->search_flags = static_cast<BYTE>(attrib >> 8);
     // A new search reads the directory afresh.
     dos_state().finds.drop(snapshot_key(*find));
     return record_error(next_entry(*find, dir, *host));

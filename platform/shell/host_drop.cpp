@@ -113,9 +113,9 @@ std::optional<std::string> dos_path_of_host(const fs::path& host) {
         if (part.empty() || part == ".") continue;
         const dos::DirIndex* index = dos::dos_state().names.index(dir.string());
         if (!index) return std::nullopt;
-        auto it = index->dos_of_host.find(part.string());
-        if (it == index->dos_of_host.end()) return std::nullopt;
-        oem += "\\" + it->second;
+        auto it = index->by_host.find(part.string());
+        if (it == index->by_host.end()) return std::nullopt;
+        oem += "\\" + it->second->dos;
         dir /= part;
     }
     if (oem.size() == 2) oem += "\\";

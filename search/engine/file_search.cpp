@@ -18,6 +18,8 @@ constexpr DWORD kBufferSize = 32768;
 constexpr DWORD kChunkSize = 32704;
 constexpr DWORD kOverlap = 64; // lets a text of up to 63 characters be found across chunks
 constexpr WORD kListedEntries = _A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_SUBDIR | _A_ARCH;
+// The walk tells files only from directories, so files need not be looked at one by one.
+constexpr WORD kListing = kListedEntries | FIND_NAMES_ONLY;
 constexpr UINT kReadDenyWrite = OF_READ | OF_SHARE_DENY_WRITE;
 
 std::string LowerAnsiName(const char* oem_name) {
@@ -89,7 +91,7 @@ bool FileSearch::AddRecord(EntryList& list, const std::string& path) {
 bool FileSearch::ReadEntries(const std::string& directory, EntryList& list) {
     const std::string pattern = ToOem(JoinPath(directory, "*.*"));
     DOSFINDDATA found;
-    for (WORD e = DosFindFirst(pattern.c_str(), kListedEntries, &found); e == 0; e = DosFindNext(&found)) {
+    for (WORD e = DosFindFirst(pattern.c_str(), kListing, &found); e == 0; e = DosFindNext(&found)) {
         std::string path;
         if (found.attrib == _A_SUBDIR) {
             path = JoinPath(directory, "[" + LowerAnsiName(found.name) + "]");

@@ -103,6 +103,39 @@ TEST_F(DosFind, MasksAdmitHiddenSystemAndDirectoriesOnlyWithTheirBits) {
     }
 }
 
+// A names-only search lists the same entries; plain files come without their attributes,
+// directories and links whole. Without hidden and system in the mask it is an ordinary search.
+TEST_F(DosFind, NamesOnlySearchesTellFilesFromDirectoriesWithoutReadingFiles) {
+    fs::create_symlink(e / "MIX" / "SUB", e / "MIX" / "LINKDIR");
+    fs::create_symlink(e / "MIX" / "PLAIN.TXT", e / "MIX" / "LINK.TXT");
+    const std::vector<Found> names_only = find_all("E:\\MIX\\*.*", 0x37 | FIND_NAMES_ONLY);
+    EXPECT_EQ(names_only, (std::vector<Found>{{".", 0x10},
+                                              {"..", 0x10},
+                                              {"CFG~1", 0x00},
+                                              {"HID.TXT", 0x00},
+                                              {"HS.TXT", 0x00},
+                                              {"HSUB", 0x12},
+                                              {"LINK.TXT", 0x20},
+                                              {"LINKDIR", 0x10},
+                                              {"NOARCH.TXT", 0x00},
+                                              {"PLAIN.TXT", 0x00},
+                                              {"RO.TXT", 0x00},
+                                              {"SUB", 0x10},
+                                              {"SYS.TXT", 0x00}}));
+    EXPECT_EQ(names_of(names_only), names_of(find_all("E:\\MIX\\*.*", 0x37)));
+    EXPECT_EQ(find_all("E:\\MIX\\*.*", 0x12 | FIND_NAMES_ONLY), find_all("E:\\MIX\\*.*", 0x12));
+
+    DOSFINDDATA f;
+    ASSERT_EQ(DosFindFirst("E:\\MIX\\PLAIN.TXT", 0x06 | FIND_NAMES_ONLY, &f), 0);
+    EXPECT_EQ(f.size64, 0u);
+    EXPECT_EQ(f.wr_date, (1 << 5) | 1); // 1-1-1980
+    EXPECT_EQ(f.wr_time, 0);
+    // The same directory searched whole right after still gets its full entries.
+    ASSERT_EQ(DosFindFirst("E:\\MIX\\PLAIN.TXT", 0x06, &f), 0);
+    EXPECT_EQ(f.attrib, 0x20);
+    EXPECT_NE(f.wr_date, 0);
+}
+
 TEST_F(DosFind, PatternsSelectAndDotEntriesFollowThem) {
     EXPECT_EQ(names_of(find_all("E:\\MIX\\*.TXT", 0x10)),
               (std::vector<std::string>{"NOARCH.TXT", "PLAIN.TXT", "RO.TXT"}));

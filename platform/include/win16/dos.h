@@ -123,6 +123,7 @@ struct DOSFINDDATA {
     char search_pattern[11] = {}; // the pattern in 8+3 form, '?' for wildcards
     BYTE search_attrib = 0;
     BYTE search_phase = 0;
+    BYTE search_flags = 0;
     char search_last[13] = {}; // the last name returned
     // The entry found.
     BYTE attrib = 0;
@@ -137,6 +138,12 @@ struct DOSFINDDATA {
 // with their bit in the mask; a mask of exactly _A_VOLID returns only the volume label.
 // Errors: 3 for a missing directory, 15 invalid drive, 21 not ready, 18 when nothing (more)
 // matches.
+//
+// FIND_NAMES_ONLY, added to a mask that admits hidden and system entries, is for a caller that
+// only tells files from directories: a plain file then comes with its name alone (attribute and
+// size 0, dated 1-1-1980 0:00), which spares the host a look at each file. Directories, links and other
+// entries come whole as always.
+inline constexpr WORD FIND_NAMES_ONLY = 0x0100;
 WORD DosFindFirst(LPCSTR path, WORD attrib, DOSFINDDATA* find);
 WORD DosFindNext(DOSFINDDATA* find);
 
