@@ -8,7 +8,8 @@ namespace orvantex {
 
 namespace {
 
-constexpr WORD kEveryEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
+// Only the names and which of them are directories are used: files need not be looked at.
+constexpr WORD kEveryEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR | FIND_NAMES_ONLY;
 
 } // namespace
 

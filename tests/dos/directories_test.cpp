@@ -192,6 +192,24 @@ TEST_F(DosDirectories, DeleteRules) {
 
 // Folders resolved once are remembered; each change below is made behind the layer's back right
 // after a use of the path, and the next use must see it.
+// The layer does not read a folder's time after each change it makes there; another program's
+// change that follows is still seen by the next listing.
+TEST_F(DosDirectories, ChangesOnTheHostAfterTheLayersOwnAreSeen) {
+    ASSERT_EQ(DosMkDir("C:\\BURST"), 0);
+    for (const char* name : {"C:\\BURST\\A.TXT", "C:\\BURST\\B.TXT", "C:\\BURST\\C.TXT"}) {
+        HFILE h = _lcreat(name, 0);
+        ASSERT_NE(h, HFILE_ERROR);
+        _lclose(h);
+    }
+    EXPECT_EQ(DosDelete("C:\\BURST\\C.TXT"), 0);
+    write_host_file(root / "BURST" / "HOST.TXT");
+    fs::remove(root / "BURST" / "A.TXT");
+    EXPECT_EQ(names_of(find_all("C:\\BURST\\*.*", 0)), (std::vector<std::string>{"B.TXT", "HOST.TXT"}));
+    WORD attr = 0;
+    EXPECT_EQ(DosGetFileAttr("C:\\BURST\\A.TXT", &attr), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(DosGetFileAttr("C:\\BURST\\HOST.TXT", &attr), 0);
+}
+
 TEST_F(DosDirectories, RememberedFoldersFollowChangesMadeOnTheHost) {
     fs::path outside = tmp.path() / "outside";
     write_host_file(outside / "DEEP" / "A.TXT", "outside");
