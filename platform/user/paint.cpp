@@ -213,16 +213,26 @@ void invalidate_below(const Window& w) {
 }
 
 HWND window_to_paint(const Task& t, HWND filter) {
-    // Parents paint before their children.
-    std::vector<HWND> order;
-    for (HWND h : top_level_list())
-        order.push_back(h);
+    // Parents paint before their children: a walk by levels from the top-level windows. With a
+    // filter only the filter window's part of that walk is taken, which keeps its order; a loop
+    // that peeks at its dialog's messages after every block of a file so looks at a handful of
+    // windows, not at all of them. The list is kept between calls, which never nest.
+    thread_local std::vector<HWND> order;
+    order.clear();
+    if (filter == 0 || filter == state().desktop) {
+        order.assign(top_level_list().begin(), top_level_list().end());
+    } else {
+        const Window* f = window(filter);
+        if (!f) return 0;
+        // The whole walk never goes below a minimized window.
+        for (const Window* a = window(f->parent); a && a->hwnd != state().desktop; a = window(a->parent))
+            if (a->minimized) return 0;
+        order.push_back(filter);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
         Window* w = window(order[i]);
         if (!w) continue;
-        if (w->task == t.htask && w->needs_paint && !w->minimized && paintable(*w) &&
-            (filter == 0 || matches_window_filter(w->hwnd, filter)))
-            return w->hwnd;
+        if (w->task == t.htask && w->needs_paint && !w->minimized && paintable(*w)) return w->hwnd;
         if (!w->minimized)
             for (HWND k : w->children)
                 order.push_back(k);

@@ -272,3 +272,34 @@ TEST_F(TwoTasks, ASendGoesStraightToTheOwnerAndBackPastOtherReadyTasks) {
     orv::user::idle();
     EXPECT_EQ(other_got, (std::vector<UINT>{WM_USER + 7}));
 }
+
+// WM_PAINT under a window filter: only the filter window and its descendants, parents first; none
+// below a minimized window.
+TEST_F(UserTest, PaintUnderAWindowFilterTakesTheFiltersTreeParentsFirst) {
+    HWND a = top("A", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    HWND kid = child(a, 1, {0, 0, 10, 10});
+    HWND grandchild = child(kid, 2, {0, 0, 5, 5});
+    HWND b = top("B", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    drain();
+    InvalidateRect(b, nullptr, TRUE);
+    InvalidateRect(grandchild, nullptr, TRUE);
+    InvalidateRect(a, nullptr, TRUE);
+    MSG m;
+    std::vector<HWND> painted;
+    while (PeekMessage(&m, kid, WM_PAINT, WM_PAINT, PM_REMOVE | PM_NOYIELD)) {
+        painted.push_back(m.hwnd);
+        DispatchMessage(&m);
+    }
+    EXPECT_EQ(painted, (std::vector<HWND>{kid, grandchild}));
+    ASSERT_TRUE(PeekMessage(&m, a, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD));
+    EXPECT_EQ(m.hwnd, a);
+    drain(a);
+    EXPECT_FALSE(PeekMessage(&m, a, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD));
+    ASSERT_TRUE(PeekMessage(&m, 0, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD));
+    EXPECT_EQ(m.hwnd, b);
+
+    InvalidateRect(grandchild, nullptr, TRUE);
+    ShowWindow(a, SW_MINIMIZE);
+    EXPECT_FALSE(PeekMessage(&m, kid, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD));
+    EXPECT_FALSE(PeekMessage(&m, 0x7777, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD));
+}
