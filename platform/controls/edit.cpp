@@ -38,10 +38,28 @@ std::string shown(HWND hwnd, const EditState& st, int start, int count) {
     return st.text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
 }
 
-int text_width(HDC dc, const std::string& s) {
+int plain_width(HDC dc, const char* text, std::size_t length) {
     SIZE sz;
-    GetTextExtentPoint(dc, s.c_str(), static_cast<int>(s.size()), &sz);
+    GetTextExtentPoint(dc, text, static_cast<int>(length), &sz);
     return sz.cx;
+}
+
+// The width of a line's first characters. A multi-line edit expands a tab to the next stop,
+// every 8 average characters from the line's start, as TabbedTextOut draws it; a single-line
+// edit shows a tab as a character of its own.
+int text_width(HWND hwnd, HDC dc, const std::string& s) {
+    if (!multiline(hwnd) || s.find('\t') == std::string::npos) return plain_width(dc, s.data(), s.size());
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    const int step = std::max(1, 8 * tm.tmAveCharWidth);
+    int x = 0;
+    std::size_t from = 0;
+    for (std::size_t tab = s.find('\t'); tab != std::string::npos; tab = s.find('\t', from)) {
+        x += plain_width(dc, s.data() + from, tab - from);
+        x = (x / step + 1) * step;
+        from = tab + 1;
+    }
+    return x + plain_width(dc, s.data() + from, s.size() - from);
 }
 
 // Splits the text into lines at CR LF and, for a multi-line edit without ES_AUTOHSCROLL, wraps
@@ -66,7 +84,7 @@ void layout(HWND hwnd, EditState& st) {
         // box has pixels: measuring is bounded by that, which keeps long unbroken texts fast.
         const int most = std::max(1, width_of(rc));
         auto too_wide = [&](int from, int count) {
-            return text_width(dc, st.text.substr(from, count)) > width_of(rc) - 2;
+            return text_width(hwnd, dc, st.text.substr(from, count)) > width_of(rc) - 2;
         };
         while (wrap && start < end && too_wide(start, std::min(end - start, most + 1))) {
             // The longest prefix that fits (at least one character), by halving.
@@ -120,7 +138,7 @@ POINT caret_point(HWND hwnd, const EditState& st) {
     HDC dc = GetDC(hwnd);
     SelectObject(dc, font_or_default(st.font));
     const EditLine& l = st.lines[static_cast<std::size_t>(line)];
-    int x = 2 - st.x_offset + text_width(dc, shown(hwnd, st, l.start, st.caret - l.start));
+    int x = 2 - st.x_offset + text_width(hwnd, dc, shown(hwnd, st, l.start, st.caret - l.start));
     ReleaseDC(hwnd, dc);
     return POINT{x, y};
 }
@@ -142,7 +160,7 @@ void scroll_to_caret(HWND hwnd, EditState& st) {
     HDC dc = GetDC(hwnd);
     SelectObject(dc, font_or_default(st.font));
     const EditLine& l = st.lines[static_cast<std::size_t>(line)];
-    int x = text_width(dc, shown(hwnd, st, l.start, st.caret - l.start));
+    int x = text_width(hwnd, dc, shown(hwnd, st, l.start, st.caret - l.start));
     ReleaseDC(hwnd, dc);
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -271,9 +289,9 @@ int index_at(HWND hwnd, EditState& st, int x, int y) {
     SelectObject(dc, font_or_default(st.font));
     int target = x - 2 + st.x_offset, best = l.start;
     for (int i = 0; i <= l.length; ++i) {
-        int w = text_width(dc, shown(hwnd, st, l.start, i));
+        int w = text_width(hwnd, dc, shown(hwnd, st, l.start, i));
         if (w > target) {
-            int prev = text_width(dc, shown(hwnd, st, l.start, std::max(0, i - 1)));
+            int prev = text_width(hwnd, dc, shown(hwnd, st, l.start, std::max(0, i - 1)));
             best = l.start + ((target - prev) * 2 < (w - prev) ? std::max(0, i - 1) : i);
             break;
         }
@@ -395,10 +413,14 @@ void paint(HWND hwnd, EditState& st, HDC dc) {
         std::string s = shown(hwnd, st, l.start, l.length);
         int x = 2 - st.x_offset;
         SetBkMode(dc, TRANSPARENT);
-        TextOut(dc, x, y, s.c_str(), static_cast<int>(s.size()));
+        if (multiline(hwnd))
+            TabbedTextOut(dc, x, y, s.c_str(), static_cast<int>(s.size()), 0, nullptr, x);
+        else
+            TextOut(dc, x, y, s.c_str(), static_cast<int>(s.size()));
         int sa = std::clamp(a - l.start, 0, l.length), sb = std::clamp(b - l.start, 0, l.length);
         if (show_sel && sb > sa) {
-            RECT sel{x + text_width(dc, s.substr(0, sa)), y, x + text_width(dc, s.substr(0, sb)), y + h};
+            RECT sel{x + text_width(hwnd, dc, s.substr(0, sa)), y, x + text_width(hwnd, dc, s.substr(0, sb)),
+                     y + h};
             InvertRect(dc, &sel);
         }
     }

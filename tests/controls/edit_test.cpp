@@ -1,5 +1,7 @@
 // Edit controls: typing and editing keys, selection messages, limits, lines of a multi-line
 // edit, undo, the clipboard and the EN_ notifications.
+#include <tuple>
+
 #include "controls_fixture.h"
 
 #include "win16/clipboard.h"
@@ -261,3 +263,56 @@ TEST_F(EditTest, AMultiLineEditWrapsAfterBlanksAndBreaksWordsLongerThanALine) {
 }
 
 } // namespace
+
+// A multi-line edit expands a tab to the next stop, 8 average characters apart from the line's
+// start, for drawing, the caret and the mouse alike; a single-line edit keeps it as a character.
+TEST_F(EditTest, AMultiLineEditExpandsTabsToStopsOfEightAverageCharacters) {
+    HWND h = make("Edit", "", ES_MULTILINE | ES_AUTOHSCROLL, 1, RECT{0, 0, 300, 60});
+    SetWindowText(h, "ab\tX\r\n\tY");
+    HDC dc = GetDC(h);
+    SelectObject(dc, static_cast<HFONT>(SendMessage(h, WM_GETFONT, 0, 0)));
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    SIZE ab{}, tab_char{};
+    GetTextExtentPoint(dc, "ab", 2, &ab);
+    GetTextExtentPoint(dc, "\t", 1, &tab_char);
+    ReleaseDC(h, dc);
+    const int stop = 8 * tm.tmAveCharWidth;
+    ASSERT_LT(ab.cx, stop);
+
+    SetFocus(h);
+    POINT p{};
+    for (auto [pos, x, y] :
+         {std::tuple{3, stop, 0}, std::tuple{2, ab.cx, 0}, std::tuple{7, stop, tm.tmHeight}}) {
+        SendMessage(h, EM_SETSEL, 0, MAKELPARAM(pos, pos));
+        GetCaretPos(&p);
+        EXPECT_EQ(p.x, 2 + x) << pos;
+        EXPECT_EQ(p.y, y) << pos;
+    }
+    // Nothing is drawn between the text before the tab and the stop; the X stands at the stop.
+    SetFocus(0);
+    UpdateWindow(h);
+    dc = GetDC(h);
+    int inked_gap = 0, inked_x = 0;
+    for (int x = 2 + ab.cx + 1; x < 2 + stop; ++x)
+        for (int y = 0; y < tm.tmHeight; ++y)
+            inked_gap += GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW);
+    for (int x = 2 + stop; x < 2 + stop + tm.tmAveCharWidth; ++x)
+        for (int y = 0; y < tm.tmHeight; ++y)
+            inked_x += GetPixel(dc, x, y) != GetSysColor(COLOR_WINDOW);
+    ReleaseDC(h, dc);
+    EXPECT_EQ(inked_gap, 0);
+    EXPECT_GT(inked_x, 0);
+
+    // A click just past the stop puts the caret after the tab.
+    SendMessage(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2 + stop + 1, 2));
+    SendMessage(h, WM_LBUTTONUP, 0, MAKELPARAM(2 + stop + 1, 2));
+    EXPECT_EQ(sel(h), (std::pair<int, int>{3, 3}));
+
+    HWND single = make("Edit", "", ES_AUTOHSCROLL, 2, RECT{0, 70, 300, 90});
+    SetWindowText(single, "ab\tX");
+    SetFocus(single);
+    SendMessage(single, EM_SETSEL, 0, MAKELPARAM(3, 3));
+    GetCaretPos(&p);
+    EXPECT_EQ(p.x, 2 + ab.cx + tab_char.cx);
+}
