@@ -1,5 +1,6 @@
 // Putting data laid out as a history entry back on the system clipboard.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "clipboard/clip_transfer.h"
@@ -43,11 +44,25 @@ void PutBitmap(const BYTE* data, std::size_t length) {
     GlobalFree(bits);
 }
 
+// The metafile's own size: its header's total size in words (at byte 6), when the entry holds
+// that much; else all the entry's bytes after the record. Sized by the entry alone, the block
+// would carry the entry's closing zero and padding along, and the picture would come back larger
+// from every capture of its put-back copy.
+std::size_t MetafileSize(const BYTE* metafile, std::size_t available) {
+    constexpr std::size_t kHeaderSize = 18, kTotalWordsOffset = 6;
+    if (available < kHeaderSize) return available;
+    std::uint32_t words = 0;
+    std::memcpy(&words, metafile + kTotalWordsOffset, sizeof words);
+    const std::size_t bytes = std::size_t{words} * 2;
+    return bytes >= kHeaderSize && bytes <= available ? bytes : available;
+}
+
 void PutMetafilePicture(const BYTE* data, std::size_t length) {
     if (length < kMetafileOffset) return;
     HGLOBAL record = SharedCopy(data, kMetafileOffset, kMetafileOffset);
     if (!record) return;
-    HGLOBAL metafile = SharedCopy(data + kMetafileOffset, length - kMetafileOffset, length);
+    const std::size_t size = MetafileSize(data + kMetafileOffset, length - kMetafileOffset);
+    HGLOBAL metafile = SharedCopy(data + kMetafileOffset, size, std::max<std::size_t>(size, 1));
     if (!metafile) {
         GlobalFree(record);
         return;

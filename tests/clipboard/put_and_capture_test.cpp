@@ -202,9 +202,22 @@ TEST_F(PutAndCapture, AMetafilePictureKeepsItsRecordAndItsMetafile) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->mm, MM_ANISOTROPIC);
     EXPECT_EQ(back->xExt, 1000);
-    EXPECT_EQ(bytes_of(static_cast<HGLOBAL>(back->hMF)).substr(0, metafileBytes.size()), metafileBytes);
+    // The metafile exactly as it was: no closing zero or padding of the entry goes along.
+    EXPECT_EQ(bytes_of(static_cast<HGLOBAL>(back->hMF)), metafileBytes);
     GlobalUnlock(GetClipboardData(CF_METAFILEPICT));
     CloseClipboard();
+
+    // Put back and captured again and again, the entry keeps its size.
+    for (int round = 0; round < 3; ++round) {
+        const std::string newest = entries()[0].data;
+        PutOnClipboard(owner, newest.data(), newest.size(), CF_METAFILEPICT);
+        capture();
+        const std::string again = entries()[0].data;
+        // Bytes 6 and 7 are the record's metafile handle, a new one each time.
+        EXPECT_EQ(again.size(), data.size()) << round;
+        EXPECT_EQ(again.substr(0, 6), data.substr(0, 6)) << round;
+        EXPECT_EQ(again.substr(8), data.substr(8)) << round;
+    }
 }
 
 } // namespace
