@@ -106,6 +106,10 @@ X11Clipboard::X11Clipboard(Display* dpy, bool primary) : dpy_(dpy), primary_(pri
     if (max_request == 0) max_request = XMaxRequestSize(dpy_);
     chunk_ = std::min<std::size_t>(static_cast<std::size_t>(max_request) * 4 - 256, 256 * 1024);
     desktop_ = std::make_unique<DesktopClipboard>();
+    // What the host's clipboard already holds comes in as a change would: a text copied before
+    // the desktop started can be pasted on it.
+    if (Window owner = XGetSelectionOwner(dpy_, a_.clipboard); owner != None)
+        on_owner_change(owner, CurrentTime);
 }
 
 X11Clipboard::~X11Clipboard() {

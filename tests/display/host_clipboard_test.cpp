@@ -1,7 +1,9 @@
 // The host clipboard bridge with the real program: ORVANTEX.EXE's history on one side, xclip and
 // small Xlib programs on the other, under a private Xvfb.
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "core/codepage.h"
 #include "display/png_memory.h"
@@ -250,6 +252,48 @@ TEST_F(HostClipboardWithPrimary, TheDesktopsCopyIsAlsoThePrimarySelection) {
     ASSERT_EQ(a->clip_text("for the middle button"), "");
     EXPECT_EQ(run_peer({"xclip", "-o", "-selection", "primary"}), "for the middle button");
     EXPECT_EQ(run_peer({"xclip", "-o", "-selection", "clipboard"}), "for the middle button");
+}
+
+} // namespace
+} // namespace display_test
+
+namespace display_test {
+namespace {
+
+// A text the host's clipboard held before the desktop started is on the desktop's clipboard and
+// in the history once the program runs.
+class HostClipboardBeforeStart : public HostSession {
+  protected:
+    void SetUp() override {} // the session starts in the test, after the host's copy
+    // The host clipboard's text, read by xclip while no session runs.
+    static std::string host_text(const fs::path& out) {
+        Peer reader({"xclip", "-o", "-selection", "clipboard"}, out);
+        for (int i = 0; i < 100 && !reader.ended(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(HostClipboardBeforeStart, TheHostsTextFromBeforeTheStartIsBroughtIn) {
+    ASSERT_FALSE(server.display().empty()) << missing_tool("/usr/bin/Xvfb");
+    ASSERT_EQ(missing_tool("/usr/bin/xclip"), "");
+    setenv("DISPLAY", server.display().c_str(), 1);
+    const fs::path in = tmp.path() / "early.in", out = tmp.path() / "early.out";
+    std::ofstream(in, std::ios::binary) << "copied before the start";
+    Peer copier({"xclip", "-quiet", "-selection", "clipboard", "-t", "UTF8_STRING", "-i", in.string()});
+    // xclip owns the selection once it answers.
+    for (int i = 0; i < 100 && host_text(out) != "copied before the start"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(host_text(out), "copied before the start");
+
+    HostSession::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    start_orvantex();
+    ASSERT_TRUE(run_until([&] { return !line_with(history(), "copied before the start").empty(); }))
+        << "the host's earlier text never reached the history";
+    EXPECT_NE(line_with(history(), "copied before the start").find("[Host Clipboard<<]"), std::string::npos);
+    EXPECT_EQ(orv::user::clipboard_text(), "copied before the start");
 }
 
 } // namespace
