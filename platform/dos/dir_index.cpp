@@ -58,17 +58,8 @@ void DirIndex::erase_host(std::string_view host_name) {
     by_dos.erase(by_dos.find(e->dos));
 }
 
-bool NameCache::fresh(Cached& c, const struct stat& st) {
-    if (c.dev != st.st_dev || c.ino != st.st_ino) return false;
-    if (c.changed_at) {
-        // The folder's time comes from a coarse clock that never runs ahead of the fine one.
-        if (to_ns(st.st_mtim) > to_ns(*c.changed_at)) return false;
-        c.mtime = st.st_mtim;
-        c.own_change = true;
-        c.changed_at.reset();
-        return true;
-    }
-    return to_ns(c.mtime) == to_ns(st.st_mtim) &&
+bool NameCache::fresh(const Cached& c, const struct stat& st) const {
+    return c.dev == st.st_dev && c.ino == st.st_ino && to_ns(c.mtime) == to_ns(st.st_mtim) &&
            (c.own_change || to_ns(c.built) - to_ns(c.mtime) > kTimeMarginNs);
 }
 
@@ -155,13 +146,17 @@ DirIndex NameCache::build(const std::string& host_dir) {
     return index;
 }
 
-void NameCache::after_own_change(Cached& c) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    c.changed_at = now;
+void NameCache::after_own_change(const std::string& host_dir, Cached& c) {
+    struct stat st {};
+    if (stat(host_dir.c_str(), &st) != 0) {
+        cache_.erase(host_dir);
+        return;
+    }
+    c.mtime = st.st_mtim;
+    c.own_change = true;
 }
 
-const DirIndex* NameCache::fresh_index(const std::string& host_dir, const struct stat& dir_st) {
+const DirIndex* NameCache::fresh_index(const std::string& host_dir, const struct stat& dir_st) const {
     if (!S_ISDIR(dir_st.st_mode)) return nullptr;
     auto it = cache_.find(host_dir);
     return it != cache_.end() && fresh(it->second, dir_st) ? &it->second.index : nullptr;
@@ -183,7 +178,7 @@ void NameCache::added(const std::string& host_dir, const std::string& host_name,
         // Another file now has the name (a rename over it): what a listing saw was the old one.
         h->second->memos.reset();
         h->second->type = type;
-        after_own_change(it->second);
+        after_own_change(host_dir, it->second);
         return;
     }
     // The caller looked the name up first, so a natural name is free here; an alias takes the
@@ -205,14 +200,14 @@ void NameCache::added(const std::string& host_dir, const std::string& host_name,
     }
     if (core::oem_to_utf8(dos) != host_name) given[host_name] = dos;
     idx.insert(IndexEntry{host_name, dos, type, {}});
-    after_own_change(it->second);
+    after_own_change(host_dir, it->second);
 }
 
 void NameCache::removed(const std::string& host_dir, const std::string& host_name) {
     auto it = cache_.find(host_dir);
     if (it == cache_.end()) return;
     it->second.index.erase_host(host_name);
-    after_own_change(it->second);
+    after_own_change(host_dir, it->second);
 }
 
 std::optional<IndexEntry> NameCache::lookup(const std::string& host_dir, std::string_view dos_upper,

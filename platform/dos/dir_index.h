@@ -102,7 +102,7 @@ class NameCache {
                                      std::optional<struct stat>* leaf_lstat = nullptr);
     // The cached index when it is fresh by `dir_st` (a stat of host_dir the caller has just
     // taken); nullptr otherwise. Never reads the directory.
-    const DirIndex* fresh_index(const std::string& host_dir, const struct stat& dir_st);
+    const DirIndex* fresh_index(const std::string& host_dir, const struct stat& dir_st) const;
     // The layer has changed the entry's mode or replaced its file: its listing no longer holds.
     void forget_listing(const std::string& host_dir, const std::string& host_name);
     // The layer has just made or removed an entry of the directory.
@@ -119,15 +119,10 @@ class NameCache {
         timespec mtime{};
         timespec built{};
         bool own_change = false; // mtime is the result of the layer's own change
-        // When the layer last changed the folder, while the folder's new time is not known yet.
-        // It is not read after each change (a copy or delete of many files would pay a call per
-        // file for it) but taken from the next stat of the folder that a caller takes anyway,
-        // when that time is not later than this: a later one is another program's change.
-        std::optional<timespec> changed_at;
     };
-    static bool fresh(Cached& c, const struct stat& st);
+    bool fresh(const Cached& c, const struct stat& st) const;
     DirIndex build(const std::string& host_dir);
-    static void after_own_change(Cached& c);
+    void after_own_change(const std::string& host_dir, Cached& c);
 
     std::unordered_map<std::string, Cached> cache_;
     // Per host directory: host name -> the DOS name it was given.

@@ -190,10 +190,7 @@ TEST_F(DosDirectories, DeleteRules) {
     EXPECT_FALSE(fs::exists(root / "F.TXT"));
 }
 
-// Folders resolved once are remembered; each change below is made behind the layer's back right
-// after a use of the path, and the next use must see it.
-// The layer does not read a folder's time after each change it makes there; another program's
-// change that follows is still seen by the next listing.
+// Another program's change that follows the layer's own in a folder is seen by the next listing.
 TEST_F(DosDirectories, ChangesOnTheHostAfterTheLayersOwnAreSeen) {
     ASSERT_EQ(DosMkDir("C:\\BURST"), 0);
     for (const char* name : {"C:\\BURST\\A.TXT", "C:\\BURST\\B.TXT", "C:\\BURST\\C.TXT"}) {
@@ -210,6 +207,8 @@ TEST_F(DosDirectories, ChangesOnTheHostAfterTheLayersOwnAreSeen) {
     EXPECT_EQ(DosGetFileAttr("C:\\BURST\\HOST.TXT", &attr), 0);
 }
 
+// Folders resolved once are remembered; each change below is made behind the layer's back right
+// after a use of the path, and the next use must see it.
 TEST_F(DosDirectories, RememberedFoldersFollowChangesMadeOnTheHost) {
     fs::path outside = tmp.path() / "outside";
     write_host_file(outside / "DEEP" / "A.TXT", "outside");
