@@ -287,20 +287,15 @@ WORD delete_file(const DosPath& path) {
     std::string host = loc->host_path();
     // A file listed a moment ago (a tree delete lists each folder first) is judged by what the
     // listing saw: its kind, its write bit and its inode for the open-file check.
-    std::optional<struct stat> listed = recently_listed(*loc);
-    struct stat st {};
-    if (listed) {
-        st = *listed;
-        if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
-        if (host_read_only(st)) return ERROR_ACCESS_DENIED;
-        if (dos_state().files.is_open(st.st_dev, st.st_ino)) return ERROR_SHARING_VIOLATION;
-    } else if (!loc->target_stat(st)) {
+    std::optional<struct stat> seen = recently_listed(*loc);
+    if (struct stat st{}; !seen && loc->target_stat(st)) seen = st;
+    if (seen) {
+        if (S_ISDIR(seen->st_mode)) return ERROR_ACCESS_DENIED;
+        if (host_read_only(*seen)) return ERROR_ACCESS_DENIED;
+        if (dos_state().files.is_open(seen->st_dev, seen->st_ino)) return ERROR_SHARING_VIOLATION;
+    } else if (struct stat st{}; lstat(host.c_str(), &st) != 0) {
         // A link that leads nowhere (on a drive that allows outside links) can still be removed.
-        if (lstat(host.c_str(), &st) != 0) return ERROR_FILE_NOT_FOUND;
-    } else {
-        if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
-        if (host_read_only(st)) return ERROR_ACCESS_DENIED;
-        if (dos_state().files.is_open(st.st_dev, st.st_ino)) return ERROR_SHARING_VIOLATION;
+        return ERROR_FILE_NOT_FOUND;
     }
     if (WORD e = take_refusal(FaultKind::DeleteRefused, path.text())) return e;
     if (unlink(host.c_str()) != 0) return errno_to_dos(errno, ERROR_ACCESS_DENIED);
